@@ -1,0 +1,56 @@
+#include "jointangles.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kDegToRad = std::numbers::pi / 180;
+constexpr double kRadToDeg = 180 / std::numbers::pi;
+
+// Spatial angle of a joint whose shafts meet at the two plane components (degrees): its tangent
+// has the tangents of the vertical and horizontal components as its two legs.
+double resultantAngle(double verticalDeg, double horizontalDeg)
+{
+    const double tv = std::tan(verticalDeg * kDegToRad);
+    const double th = std::tan(horizontalDeg * kDegToRad);
+    return std::atan(std::sqrt(tv * tv + th * th)) * kRadToDeg;
+}
+
+}   // namespace
+
+JointAnglesResult CalcJointAngles(const JointAnglesInput& in)
+{
+    JointAnglesResult r;
+    r.betta1Deg = in.betta1Deg;
+    r.betta2Deg = in.betta2Deg;
+
+    if (in.scheme == 1) {
+        // Vertical components: the shaft's inclination against each unit's own inclination.
+        r.B1v = std::fabs(std::fabs(in.betvDeg) - std::fabs(in.altsADeg));
+        r.B2v = std::fabs(std::fabs(in.betvDeg) - std::fabs(in.altsGDeg));
+        r.hasVertical = true;
+        if (in.lcard == 0) {
+            r.ok = false;
+            r.error = "Lcard =0";
+            return r;
+        }
+        // The shaft's angle in the top view, from the two transverse offsets across its length.
+        const double btop = std::fabs(std::atan((in.ltopMax - in.ltopMin) / in.lcard) * kRadToDeg);
+        r.B1h = std::fabs(btop - std::fabs(in.altoADeg));
+        r.B2h = std::fabs(btop - std::fabs(in.altoGDeg));
+        r.Bres1 = resultantAngle(r.B1v, r.B1h);
+        r.Bres2 = resultantAngle(r.B2v, r.B2h);
+        r.hasComponents = true;
+        r.betta1Deg = r.Bres1;
+        r.betta2Deg = r.Bres2;
+    }
+
+    // Squares of degrees on purpose: the coefficient is defined on the angles as the engineer reads them.
+    r.bettaE = std::sqrt(std::fabs(r.betta1Deg * r.betta1Deg - r.betta2Deg * r.betta2Deg));
+    r.bettaEOk = !(r.bettaE > 3);
+    r.lengthBelow = in.lsMm < 460;
+    r.lengthAbove = in.lsMm > 1450;
+    r.minAngleOk = r.betta1Deg >= 1;
+    return r;
+}

@@ -1,0 +1,135 @@
+// Driven torque, spline force and support reactions of both joint arrangements.
+// Reference values: the same 14 relations evaluated with /usr/bin/python3 (math.cos/tan/sin) for the
+// worked drive below, and by hand for the degenerate angles.
+
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+
+#include "supportforces.h"
+
+Q_DECLARE_METATYPE(SupportForcesInput)
+
+namespace {
+
+constexpr double kTol = 1e-4;   // N and N·m; the references carry at least four decimals
+
+// A drive of 1000 N·m through joints at 6° and 4°, bearings 0.1 m apart at A/B and 0.15 m at E/F.
+SupportForcesInput workedDrive()
+{
+    SupportForcesInput in;
+    in.M1 = 1000;
+    in.W = 0.05;
+    in.MU = 0.1;
+    in.L = 1.0;
+    in.a = 0.1;
+    in.b = 0.2;
+    in.e = 0.1;
+    in.f = 0.15;
+    in.betta1Deg = 6;
+    in.betta2Deg = 4;
+    return in;
+}
+
+bool near(double actual, double expected)
+{
+    return std::fabs(actual - expected) < kTol;
+}
+
+bool sameBits(double x, double y)
+{
+    return std::memcmp(&x, &y, sizeof x) == 0;
+}
+
+}   // namespace
+
+class TestForces : public QObject {
+    Q_OBJECT
+
+private slots:
+    void workedExample();
+    void angleCases_data();
+    void angleCases();
+    void zeroDivisors();
+};
+
+void TestForces::workedExample()
+{
+    const SupportForcesResult r = CalcSupportForces(workedDrive());
+    QVERIFY(near(r.M2max, 1005.5082796));
+    QVERIFY(near(r.Fa, 4022.0331183));
+    QVERIFY(near(r.A1z, 69.9694354));
+    QVERIFY(near(r.B1z, 104.9541531));
+    QVERIFY(near(r.F1z, 23.3231451));
+    QVERIFY(near(r.E1z, 58.3078629));
+    QVERIFY(near(r.A2B2z, 1051.0423527));
+    QVERIFY(near(r.F2E2z, 466.1787463));
+    QVERIFY(near(r.A1w, 348.1444176));
+    QVERIFY(near(r.B1w, 522.2166265));
+    QVERIFY(near(r.F1w, 116.0481392));
+    QVERIFY(near(r.E1w, 290.1203480));
+    // At 90° of the driving yoke both arrangements load the bearings alike: the very same values.
+    QVERIFY(sameBits(r.A2B2w, r.A2B2z));
+    QVERIFY(sameBits(r.F2E2w, r.F2E2z));
+}
+
+void TestForces::angleCases_data()
+{
+    QTest::addColumn<double>("betta1");
+    QTest::addColumn<double>("betta2");
+    QTest::addColumn<int>("zzSign");   // sign of A1, B1, F1, E1 in Z-Z: −1, 0, +1
+    QTest::addColumn<int>("wwSign");
+
+    QTest::newRow("equal angles cancel in Z-Z") << 5.0 << 5.0 << 0 << 1;
+    QTest::newRow("joint 2 steeper") << 4.0 << 6.0 << -1 << 1;
+    QTest::newRow("both straight") << 0.0 << 0.0 << 0 << 0;
+}
+
+void TestForces::angleCases()
+{
+    QFETCH(double, betta1);
+    QFETCH(double, betta2);
+    QFETCH(int, zzSign);
+    QFETCH(int, wwSign);
+    SupportForcesInput in = workedDrive();
+    in.betta1Deg = betta1;
+    in.betta2Deg = betta2;
+    const SupportForcesResult r = CalcSupportForces(in);
+    const auto sign = [](double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); };
+    for (const double v : {r.A1z, r.B1z, r.F1z, r.E1z})
+        QCOMPARE(sign(v), zzSign);
+    for (const double v : {r.A1w, r.B1w, r.F1w, r.E1w})
+        QCOMPARE(sign(v), wwSign);
+    if (betta1 == 0 && betta2 == 0) {
+        // Straight shaft: no angle gain on the torque, Fa = 2 · 1000 · 0.1 / 0.05 = 4000.
+        QCOMPARE(r.M2max, in.M1);
+        QVERIFY(near(r.Fa, 4000));
+        QCOMPARE(r.A2B2z, 0.0);
+        QCOMPARE(r.F2E2z, 0.0);
+    }
+}
+
+// A zero spline diameter or bearing distance spoils only the results that divide by it.
+void TestForces::zeroDivisors()
+{
+    SupportForcesInput in = workedDrive();
+    in.W = 0;
+    SupportForcesResult r = CalcSupportForces(in);
+    QVERIFY(!std::isfinite(r.Fa));
+    QVERIFY(near(r.M2max, 1005.5082796));
+    QVERIFY(near(r.A1z, 69.9694354));
+    QVERIFY(near(r.E1w, 290.1203480));
+
+    in = workedDrive();
+    in.f = 0;
+    r = CalcSupportForces(in);
+    for (const double v : {r.F1z, r.E1z, r.F2E2z, r.F1w, r.E1w, r.F2E2w})
+        QVERIFY(!std::isfinite(v));
+    QVERIFY(near(r.A1z, 69.9694354));
+    QVERIFY(near(r.A2B2w, 1051.0423527));
+    QVERIFY(near(r.Fa, 4022.0331183));
+}
+
+QTEST_APPLESS_MAIN(TestForces)
+#include "tst_calc_forces.moc"
