@@ -1,0 +1,241 @@
+#include "database.h"
+
+#include "sqlitestmt.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+// Another program may hold the file for a moment (a write of its own); wait that long before failing.
+constexpr int BusyTimeoutMs = 5000;
+
+const char* const DefaultPassword = "mirolvunes";
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+// Overwrites a copy of the password before it is released, so it does not linger in freed memory.
+// fill() writes into this copy's own buffer (a buffer shared with the caller is detached from first).
+void wipe(QByteArray& bytes)
+{
+    bytes.fill('\0');
+    bytes.clear();
+}
+
+void wipe(QString& text)
+{
+    text.fill(QChar(0));
+    text.clear();
+}
+
+// Applies the key (an empty password means a file without encryption, as the engine takes no
+// empty key). Returns the engine's result code.
+int applyKey(sqlite3* db, const QString& password)
+{
+    if (password.isEmpty())
+        return SQLITE_OK;
+    QByteArray key = password.toUtf8();
+    const int rc = sqlite3_key(db, key.constData(), int(key.size()));
+    wipe(key);
+    return rc;
+}
+
+QString describeOpenFailure(int rc, sqlite3* db)
+{
+    switch (rc & 0xff) {
+    case SQLITE_NOTADB:
+        return QStringLiteral("Wrong database password, or the file is not a database");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("The database file is locked by another program");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("The database file cannot be opened");
+    default:
+        return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    }
+}
+
+} // namespace
+
+Database::~Database()
+{
+    close();
+}
+
+bool Database::open(const QString& path, QString password, QString* error)
+{
+    close();
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        wipe(password);
+        setError(error, QStringLiteral("Database file not found: %1").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    if (!info.isFile()) {
+        wipe(password);
+        setError(error, QStringLiteral("Not a database file: %1").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+
+    // No SQLITE_OPEN_CREATE: a file that vanished in the meantime must not come back empty.
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, BusyTimeoutMs);
+        rc = applyKey(db, password);
+    }
+    // A wrong key is not reported by the key itself: only reading the first page shows it.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    wipe(password);
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {
+        sqlite3_close_v2(db);
+        setError(error, QStringLiteral("The database file is write-protected"));
+        return false;
+    }
+    if (rc != SQLITE_OK) {
+        setError(error, describeOpenFailure(rc, db));
+        sqlite3_close_v2(db);
+        return false;
+    }
+    m_db = db;
+    return true;
+}
+
+void Database::close()
+{
+    if (!m_db)
+        return;
+    // Every statement of this layer is finalized when it is done, so nothing keeps the file open.
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+void Database::exec(const QString& sql, const QVariantList& params)
+{
+    if (!m_db)
+        throw StorageError("The database is not open");
+    storage::Statement st(m_db, sql);
+    st.bindAll(params);
+    while (st.step()) {
+    }
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& params)
+{
+    if (!m_db)
+        throw StorageError("The database is not open");
+    storage::Statement st(m_db, sql);
+    st.bindAll(params);
+    if (!st.step() || st.columnCount() == 0)
+        return {};
+    QVariant v = st.column(0);
+    while (st.step()) {
+    }
+    return v;
+}
+
+void Database::beginTransaction()
+{
+    // IMMEDIATE takes the write lock now (waiting out a short lock of another program), so a
+    // long rewrite cannot fail halfway because another writer slipped in.
+    exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+void Database::commit()
+{
+    exec(QStringLiteral("COMMIT"));
+}
+
+void Database::rollback() noexcept
+{
+    if (m_db && sqlite3_get_autocommit(m_db) == 0)
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool Database::inTransaction() const
+{
+    return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
+
+bool Database::createFromSeed(const QString& path, const QString& password, const QString& seedSql,
+                              QString* error)
+{
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink()) {
+        setError(error, QStringLiteral("The file already exists: %1").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    if (!QDir().mkpath(info.absolutePath())) {
+        setError(
+            error,
+            QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(info.absolutePath())));
+        return false;
+    }
+    // Claim the name exclusively first: should another program create the file between the check
+    // above and now, this fails instead of the engine opening (and overwriting) that file.
+    {
+        QFile claim(path);
+        if (!claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            setError(error, QStringLiteral("Cannot create %1: %2")
+                                .arg(QDir::toNativeSeparators(path), claim.errorString()));
+            return false;
+        }
+    }
+
+    // An empty file is an empty database to the engine; the key makes it an encrypted one.
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    QString failure;
+    if (rc == SQLITE_OK)
+        rc = applyKey(db, password);
+    if (rc == SQLITE_OK) {
+        char* message = nullptr;
+        const QByteArray script = "BEGIN;\n" + seedSql.toUtf8() + "\nCOMMIT;";
+        rc = sqlite3_exec(db, script.constData(), nullptr, nullptr, &message);
+        if (rc != SQLITE_OK) {
+            failure = QStringLiteral("The seed script failed: %1")
+                          .arg(QString::fromUtf8(message ? message : sqlite3_errstr(rc)));
+            sqlite3_free(message);
+        }
+    } else {
+        failure = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    }
+    // Closing without COMMIT drops a half-run script; the half-made file is then removed below.
+    if (sqlite3_close(db) != SQLITE_OK && failure.isEmpty())
+        failure = QStringLiteral("Cannot close the new database file");
+    if (!failure.isEmpty()) {
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral("-journal"));
+        setError(error, failure);
+        return false;
+    }
+    return true;
+}
+
+QString Database::builtInSeed()
+{
+    QFile f(QStringLiteral(":/data/seed.sql"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+QString databasePassword()
+{
+    QSettings settings(QStringLiteral("Velmar"), QStringLiteral("KardVal"));
+    const QString key = QStringLiteral("Database/Password");
+    if (!settings.contains(key))
+        return QString::fromLatin1(DefaultPassword);
+    return settings.value(key).toString();
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The program's database file: an SQLite file encrypted with a password (SQLCipher).
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <stdexcept>
+
+struct sqlite3;
+
+/// Any failure of the database layer; what() is the engine's own text.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Database {
+public:
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    /// Opens an existing file read-write, shared with other programs (a busy timeout lets a
+    /// short lock by another program wait instead of failing), applies the password and
+    /// checks it by reading the schema (an empty password opens a file without encryption).
+    /// A missing file is not created; a write-protected one is refused. On failure returns false,
+    /// leaves the object closed and puts the cause into *error. The password is not kept.
+    bool open(const QString& path, QString password, QString* error = nullptr);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    sqlite3* handle() const { return m_db; }
+
+    /// Runs one statement with bound parameters (never built from input); throws StorageError.
+    void exec(const QString& sql, const QVariantList& params = {});
+    /// First column of the first row of a query, or an invalid QVariant for no row; throws StorageError.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+
+    /// Starts a transaction, taking the write lock at once (waits out a short lock of another
+    /// program); record-set posts and deletes made meanwhile belong to it. Throws StorageError.
+    void beginTransaction();
+    /// Makes the transaction's changes permanent; on failure (throws StorageError) it stays open.
+    void commit();
+    /// Drops the open transaction's changes; does nothing when none is open.
+    void rollback() noexcept;
+    bool inTransaction() const;
+
+    /// Creates a new encrypted file from the seed script (its folder too, when missing), runs the
+    /// script in one transaction. Refuses (false) when the file exists and never overwrites one;
+    /// on any failure removes the half-made file and puts the cause into *error. An empty
+    /// password makes a file without encryption.
+    static bool createFromSeed(const QString& path, const QString& password, const QString& seedSql,
+                               QString* error = nullptr);
+    /// The seed script built into the program (tables, curve and sample data sets).
+    static QString builtInSeed();
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+/// The database password setting: kept with the program's settings, shipped value "mirolvunes".
+/// Never logged or shown.
+QString databasePassword();

@@ -1,0 +1,530 @@
+#include "recordset.h"
+
+#include "database.h"
+#include "localenumber.h"
+#include "sqlitestmt.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+[[noreturn]] void fail(const QString& text)
+{
+    throw StorageError(text.toStdString());
+}
+
+// The table the rows are written to: the one named after FROM (quoted or plain).
+QString tableAfterFrom(const QString& sql)
+{
+    static const QRegularExpression re(
+        QString::fromLatin1(R"re(\bFROM\s+(?:"((?:[^"]|"")+)"|\[([^\]]+)\]|`([^`]+)`|([^\s;,()"]+)))re"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(sql);
+    if (!m.hasMatch())
+        return {};
+    if (!m.captured(1).isEmpty())
+        return m.captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    for (int i = 2; i <= 4; ++i)
+        if (!m.captured(i).isEmpty())
+            return m.captured(i);
+    return {};
+}
+
+// Affinity of a declared column type, by the engine's own rules.
+void classify(RecordSet::Column& c, const QString& declType)
+{
+    const QString t = declType.toUpper();
+    if (t.isEmpty())
+        return;
+    if (t.contains(QLatin1String("INT")))
+        c.integer = true;
+    else if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB"))
+             || t.contains(QLatin1String("TEXT")))
+        c.text = true;
+    else if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA"))
+             || t.contains(QLatin1String("DOUB")))
+        c.real = true;
+}
+
+bool isNull(const QVariant& v)
+{
+    return !v.isValid() || v.isNull();
+}
+
+bool sameCell(const QVariant& a, const QVariant& b)
+{
+    if (isNull(a) || isNull(b))
+        return isNull(a) == isNull(b);
+    return a.typeId() == b.typeId() && a == b;
+}
+
+const QString IdField = QStringLiteral("ID");
+
+} // namespace
+
+RecordSet::RecordSet(Database& db, QString sql, QObject* parent)
+    : QObject(parent), m_db(db), m_sql(std::move(sql))
+{
+}
+
+void RecordSet::open()
+{
+    // Fields hidden before a reopen stay hidden (the grids hide ID once, after connecting).
+    QStringList hidden;
+    for (const Column& c : std::as_const(m_columns))
+        if (!c.visible)
+            hidden << c.name;
+    if (isActive())
+        close();
+
+    if (!m_db.isOpen())
+        fail(QStringLiteral("The database is not open"));
+    storage::Statement st(m_db.handle(), m_sql);
+    const QString table = tableAfterFrom(m_sql);
+    QVector<Column> columns;
+    bool writable = !table.isEmpty();
+    for (int i = 0; i < st.columnCount(); ++i) {
+        Column c;
+        c.name = st.columnName(i);
+        classify(c, st.columnDeclType(i));
+        c.visible = !hidden.contains(c.name);
+        if (st.columnTable(i).compare(table, Qt::CaseInsensitive) != 0)
+            writable = false; // an expression or a column of another table
+        columns << c;
+    }
+    QVector<QVector<QVariant>> rows;
+    while (st.step()) {
+        QVector<QVariant> row(columns.size());
+        for (int i = 0; i < columns.size(); ++i)
+            row[i] = st.column(i);
+        rows << row;
+    }
+
+    emit aboutToReset();
+    m_table = table;
+    m_columns = columns;
+    m_rows = rows;
+    m_writable = writable && fieldIndex(IdField) >= 0;
+    m_saved.clear();
+    m_current = m_rows.isEmpty() ? -1 : 0;
+    m_state = State::Browse;
+    emit opened();
+    emit currentChanged(m_current);
+    emit stateChanged();
+}
+
+void RecordSet::close()
+{
+    if (!isActive())
+        return;
+    emit aboutToReset();
+    m_rows.clear();
+    m_columns.clear();
+    m_saved.clear();
+    m_table.clear();
+    m_writable = false;
+    m_current = -1;
+    m_state = State::Inactive;
+    emit closed();
+    emit currentChanged(-1);
+    emit stateChanged();
+}
+
+int RecordSet::RecordCount() const
+{
+    return int(m_rows.size());
+}
+
+int RecordSet::RecNo() const
+{
+    return m_current + 1;
+}
+
+void RecordSet::setRecNo(int recNo)
+{
+    if (recNo < 1 || recNo > RecordCount())
+        fail(QStringLiteral("Row %1 is outside 1..%2").arg(recNo).arg(RecordCount()));
+    if (recNo - 1 == m_current)
+        return;
+    checkBrowseMode();
+    setCurrent(recNo - 1);
+}
+
+QStringList RecordSet::fieldNames() const
+{
+    QStringList names;
+    for (const Column& c : m_columns)
+        names << c.name;
+    return names;
+}
+
+int RecordSet::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].name == name)
+            return i;
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool RecordSet::isFieldVisible(const QString& name) const
+{
+    return m_columns[columnOrThrow(name)].visible;
+}
+
+void RecordSet::setFieldVisible(const QString& name, bool visible)
+{
+    Column& c = m_columns[columnOrThrow(name)];
+    if (c.visible == visible)
+        return;
+    emit aboutToReset();
+    c.visible = visible;
+    emit fieldsChanged();
+}
+
+double RecordSet::asFloat(const QString& field) const
+{
+    const QVariant& v = cell(field);
+    if (isNull(v))
+        return 0.0;
+    if (v.typeId() == QMetaType::QString) {
+        double d = 0.0;
+        if (v.toString().trimmed().isEmpty())
+            return 0.0;
+        if (!storage::parseNumber(v.toString(), d))
+            fail(QStringLiteral("'%1' is not a number (field %2)").arg(v.toString(), field));
+        return d;
+    }
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok)
+        fail(QStringLiteral("Field %1 is not a number").arg(field));
+    return d;
+}
+
+int RecordSet::asInteger(const QString& field) const
+{
+    const QVariant& v = cell(field);
+    if (v.typeId() == QMetaType::LongLong) {
+        const qlonglong i = v.toLongLong();
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
+            fail(QStringLiteral("Field %1 is out of the whole-number range").arg(field));
+        return int(i);
+    }
+    // A real is rounded to the nearest whole number, halves to the even one (2.5 gives 2, 3.5 gives 4).
+    const double r = std::nearbyint(asFloat(field));
+    if (!(r >= std::numeric_limits<int>::min() && r <= std::numeric_limits<int>::max()))
+        fail(QStringLiteral("Field %1 is out of the whole-number range").arg(field));
+    return int(r);
+}
+
+QString RecordSet::asString(const QString& field) const
+{
+    return storage::cellText(cell(field));
+}
+
+double RecordSet::firstFieldAsFloat() const
+{
+    if (m_columns.isEmpty())
+        fail(QStringLiteral("The query has no fields"));
+    return asFloat(m_columns[0].name);
+}
+
+QString RecordSet::firstFieldAsString() const
+{
+    if (m_columns.isEmpty())
+        fail(QStringLiteral("The query has no fields"));
+    return asString(m_columns[0].name);
+}
+
+QVariant RecordSet::value(int row0, int column) const
+{
+    if (row0 < 0 || row0 >= m_rows.size() || column < 0 || column >= m_columns.size())
+        return {};
+    return m_rows[row0][column];
+}
+
+void RecordSet::setAsFloat(const QString& field, double value)
+{
+    setValue(field, QVariant(value));
+}
+
+void RecordSet::setAsString(const QString& field, const QString& text)
+{
+    setValue(field, QVariant(text));
+}
+
+void RecordSet::setValue(const QString& field, const QVariant& value)
+{
+    const int col = columnOrThrow(field);
+    requirePending("A field is written");
+    if (m_columns[col].name.compare(IdField, Qt::CaseInsensitive) == 0)
+        fail(QStringLiteral("The ID of a row is assigned by the database"));
+    const QVariant converted = convertForColumn(m_columns[col], value);
+    QVariant& target = m_rows[m_current][col];
+    if (sameCell(target, converted))
+        return;
+    target = converted;
+    emit rowChanged(m_current);
+}
+
+QVariant RecordSet::convertForColumn(const Column& c, const QVariant& value) const
+{
+    if (isNull(value))
+        return {};
+    const bool isText = value.typeId() == QMetaType::QString;
+    if (c.real || c.integer) {
+        double d = 0.0;
+        if (isText) {
+            if (value.toString().trimmed().isEmpty())
+                return {}; // an emptied cell stores NULL, which reads back as 0
+            if (!storage::parseNumber(value.toString(), d))
+                fail(QStringLiteral("'%1' is not a number (field %2)").arg(value.toString(), c.name));
+        } else {
+            bool ok = false;
+            d = value.toDouble(&ok);
+            if (!ok)
+                fail(QStringLiteral("Not a number for field %1").arg(c.name));
+        }
+        if (c.integer) {
+            const double r = std::nearbyint(d);
+            if (!(std::abs(r) < 9.2e18))
+                fail(QStringLiteral("Out of the whole-number range for field %1").arg(c.name));
+            return QVariant(qlonglong(r));
+        }
+        // The engine cannot hold NaN: it would store NULL, so the snapshot shows what the file has.
+        if (std::isnan(d))
+            return {};
+        return QVariant(d);
+    }
+    if (c.text)
+        return QVariant(storage::cellText(value));
+    return value;
+}
+
+bool RecordSet::Locate(const QString& field, const QString& value, int options)
+{
+    const int col = columnOrThrow(field);
+    checkBrowseMode();
+    const Qt::CaseSensitivity cs =
+        (options & int(LocateOption::CaseInsensitive)) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const bool partial = options & int(LocateOption::PartialKey);
+    for (int r = 0; r < m_rows.size(); ++r) {
+        const QString text = storage::cellText(m_rows[r][col]);
+        // An empty key is no prefix: it finds only an empty cell.
+        const bool match = value.isEmpty() ? text.isEmpty()
+                           : partial       ? text.startsWith(value, cs)
+                                           : text.compare(value, cs) == 0;
+        if (match) {
+            setCurrent(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+void RecordSet::Insert()
+{
+    requireWritable();
+    checkBrowseMode();
+    beginInsert(m_current >= 0 ? m_current : int(m_rows.size()));
+}
+
+void RecordSet::Append()
+{
+    requireWritable();
+    checkBrowseMode();
+    beginInsert(int(m_rows.size()));
+}
+
+void RecordSet::beginInsert(int row0)
+{
+    m_returnRow = m_current;
+    emit rowAboutToBeInserted(row0);
+    m_rows.insert(row0, QVector<QVariant>(m_columns.size()));
+    m_saved.clear();
+    m_current = row0;
+    m_state = State::Insert;
+    emit rowInserted(row0);
+    emit currentChanged(row0);
+    emit stateChanged();
+}
+
+void RecordSet::Edit()
+{
+    requireWritable();
+    requireCurrent();
+    if (m_state != State::Browse)
+        return; // already pending: the values set so far stay
+    m_saved = m_rows[m_current];
+    setState(State::Edit);
+}
+
+void RecordSet::Post()
+{
+    if (m_state != State::Edit && m_state != State::Insert)
+        return;
+    sqlite3* db = m_db.handle();
+    if (!db)
+        fail(QStringLiteral("The database is not open"));
+    const int idCol = fieldIndex(IdField);
+    QVector<QVariant>& row = m_rows[m_current];
+    const QString table = storage::quoteIdentifier(m_table);
+
+    if (m_state == State::Insert) {
+        QStringList names, marks;
+        QVariantList params;
+        for (int i = 0; i < m_columns.size(); ++i) {
+            if (i == idCol)
+                continue;
+            names << storage::quoteIdentifier(m_columns[i].name);
+            marks << QStringLiteral("?");
+            params << row[i];
+        }
+        const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                  .arg(table, names.join(QStringLiteral(", ")),
+                                                       marks.join(QStringLiteral(", ")));
+        m_db.exec(sql, params);
+        row[idCol] = QVariant(qlonglong(sqlite3_last_insert_rowid(db)));
+    } else {
+        QStringList sets;
+        QVariantList params;
+        for (int i = 0; i < m_columns.size(); ++i) {
+            if (i == idCol || sameCell(row[i], m_saved.value(i)))
+                continue;
+            sets << storage::quoteIdentifier(m_columns[i].name) + QStringLiteral(" = ?");
+            params << row[i];
+        }
+        if (!sets.isEmpty()) {
+            if (isNull(row[idCol]))
+                fail(QStringLiteral("The row has no ID"));
+            params << row[idCol];
+            m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                          .arg(table, sets.join(QStringLiteral(", ")), storage::quoteIdentifier(IdField)),
+                      params);
+            if (sqlite3_changes(db) == 0)
+                fail(QStringLiteral("The row is no longer in the table (deleted by another program)"));
+        }
+    }
+    m_saved.clear();
+    m_state = State::Browse;
+    emit rowChanged(m_current);
+    emit stateChanged();
+}
+
+void RecordSet::Cancel()
+{
+    if (m_state == State::Insert) {
+        const int row0 = m_current;
+        emit rowAboutToBeRemoved(row0);
+        m_rows.remove(row0);
+        m_state = State::Browse;
+        emit rowRemoved(row0);
+        // Back to the row that was current before Insert (it has not moved: the new row was at or after it).
+        m_current = std::min(m_returnRow, int(m_rows.size()) - 1);
+        emit currentChanged(m_current);
+        emit stateChanged();
+    } else if (m_state == State::Edit) {
+        m_rows[m_current] = m_saved;
+        m_saved.clear();
+        m_state = State::Browse;
+        emit rowChanged(m_current);
+        emit stateChanged();
+    }
+}
+
+void RecordSet::Delete()
+{
+    if (m_state == State::Insert) {
+        Cancel(); // a row not yet in the table is simply dropped
+        return;
+    }
+    requireWritable();
+    requireCurrent();
+    const int idCol = fieldIndex(IdField);
+    const QVariant id = m_rows[m_current][idCol];
+    if (isNull(id))
+        fail(QStringLiteral("The row has no ID"));
+    // A row already deleted by another program deletes nothing here; it leaves the snapshot all the same.
+    m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                  .arg(storage::quoteIdentifier(m_table), storage::quoteIdentifier(IdField)),
+              {id});
+    const int row0 = m_current;
+    const bool wasEditing = m_state == State::Edit;
+    emit rowAboutToBeRemoved(row0);
+    m_rows.remove(row0);
+    m_saved.clear();
+    m_state = State::Browse;
+    m_current = row0 < m_rows.size() ? row0 : int(m_rows.size()) - 1;
+    emit rowRemoved(row0);
+    emit currentChanged(m_current);
+    if (wasEditing)
+        emit stateChanged();
+}
+
+int RecordSet::columnOrThrow(const QString& field) const
+{
+    const int i = fieldIndex(field);
+    if (i < 0)
+        fail(QStringLiteral("Field '%1' not found").arg(field));
+    return i;
+}
+
+const QVariant& RecordSet::cell(const QString& field) const
+{
+    const int col = columnOrThrow(field);
+    requireCurrent();
+    return m_rows[m_current][col];
+}
+
+void RecordSet::requireCurrent() const
+{
+    if (!isActive())
+        fail(QStringLiteral("The query is not open"));
+    if (m_current < 0)
+        fail(QStringLiteral("The query has no current row"));
+}
+
+void RecordSet::requirePending(const char* what) const
+{
+    requireCurrent();
+    if (m_state != State::Edit && m_state != State::Insert)
+        fail(QStringLiteral("%1 outside Edit or Insert").arg(QLatin1String(what)));
+}
+
+void RecordSet::requireWritable() const
+{
+    if (!isActive())
+        fail(QStringLiteral("The query is not open"));
+    if (!m_writable)
+        fail(QStringLiteral("The query is read-only"));
+}
+
+// Moving to another row, or starting a new one, first writes the pending row.
+void RecordSet::checkBrowseMode()
+{
+    if (m_state == State::Edit || m_state == State::Insert)
+        Post();
+}
+
+void RecordSet::setState(State s)
+{
+    if (m_state == s)
+        return;
+    m_state = s;
+    emit stateChanged();
+}
+
+void RecordSet::setCurrent(int row0)
+{
+    if (m_current == row0)
+        return;
+    m_current = row0;
+    emit currentChanged(row0);
+}

@@ -1,0 +1,132 @@
+#pragma once
+// A query over the database with a client-side snapshot of its rows, taken when it is opened.
+// Rows posted through one record set are not seen by another until that one is reopened.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+class Database;
+
+enum class LocateOption { CaseInsensitive = 1, PartialKey = 2 };
+
+class RecordSet : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+
+    /// The record set works on `db`, which must outlive it.
+    RecordSet(Database& db, QString sql = {}, QObject* parent = nullptr);
+
+    // The statement text (no parameters). Changing it closes nothing by itself.
+    QString sql() const { return m_sql; }
+    void setSql(const QString& sql) { m_sql = sql; }
+
+    /// Runs the statement and takes the snapshot; the first row becomes current. A pending row is
+    /// dropped. A reopen (open while open) keeps hidden fields of the same name hidden. Throws
+    /// StorageError (the record set is then closed).
+    void open();
+    /// Drops the snapshot and a pending row.
+    void close();
+    /// Whether rows can be written: every column comes straight from the table named after FROM,
+    /// and it has an `ID` column. Aggregate statements are read-only.
+    bool isWritable() const { return m_writable; }
+    bool isActive() const { return m_state != State::Inactive; }
+    State state() const { return m_state; }
+
+    int RecordCount() const;
+    /// 1-based position of the current row, 0 when there is none.
+    int RecNo() const;
+    /// Makes row `recNo` (1-based) current; outside 1..RecordCount throws StorageError.
+    /// A pending row is posted first when another row becomes current.
+    void setRecNo(int recNo);
+
+    QStringList fieldNames() const;
+    /// Column of a field, the exact name first, otherwise letter case ignored; -1 when missing.
+    int fieldIndex(const QString& name) const;
+    bool isFieldVisible(const QString& name) const;
+    void setFieldVisible(const QString& name, bool visible);
+
+    // Values of the current row. A missing column, or no current row, throws StorageError.
+    // An empty (NULL) cell reads as 0 or as an empty text.
+    double asFloat(const QString& field) const;
+    int asInteger(const QString& field) const;
+    QString asString(const QString& field) const;
+    // Numbers read as text in the user's locale, shortest general form (12.5 reads "12,5" in Russian).
+    double firstFieldAsFloat() const;     // Fields[0]
+    QString firstFieldAsString() const;
+    /// Raw snapshot cell (row and column from 0): NULL or outside the snapshot as an invalid QVariant.
+    QVariant value(int row0, int column) const;
+
+    /// Writes the current row's field (the row must be in Edit or Insert state; `ID` is the
+    /// database's). A text written to a real column is read as a number in the user's locale
+    /// (QLocale()), else in the C locale; an empty text stores NULL; another text throws StorageError.
+    void setAsFloat(const QString& field, double value);
+    void setAsString(const QString& field, const QString& text);
+    void setValue(const QString& field, const QVariant& value);
+
+    /// First row, in snapshot order, whose column begins with `value` (PartialKey) or equals it,
+    /// letter case ignored (CaseInsensitive; Cyrillic included). An empty value matches only an
+    /// empty cell. Returns false and leaves the current row unchanged when nothing matches.
+    /// A pending row is posted first. `options` combines LocateOption values.
+    bool Locate(const QString& field, const QString& value, int options);
+
+    // Writes go to the table named after FROM, with bound values, inside the database's open
+    // transaction when there is one (none of them starts its own). All throw StorageError; a
+    // failed Post leaves the row pending.
+    void Insert();   // a new empty row at the current position becomes current, in Insert state
+    void Append();   // as Insert, but the new row goes after the last one
+    void Edit();     // the current row enters Edit state
+    void Post();     // writes the pending row to the table; a new row gets its ID from the database
+    void Cancel();   // drops a pending insert or edit
+    void Delete();   // deletes the current row from the table; the next row becomes current
+
+signals:
+    // Each change of the snapshot's shape is announced before it is made (the "about" signals)
+    // and reported after it, so that models can pair begin/end of their row changes.
+    void aboutToReset();               // before open, close or a change of field visibility
+    void opened();                     // a new snapshot (open, reopen)
+    void closed();
+    void rowAboutToBeInserted(int row0);
+    void rowInserted(int row0);        // a pending row was inserted into the snapshot
+    void rowAboutToBeRemoved(int row0);
+    void rowRemoved(int row0);
+    void rowChanged(int row0);         // values of a row changed (a field set, post, cancel of an edit)
+    void currentChanged(int row0);     // -1 when none
+    void stateChanged();
+    void fieldsChanged();              // the visibility of a field changed
+
+public:
+    struct Column {
+        QString name;
+        bool real = false;      // declared REAL / DOUBLE / FLOAT
+        bool integer = false;   // declared INTEGER (the ID)
+        bool text = false;      // declared TEXT / CHAR
+        bool visible = true;
+    };
+
+private:
+    int columnOrThrow(const QString& field) const;
+    const QVariant& cell(const QString& field) const;
+    void requireCurrent() const;
+    void requirePending(const char* what) const;
+    void requireWritable() const;
+    void checkBrowseMode();
+    void beginInsert(int row0);
+    void setState(State s);
+    void setCurrent(int row0);
+    QVariant convertForColumn(const Column& c, const QVariant& value) const;
+
+    Database& m_db;
+    QString m_sql;
+    QString m_table;                    // the table named after FROM, for writes
+    QVector<Column> m_columns;
+    QVector<QVector<QVariant>> m_rows;
+    QVector<QVariant> m_saved;          // the row as it was before Edit
+    int m_returnRow = -1;               // the row current before Insert, made current again by Cancel
+    int m_current = -1;
+    State m_state = State::Inactive;
+    bool m_writable = false;
+};

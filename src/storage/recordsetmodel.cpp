@@ -1,0 +1,118 @@
+#include "recordsetmodel.h"
+
+#include "database.h"
+#include "localenumber.h"
+#include "recordset.h"
+
+RecordSetModel::RecordSetModel(RecordSet& rs, QObject* parent) : QAbstractTableModel(parent), m_rs(rs)
+{
+    rebuildColumns();
+    // The record set announces each change before making it, so begin/end pair around it.
+    connect(&m_rs, &RecordSet::aboutToReset, this, [this] { beginResetModel(); });
+    auto endReset = [this] {
+        rebuildColumns();
+        endResetModel();
+    };
+    connect(&m_rs, &RecordSet::opened, this, endReset);
+    connect(&m_rs, &RecordSet::closed, this, endReset);
+    connect(&m_rs, &RecordSet::fieldsChanged, this, endReset);
+    connect(&m_rs, &RecordSet::rowAboutToBeInserted, this,
+            [this](int row0) { beginInsertRows({}, row0, row0); });
+    connect(&m_rs, &RecordSet::rowInserted, this, [this] { endInsertRows(); });
+    connect(&m_rs, &RecordSet::rowAboutToBeRemoved, this,
+            [this](int row0) { beginRemoveRows({}, row0, row0); });
+    connect(&m_rs, &RecordSet::rowRemoved, this, [this] { endRemoveRows(); });
+    connect(&m_rs, &RecordSet::rowChanged, this, [this](int row0) {
+        if (!m_visible.isEmpty() && row0 >= 0 && row0 < rowCount())
+            emit dataChanged(index(row0, 0), index(row0, int(m_visible.size()) - 1));
+    });
+}
+
+void RecordSetModel::rebuildColumns()
+{
+    m_visible.clear();
+    const QStringList names = m_rs.fieldNames();
+    for (int i = 0; i < names.size(); ++i)
+        if (m_rs.isFieldVisible(names[i]))
+            m_visible << i;
+}
+
+int RecordSetModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rs.RecordCount();
+}
+
+int RecordSetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_visible.size());
+}
+
+QString RecordSetModel::fieldOfColumn(int column) const
+{
+    if (column < 0 || column >= m_visible.size())
+        return {};
+    return m_rs.fieldNames().value(m_visible[column]);
+}
+
+QVariant RecordSetModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.column() >= m_visible.size())
+        return {};
+    const QVariant cell = m_rs.value(index.row(), m_visible[index.column()]);
+    switch (role) {
+    case Qt::DisplayRole:
+        return storage::cellText(cell);
+    case Qt::EditRole:
+        return cell;
+    case Qt::TextAlignmentRole: {
+        const int id = cell.typeId();
+        const bool number = id == QMetaType::Double || id == QMetaType::LongLong;
+        return QVariant::fromValue(
+            Qt::Alignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant RecordSetModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (o == Qt::Horizontal)
+        return fieldOfColumn(section);
+    return section + 1;
+}
+
+Qt::ItemFlags RecordSetModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    if (!m_readOnly && m_rs.isWritable()
+        && fieldOfColumn(index.column()).compare(QLatin1String("ID"), Qt::CaseInsensitive) != 0)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || index.row() >= rowCount())
+        return false;
+    const QString field = fieldOfColumn(index.column());
+    try {
+        // The edited row becomes current, as in any data-bound grid (a row pending elsewhere is posted).
+        m_rs.setRecNo(index.row() + 1);
+    } catch (const StorageError&) {
+        return false;
+    }
+    try {
+        m_rs.Edit();
+        m_rs.setValue(field, value); // a text is read in the user's locale
+        m_rs.Post();                 // in the file first; rowChanged then refreshes the views
+    } catch (const StorageError&) {
+        m_rs.Cancel();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Table model over a record set, for the data-bound grids: one row per snapshot row, one
+// column per visible field. DisplayRole shows numbers in the user's locale, EditRole the typed value.
+
+#include <QAbstractTableModel>
+
+class RecordSet;
+
+class RecordSetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    /// A model over `rs`, which must outlive it; follows its rows, values and field visibility.
+    explicit RecordSetModel(RecordSet& rs, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    /// Edits the cell's row (Edit, set, Post): written to the file first, then shown.
+    /// Returns false when the database refuses; the snapshot then keeps the old value.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    /// A read-only model refuses setData and shows no cell as editable (the velocity grid).
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    RecordSet& recordSet() const { return m_rs; }
+    /// Field name shown in a model column.
+    QString fieldOfColumn(int column) const;
+
+private:
+    RecordSet& m_rs;
+    bool m_readOnly = false;
+    QVector<int> m_visible;   // record-set column of each model column
+    void rebuildColumns();
+};

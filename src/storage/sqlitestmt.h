@@ -1,0 +1,48 @@
+#pragma once
+// One prepared statement of the engine, finalized when it goes out of scope (storage-internal).
+
+#include "database.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace storage {
+
+/// Throws StorageError with the engine's message for the connection.
+[[noreturn]] void throwEngineError(sqlite3* db, const QString& context = {});
+
+/// Quotes an identifier (table or column name) for the statement text: "name", inner quotes doubled.
+QString quoteIdentifier(const QString& name);
+
+class Statement {
+public:
+    /// Prepares exactly one statement; throws StorageError on a syntax error or trailing text.
+    Statement(sqlite3* db, const QString& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    /// Binds the values to the parameters 1..n: null or invalid as NULL, numbers as integers or
+    /// reals, anything else as text.
+    void bindAll(const QVariantList& params);
+    void bind(int index1, const QVariant& value);
+    /// Next row: true while there is one, false when done; throws StorageError on failure.
+    bool step();
+
+    int columnCount() const;
+    QString columnName(int i) const;
+    QString columnDeclType(int i) const; // empty for an expression
+    QString columnTable(int i) const;    // table the column comes from; empty for an expression
+    /// Cell of the current row: NULL as an invalid QVariant, INTEGER as qlonglong, REAL as double,
+    /// TEXT as QString, BLOB as QByteArray.
+    QVariant column(int i) const;
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+} // namespace storage

@@ -1,0 +1,311 @@
+// The encrypted database file: creation from the seed script, opening and its failures, shared
+// use with another program, bound parameters and the password setting.
+
+#include "database.h"
+#include "recordset.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+const QString Password = QStringLiteral("mirolvunes");
+
+QByteArray fileHash(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+class TestStorageDatabase : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_seeded; // a database made once from the built-in seed, shared by the read-only tests
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        // The password setting is read from a settings folder of the test, never the user's own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("settings"));
+        m_seeded = m_dir.filePath("run/Data/DB_KardVal.mdb");
+        QString error;
+        QVERIFY2(Database::createFromSeed(m_seeded, Password, Database::builtInSeed(), &error),
+                 qPrintable(error));
+    }
+
+    // The seed script's own rows: 4 data sets, 12 points of the curve, no velocity rows.
+    void openSeeded()
+    {
+        Database db;
+        QString error;
+        QVERIFY2(db.open(m_seeded, Password, &error), qPrintable(error));
+        QVERIFY(db.isOpen());
+        QCOMPARE(db.scalar("SELECT count(*) FROM Tab_Dannye").toInt(), 4);
+        QCOMPARE(db.scalar("SELECT count(*) FROM Tab_ResUgol").toInt(), 12);
+        QCOMPARE(db.scalar("SELECT count(*) FROM Tab_WE").toInt(), 0);
+        // Reference from the seed script: the curve point at 3000 min-1 is 5.83 degrees.
+        QCOMPARE(db.scalar("SELECT Betta FROM Tab_ResUgol WHERE n = ?", {3000.0}).toDouble(), 5.83);
+        // Every stored data set has all twenty values.
+        QCOMPARE(
+            db.scalar("SELECT count(*) FROM Tab_Dannye WHERE Model IS NULL OR n_eng IS NULL OR W IS NULL"
+                      " OR M1_eng IS NULL OR MU IS NULL OR L IS NULL OR a IS NULL OR b IS NULL OR e IS NULL"
+                      " OR f IS NULL OR Aaxv IS NULL OR Agev IS NULL OR Aaxg IS NULL OR Ageg IS NULL"
+                      " OR Lbag IS NULL OR Lbgeg IS NULL OR \"Lsвар1\" IS NULL OR \"Lsвар2\" IS NULL"
+                      " OR Betv IS NULL OR Betta1 IS NULL OR Betta2 IS NULL")
+                .toInt(),
+            0);
+        // Shaft lengths inside the range the angle check accepts (460..1450 mm).
+        QCOMPARE(
+            db.scalar("SELECT count(*) FROM Tab_Dannye WHERE \"Lsвар1\" NOT BETWEEN 460 AND 1450").toInt(),
+            0);
+    }
+
+    void openFailures_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("expectedCause");
+        QTest::newRow("missing file") << "missing" << Password << "not found";
+        QTest::newRow("wrong password") << "seeded"
+                                        << "mirolvunez"
+                                        << "Wrong database password";
+        QTest::newRow("empty password") << "seeded"
+                                        << ""
+                                        << "Wrong database password";
+        QTest::newRow("random bytes") << "random" << Password << "not a database";
+        QTest::newRow("unencrypted database") << "plain" << Password << "not a database";
+        QTest::newRow("a folder") << "folder" << Password << "Not a database file";
+    }
+    void openFailures()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, password);
+        QFETCH(QString, expectedCause);
+        QTemporaryDir dir;
+        QString path = dir.filePath("DB_KardVal.mdb");
+        if (kind == "seeded") {
+            path = m_seeded;
+        } else if (kind == "random") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QRandomGenerator gen(20240611);
+            QByteArray bytes(8192, '\0');
+            for (char& c : bytes)
+                c = char(gen.bounded(256));
+            f.write(bytes);
+        } else if (kind == "plain") {
+            QVERIFY(Database::createFromSeed(path, QString(), Database::builtInSeed()));
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        }
+        const QByteArray before = fileHash(path);
+
+        Database db;
+        QString error;
+        QVERIFY(!db.open(path, password, &error));
+        QVERIFY(!db.isOpen());
+        QVERIFY2(error.contains(expectedCause, Qt::CaseInsensitive), qPrintable(error));
+        if (!password.isEmpty())
+            QVERIFY2(!error.contains(password), "the password must never reach an error text");
+        // A failed open neither creates nor changes the file.
+        if (kind == "missing")
+            QVERIFY(!QFile::exists(path));
+        QCOMPARE(fileHash(path), before);
+    }
+
+    // An empty file is an empty database to the engine: it opens, and the missing table is what
+    // the first query reports.
+    void missingTable()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("empty.mdb");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        Database db;
+        QVERIFY(db.open(path, Password));
+        RecordSet rs(db, "SELECT * FROM Tab_WE ORDER BY Alfa");
+        try {
+            rs.open();
+            QFAIL("opening a query on a missing table must throw");
+        } catch (const StorageError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains("no such table: Tab_WE"), e.what());
+        }
+        QVERIFY(!rs.isActive());
+    }
+
+    void createNeverOverwrites_data()
+    {
+        QTest::addColumn<bool>("existingIsDatabase");
+        QTest::newRow("an existing database") << true;
+        QTest::newRow("an existing other file") << false;
+    }
+    void createNeverOverwrites()
+    {
+        QFETCH(bool, existingIsDatabase);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Data/DB_KardVal.mdb");
+        if (existingIsDatabase) {
+            QVERIFY(Database::createFromSeed(path, Password, Database::builtInSeed()));
+            Database db;
+            QVERIFY(db.open(path, Password));
+            db.exec("DELETE FROM Tab_ResUgol"); // the user's own curve: must survive
+        } else {
+            QVERIFY(QDir().mkpath(dir.filePath("Data")));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("the user's data");
+        }
+        const QByteArray before = fileHash(path);
+        QString error;
+        QVERIFY(!Database::createFromSeed(path, Password, Database::builtInSeed(), &error));
+        QVERIFY2(error.contains("exists"), qPrintable(error));
+        QCOMPARE(fileHash(path), before);
+    }
+
+    void createRemovesHalfMadeFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("DB_KardVal.mdb");
+        QString error;
+        const QString faulty = "CREATE TABLE Tab_WE (ID INTEGER PRIMARY KEY AUTOINCREMENT, Alfa REAL);\n"
+                               "INSERT INTO Tab_Nothing (x) VALUES (1);\n";
+        QVERIFY(!Database::createFromSeed(path, Password, faulty, &error));
+        QVERIFY2(error.contains("no such table: Tab_Nothing"), qPrintable(error));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!QFile::exists(path + "-journal"));
+    }
+
+    // The file must be readable by the engine's own shell with the same key: the three tables
+    // with their columns in order (the column lists are the tables' definitions).
+    void shellSeesTables()
+    {
+        const QString shell = "/usr/bin/sqlcipher";
+        if (!QFile::exists(shell))
+            QSKIP("the sqlcipher shell is not installed");
+        QProcess p;
+        p.start(shell, {m_seeded});
+        QVERIFY(p.waitForStarted());
+        p.write("PRAGMA key='mirolvunes';\n"
+                "SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'Tab%' ORDER BY name;\n"
+                "PRAGMA table_info(Tab_Dannye);\n"
+                "PRAGMA table_info(Tab_ResUgol);\n"
+                "PRAGMA table_info(Tab_WE);\n");
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode(), 0);
+        const QStringList lines =
+            QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+
+        // The shell writes one line per column: position|name|type|notnull|default|primary key.
+        QStringList expected = {"Tab_Dannye", "Tab_ResUgol", "Tab_WE"};
+        auto table = [&expected](const QStringList& columns) {
+            expected << "0|ID|INTEGER|0||1";
+            for (int i = 0; i < columns.size(); ++i)
+                expected << QString("%1|%2|0||0").arg(i + 1).arg(columns[i]);
+        };
+        QStringList dannye = {"Model|TEXT"};
+        for (const char* c :
+             {"n_eng", "W",    "M1_eng", "MU",   "L",     "a",      "b",      "e",    "f",      "Aaxv",
+              "Agev",  "Aaxg", "Ageg",   "Lbag", "Lbgeg", "Lsвар1", "Lsвар2", "Betv", "Betta1", "Betta2"})
+            dannye << QString::fromUtf8(c) + "|REAL";
+        table(dannye);
+        table({"n|REAL", "Betta|REAL"});
+        table({"Alfa|REAL", "Alfa2|REAL", "W|REAL", "E|REAL"});
+        QCOMPARE(lines, expected);
+    }
+
+    // Values reach the engine only as bound parameters: a name that looks like SQL is stored as text.
+    void boundParameters()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("DB_KardVal.mdb");
+        QVERIFY(Database::createFromSeed(path, Password, Database::builtInSeed()));
+        Database db;
+        QVERIFY(db.open(path, Password));
+        const QString name = "x'); DROP TABLE Tab_WE; --\"";
+        db.exec("INSERT INTO Tab_Dannye (Model, n_eng) VALUES (?, ?)", {name, 1500.5});
+        QCOMPARE(db.scalar("SELECT Model FROM Tab_Dannye WHERE n_eng = ?", {1500.5}).toString(), name);
+        QCOMPARE(db.scalar("SELECT count(*) FROM sqlite_master WHERE name = 'Tab_WE'").toInt(), 1);
+        QVERIFY(!db.scalar("SELECT n FROM Tab_ResUgol WHERE n < 0").isValid()); // no row
+        QVERIFY_THROWS_EXCEPTION(StorageError, db.exec("SELECT ?", {}));        // parameter count
+        QVERIFY_THROWS_EXCEPTION(StorageError, db.exec("DELETE FROM Tab_WE; DROP TABLE Tab_WE"));
+        QCOMPARE(db.scalar("SELECT count(*) FROM sqlite_master WHERE name = 'Tab_WE'").toInt(), 1);
+    }
+
+    // Another program holding the file for a moment delays the open; holding it longer than the
+    // wait makes the open fail with the lock as its cause.
+    void lockedFile_data()
+    {
+        QTest::addColumn<int>("holdMs");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("short lock is waited out") << 700 << true;
+        QTest::newRow("lock held throughout") << -1 << false;
+    }
+    void lockedFile()
+    {
+        QFETCH(int, holdMs);
+        QFETCH(bool, opens);
+        Database other;
+        QVERIFY(other.open(m_seeded, Password));
+        other.exec("BEGIN EXCLUSIVE");
+        std::thread release;
+        if (holdMs >= 0) {
+            // The other program's connection is released from a thread of its own while this
+            // thread waits inside open().
+            release = std::thread([&other, holdMs] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+                other.exec("COMMIT");
+            });
+        }
+        QElapsedTimer t;
+        t.start();
+        Database db;
+        QString error;
+        const bool ok = db.open(m_seeded, Password, &error);
+        const qint64 waited = t.elapsed();
+        if (release.joinable())
+            release.join();
+        else
+            other.rollback();
+        QCOMPARE(ok, opens);
+        if (opens) {
+            QVERIFY2(waited >= holdMs - 50, "open must have waited for the lock");
+        } else {
+            QVERIFY2(error.contains("locked"), qPrintable(error));
+            QVERIFY2(waited >= 4000, "the busy wait is about five seconds");
+        }
+    }
+
+    void passwordSetting()
+    {
+        // No setting: the shipped password.
+        QCOMPARE(databasePassword(), Password);
+        {
+            QSettings s("Velmar", "KardVal");
+            s.setValue("Database/Password", "новый пароль");
+        }
+        QCOMPARE(databasePassword(), QString("новый пароль"));
+        QSettings("Velmar", "KardVal").remove("Database/Password");
+        QCOMPARE(databasePassword(), Password);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStorageDatabase)
+#include "tst_storage_database.moc"
