@@ -1,0 +1,37 @@
+#include "localefmt.h"
+
+#include <QLocale>
+
+numfmt::Separators localeSeparators()
+{
+    const QLocale locale;
+    numfmt::Separators sep;
+    sep.decimal = locale.decimalPoint().toStdString();
+    sep.group = locale.groupSeparator().toStdString();
+    return sep;
+}
+
+QString fmtPattern(const char* pattern, double value)
+{
+    return QString::fromStdString(numfmt::FormatFloat(pattern, value, localeSeparators()));
+}
+
+QString fmtFixed(double value, int decimals)
+{
+    return QString::fromStdString(numfmt::FormatFixed(value, decimals, localeSeparators()));
+}
+
+QString fmtGrouped2(double value)
+{
+    return QString::fromStdString(numfmt::FormatGrouped2(value, localeSeparators()));
+}
+
+QString fmtGeneral(double value, int precision)
+{
+    return QString::fromStdString(numfmt::FormatGeneral(value, localeSeparators(), precision));
+}
+
+bool parseLocaleNumber(const QString& text, double& value)
+{
+    return numfmt::ParseNumber(text.toStdString(), localeSeparators(), value);
+}

@@ -1,0 +1,186 @@
+#include "numericedit.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+#include <QValidator>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "localefmt.h"
+
+namespace {
+
+// What a field's text means: a number, a text the user is still typing that holds no digit yet
+// ("", "-", ",", "-,"), or something the field does not accept.
+enum class TextKind { Number, NoDigits, Invalid };
+
+struct ParsedText {
+    TextKind kind = TextKind::Invalid;
+    double value = 0;
+};
+
+// Reads the field's own grammar: an optional minus at the start, ASCII digits and, where
+// allowed, one decimal separator of QLocale(). No group separators, no exponent: an angle or a
+// length is typed as plain digits. A whole part too large for a double is rejected, so a
+// calculation never receives an infinity that the user did not see.
+ParsedText parseFieldText(const QString& text, bool allowSeparator)
+{
+    const QString point = QLocale().decimalPoint();
+    std::string whole;
+    std::string fraction;
+    bool negative = false;
+    bool seenPoint = false;
+    qsizetype i = 0;
+    if (text.startsWith(u'-')) {
+        negative = true;
+        i = 1;
+    }
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (c >= u'0' && c <= u'9') {
+            (seenPoint ? fraction : whole).push_back(char(c.unicode()));
+            ++i;
+        } else if (allowSeparator && !seenPoint && !point.isEmpty() && text.mid(i).startsWith(point)) {
+            seenPoint = true;
+            i += point.size();
+        } else {
+            return {};
+        }
+    }
+    if (whole.empty() && fraction.empty())
+        return {TextKind::NoDigits, 0.0};
+
+    std::string ascii = negative ? "-" : "";
+    ascii += whole.empty() ? "0" : whole;
+    if (!fraction.empty())
+        ascii += "." + fraction;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // A non-zero whole part cannot underflow: the range was exceeded upwards.
+        if (whole.find_first_not_of('0') != std::string::npos)
+            return {};
+        value = 0; // far below the smallest double: zero to any shown precision
+    } else if (ec != std::errc() || end != ascii.data() + ascii.size()) {
+        return {};
+    }
+    return {TextKind::Number, value};
+}
+
+// Keeps typed and pasted text within the field's grammar. Every accepted shape is Acceptable, so
+// Return and focus-out always finish the edit and the text is rewritten from the value.
+class NumericValidator : public QValidator {
+public:
+    explicit NumericValidator(TbsSkinNumericEdit* edit) : QValidator(edit), m_edit(edit) {}
+
+    State validate(QString& input, int&) const override
+    {
+        const bool allowSeparator = m_edit->valueType() == TbsSkinNumericEdit::ValueType::vtFloat;
+        return parseFieldText(input, allowSeparator).kind == TextKind::Invalid ? Invalid : Acceptable;
+    }
+
+private:
+    const TbsSkinNumericEdit* m_edit;
+};
+
+constexpr int kMaxDecimal = 15; // a double holds no more significant digits than this
+
+} // namespace
+
+TbsSkinNumericEdit::TbsSkinNumericEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new NumericValidator(this));
+    connect(this, &QLineEdit::textChanged, this, &TbsSkinNumericEdit::followText);
+    connect(this, &QLineEdit::editingFinished, this, &TbsSkinNumericEdit::showValue);
+    showValue();
+}
+
+void TbsSkinNumericEdit::setValueType(ValueType type)
+{
+    m_type = type;
+    if (m_type == ValueType::vtInteger)
+        m_value = std::round(m_value);
+    showValue();
+}
+
+void TbsSkinNumericEdit::setDecimal(int decimals)
+{
+    m_decimal = qBound(0, decimals, kMaxDecimal);
+    showValue();
+}
+
+void TbsSkinNumericEdit::setMinValue(double v)
+{
+    m_min = v;
+}
+
+void TbsSkinNumericEdit::setMaxValue(double v)
+{
+    m_max = v;
+}
+
+void TbsSkinNumericEdit::setValue(double v)
+{
+    if (m_type == ValueType::vtInteger)
+        v = std::round(v);
+    m_value = clampToBounds(v);
+    showValue();
+}
+
+QString TbsSkinNumericEdit::renderedText() const
+{
+    return fmtFixed(m_value, m_type == ValueType::vtInteger ? 0 : m_decimal);
+}
+
+double TbsSkinNumericEdit::clampToBounds(double v) const
+{
+    if (m_min == m_max)
+        return v;
+    if (v < m_min)
+        return m_min;
+    if (v > m_max)
+        return m_max;
+    return v;
+}
+
+void TbsSkinNumericEdit::showValue()
+{
+    const QString shown = renderedText();
+    if (shown == text())
+        return;
+    m_settingText = true;
+    setText(shown);
+    m_settingText = false;
+    emit changed();
+}
+
+void TbsSkinNumericEdit::followText(const QString& newText)
+{
+    if (m_settingText)
+        return;
+    const ParsedText parsed = parseFieldText(newText, m_type == ValueType::vtFloat);
+    // A text put in by setText() that is no number of this field leaves the value as it was.
+    if (parsed.kind != TextKind::Invalid)
+        m_value = clampToBounds(parsed.value);
+    emit changed();
+}
+
+void TbsSkinNumericEdit::keyPressEvent(QKeyEvent* event)
+{
+    // The field does not step its value; the arrows must not reach the parent either.
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        event->accept();
+        return;
+    }
+    // A field showing "INF" or "NAN" (a calculation gave no finite angle) holds no text the user
+    // could edit character by character: the first key that edits replaces the whole text.
+    const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+    const bool types = !event->text().isEmpty() && event->text().at(0).isPrint()
+                       && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if ((deletes || types) && !isReadOnly()
+        && parseFieldText(text(), m_type == ValueType::vtFloat).kind == TextKind::Invalid)
+        selectAll();
+    QLineEdit::keyPressEvent(event);
+}

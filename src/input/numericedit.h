@@ -1,0 +1,58 @@
+#pragma once
+// The numeric field of the forms: a one-line edit that holds a double value and shows it as text.
+// Typing accepts digits, a leading minus and, for the float type, one decimal separator of QLocale();
+// while the text is a number the value follows it (clamped to the bounds), a text without any digit
+// ("", "-", ",") counts as 0. Return or focus-out rewrites the text from the value. Up and down do nothing.
+
+#include <QLineEdit>
+
+class TbsSkinNumericEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    enum class ValueType { vtFloat, vtInteger };
+
+    explicit TbsSkinNumericEdit(QWidget* parent = nullptr);
+
+    ValueType valueType() const { return m_type; }
+    /// Switching to the integer type rounds the held value to a whole number; rewrites the text.
+    void setValueType(ValueType type);
+    /// Digits after the decimal separator in the shown text (float type); 2 by default.
+    int Decimal() const { return m_decimal; }
+    /// Limited to 0..15 (what a double holds); rewrites the text.
+    void setDecimal(int decimals);
+    /// Bounds clamp every value set or typed only when they differ; both 0 means none.
+    /// Changing a bound leaves the held value as it is: the next value set or typed is clamped.
+    double MinValue() const { return m_min; }
+    double MaxValue() const { return m_max; }
+    void setMinValue(double v);
+    void setMaxValue(double v);
+
+    /// The full real, never rounded to the shown text.
+    double Value() const { return m_value; }
+    /// Stores the real (clamped where bounds exist; the integer type rounds it half away from zero
+    /// first), rewrites the text with the locale's separator ("INF", "-INF", "NAN" for non-finite
+    /// values) and emits changed() only when the text differs from the old one.
+    void setValue(double v);
+
+signals:
+    /// The field's change event: its text changed (typed, or set from code with a new text).
+    void changed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString renderedText() const;
+    double clampToBounds(double v) const;
+    /// Rewrites the text from the value; emits changed() when it differs.
+    void showValue();
+    /// The value follows a text changed by the user (typing, paste, undo).
+    void followText(const QString& newText);
+
+    ValueType m_type = ValueType::vtFloat;
+    int m_decimal = 2;
+    double m_min = 0;
+    double m_max = 0;
+    double m_value = 0;
+    bool m_settingText = false;
+};

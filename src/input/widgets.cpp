@@ -1,0 +1,56 @@
+#include "widgets.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "numericedit.h"
+
+QFont pixelFont(int pixels, bool bold, const QString& family)
+{
+    QFont f(family);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->move(x, y);
+    label->adjustSize();
+    // Captions grow with their text: leave room for longer results, and let clicks reach the
+    // fields that sit inside a caption's run of blanks.
+    label->resize(std::max(label->width(), 640), label->height());
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+TbsSkinNumericEdit* makeNumeric(QWidget* parent, const QString& name, int x, int y, int w, int h, int decimals)
+{
+    auto* edit = new TbsSkinNumericEdit(parent);
+    edit->setObjectName(name);
+    edit->setFont(pixelFont(15, true, QStringLiteral("Times New Roman")));
+    if (decimals < 0) {
+        edit->setValueType(TbsSkinNumericEdit::ValueType::vtInteger);
+    } else {
+        edit->setDecimal(decimals);
+    }
+    edit->setValue(0);
+    edit->setGeometry(x, y, w, h);
+    return edit;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h,
+                        const QFont& font)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFont(font);
+    button->setGeometry(x, y, w, h);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Small builders for the forms' fixed-position controls (positions and sizes in pixels).
+
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+class QPushButton;
+class TbsSkinNumericEdit;
+
+/// Tahoma (or another family) in pixels, bold by default, as the forms' captions use.
+QFont pixelFont(int pixels, bool bold = true, const QString& family = QStringLiteral("Tahoma"));
+
+/// A static text at (x, y) that grows with its text (room is left to its right; it takes no
+/// clicks); objectName = name.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y,
+                  const QFont& font);
+/// A numeric field at (x, y, w, h), float with `decimals` digits (integer when decimals < 0),
+/// bold 15-pixel Times New Roman; objectName = name; start value 0.
+TbsSkinNumericEdit* makeNumeric(QWidget* parent, const QString& name, int x, int y, int w, int h,
+                                int decimals);
+/// A push button at (x, y, w, h) with a hand cursor; objectName = name.
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, int x, int y, int w,
+                        int h, const QFont& font);

@@ -1,0 +1,435 @@
+// The numeric field: what typing accepts, how the value follows the text, clamping to the bounds,
+// the change event and the text rewritten from the value. Runs under a Russian locale ("," as the
+// decimal separator) except for the English table.
+// Every reference value below is worked out by hand from the typed text or the value set.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+#include "numericedit.h"
+
+using VT = TbsSkinNumericEdit::ValueType;
+Q_DECLARE_METATYPE(TbsSkinNumericEdit::ValueType)
+
+namespace {
+
+// Typed texts are short decimals that parse to the nearest double, so any difference beyond
+// rounding noise is a fault.
+constexpr double kTol = 1e-12;
+
+bool sameReal(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
+    if (std::isinf(a) || std::isinf(b))
+        return a == b;
+    return std::abs(a - b) <= kTol;
+}
+
+void setUp(TbsSkinNumericEdit& f, VT type, int decimals = 2, double min = 0, double max = 0)
+{
+    f.setValueType(type);
+    f.setDecimal(decimals);
+    f.setMinValue(min);
+    f.setMaxValue(max);
+}
+
+// Restores the Russian locale when a test that switched it ends, even on a failed check.
+struct LocaleGuard {
+    explicit LocaleGuard(const QLocale& l) { QLocale::setDefault(l); }
+    ~LocaleGuard() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+};
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+} // namespace
+
+class TestNumericEdit : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void startState();
+    void typing_data();
+    void typing();
+    void paste_data();
+    void paste();
+    void setValueShown_data();
+    void setValueShown();
+    void clampSet_data();
+    void clampSet();
+    void clampTyped_data();
+    void clampTyped();
+    void changedOnlyOnNewText_data();
+    void changedOnlyOnNewText();
+    void formatChangesRerender();
+    void arrowsDoNothing();
+    void editNonFinite_data();
+    void editNonFinite();
+    void focusOutRewrites();
+    void english_data();
+    void english();
+};
+
+void TestNumericEdit::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+}
+
+void TestNumericEdit::startState()
+{
+    TbsSkinNumericEdit f;
+    QCOMPARE(f.text(), QStringLiteral("0,00"));
+    QCOMPARE(f.Value(), 0.0);
+    QCOMPARE(f.Decimal(), 2);
+    QCOMPARE(f.valueType(), VT::vtFloat);
+    QVERIFY(f.alignment() & Qt::AlignLeft);
+
+    TbsSkinNumericEdit i;
+    i.setValueType(VT::vtInteger);
+    QCOMPARE(i.text(), QStringLiteral("0"));
+}
+
+void TestNumericEdit::typing_data()
+{
+    QTest::addColumn<VT>("type");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");    // text right after typing
+    QTest::addColumn<double>("value");     // value while that text stands
+    QTest::addColumn<QString>("finished"); // text after Return
+
+    QTest::newRow("float 12,5") << VT::vtFloat << "12,5" << "12,5" << 12.5 << "12,50";
+    QTest::newRow("float: '.' is no separator here") << VT::vtFloat << "12.5" << "125" << 125.0 << "125,00";
+    QTest::newRow("float: second minus") << VT::vtFloat << "--5" << "-5" << -5.0 << "-5,00";
+    QTest::newRow("float: minus only at the start") << VT::vtFloat << "5-" << "5" << 5.0 << "5,00";
+    QTest::newRow("float: second separator") << VT::vtFloat << "1,2,3" << "1,23" << 1.23 << "1,23";
+    QTest::newRow("float: letters and blanks") << VT::vtFloat << "1a 2E3" << "123" << 123.0 << "123,00";
+    QTest::newRow("float: leading separator") << VT::vtFloat << ",5" << ",5" << 0.5 << "0,50";
+    QTest::newRow("float: trailing separator") << VT::vtFloat << "5," << "5," << 5.0 << "5,00";
+    QTest::newRow("float: lone minus counts as 0") << VT::vtFloat << "-" << "-" << 0.0 << "0,00";
+    QTest::newRow("float: full typed value kept")
+        << VT::vtFloat << "3,06847" << "3,06847" << 3.06847 << "3,07";
+    QTest::newRow("integer: separator rejected") << VT::vtInteger << "12,5" << "125" << 125.0 << "125";
+    QTest::newRow("integer: negative") << VT::vtInteger << "-7" << "-7" << -7.0 << "-7";
+}
+
+void TestNumericEdit::typing()
+{
+    QFETCH(VT, type);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    QFETCH(QString, finished);
+
+    TbsSkinNumericEdit f;
+    setUp(f, type);
+    f.setValue(9); // so that "empty counts as 0" is seen, not a leftover start value
+    f.clear();
+    QCOMPARE(f.Value(), 0.0);
+
+    QSignalSpy spy(&f, &TbsSkinNumericEdit::changed);
+    QTest::keyClicks(&f, keys);
+    QCOMPARE(f.text(), shown);
+    QVERIFY2(sameReal(f.Value(), value), qPrintable(QString::number(f.Value(), 'g', 17)));
+    // Each accepted key adds one character and one change event; rejected keys give none.
+    QCOMPARE(spy.count(), shown.size());
+
+    QTest::keyClick(&f, Qt::Key_Return);
+    QCOMPARE(f.text(), finished);
+    QVERIFY(sameReal(f.Value(), value)); // the rewrite shows the value, it does not round it
+}
+
+void TestNumericEdit::paste_data()
+{
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");
+
+    // The field starts at "1,00", all selected, so a pasted text replaces it whole or not at all.
+    QTest::newRow("number") << "3,25" << "3,25" << 3.25;
+    QTest::newRow("letters rejected") << "1a" << "1,00" << 1.0;
+    QTest::newRow("group separator rejected") << "1\u00A0234,5" << "1,00" << 1.0;
+    QTest::newRow("point rejected") << "2.5" << "1,00" << 1.0;
+    // 1e400 is beyond any double: taking it would hand the calculations an infinity.
+    QTest::newRow("too large for a double") << QString(400, u'9') << "1,00" << 1.0;
+}
+
+void TestNumericEdit::paste()
+{
+    QFETCH(QString, clip);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+
+    TbsSkinNumericEdit f;
+    f.setValue(1);
+    QApplication::clipboard()->setText(clip);
+    f.selectAll();
+    f.paste();
+    QCOMPARE(f.text(), shown);
+    QVERIFY(sameReal(f.Value(), value));
+}
+
+void TestNumericEdit::setValueShown_data()
+{
+    QTest::addColumn<VT>("type");
+    QTest::addColumn<double>("set");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("full real kept, text rounded") << VT::vtFloat << 3.06847 << 3.06847 << "3,07";
+    QTest::newRow("negative") << VT::vtFloat << -0.125 << -0.125 << "-0,13"; // half away from zero
+    QTest::newRow("integer rounds up") << VT::vtInteger << 2.5 << 3.0 << "3";
+    QTest::newRow("integer rounds down") << VT::vtInteger << 179.4 << 179.0 << "179";
+    QTest::newRow("integer negative half") << VT::vtInteger << -2.5 << -3.0 << "-3";
+    QTest::newRow("+inf") << VT::vtFloat << kInf << kInf << "INF";
+    QTest::newRow("-inf") << VT::vtFloat << -kInf << -kInf << "-INF";
+    QTest::newRow("nan") << VT::vtFloat << kNan << kNan << "NAN";
+}
+
+void TestNumericEdit::setValueShown()
+{
+    QFETCH(VT, type);
+    QFETCH(double, set);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+
+    TbsSkinNumericEdit f;
+    setUp(f, type);
+    f.setValue(set);
+    // Exact: the field must hand back the very real it was given (whole for the integer type).
+    QVERIFY2(f.Value() == value || (std::isnan(value) && std::isnan(f.Value())),
+             qPrintable(QString::number(f.Value(), 'g', 17)));
+    QCOMPARE(f.text(), shown);
+}
+
+void TestNumericEdit::clampSet_data()
+{
+    QTest::addColumn<VT>("type");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("set");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+
+    // The end angle of the velocity interval: 0 to 360 degrees, whole numbers.
+    QTest::newRow("0..360, above") << VT::vtInteger << 0.0 << 360.0 << 400.0 << 360.0 << "360";
+    QTest::newRow("0..360, below") << VT::vtInteger << 0.0 << 360.0 << -5.0 << 0.0 << "0";
+    QTest::newRow("0..360, inside") << VT::vtInteger << 0.0 << 360.0 << 180.0 << 180.0 << "180";
+    QTest::newRow("0..360, +inf") << VT::vtInteger << 0.0 << 360.0 << kInf << 360.0 << "360";
+    QTest::newRow("both 0: no bounds") << VT::vtInteger << 0.0 << 0.0 << 400.0 << 400.0 << "400";
+    QTest::newRow("equal bounds: none") << VT::vtFloat << 5.0 << 5.0 << -7.0 << -7.0 << "-7,00";
+    QTest::newRow("float bounds") << VT::vtFloat << -1.5 << 2.5 << 3.0 << 2.5 << "2,50";
+}
+
+void TestNumericEdit::clampSet()
+{
+    QFETCH(VT, type);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(double, set);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+
+    TbsSkinNumericEdit f;
+    setUp(f, type, 2, min, max);
+    f.setValue(set);
+    QVERIFY(sameReal(f.Value(), value));
+    QCOMPARE(f.text(), shown);
+}
+
+void TestNumericEdit::clampTyped_data()
+{
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("finished");
+
+    QTest::newRow("0..360, 400") << 0.0 << 360.0 << "400" << 360.0 << "360";
+    QTest::newRow("0..360, -5") << 0.0 << 360.0 << "-5" << 0.0 << "0";
+    QTest::newRow("0..360, 270") << 0.0 << 360.0 << "270" << 270.0 << "270";
+    QTest::newRow("10..20, empty text clamps 0 too") << 10.0 << 20.0 << "" << 10.0 << "10";
+    QTest::newRow("no bounds, 400") << 0.0 << 0.0 << "400" << 400.0 << "400";
+}
+
+void TestNumericEdit::clampTyped()
+{
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(QString, keys);
+    QFETCH(double, value);
+    QFETCH(QString, finished);
+
+    TbsSkinNumericEdit f;
+    setUp(f, VT::vtInteger, 0, min, max);
+    f.setValue(180);
+    f.clear();
+    QTest::keyClicks(&f, keys);
+    QCOMPARE(f.text(), keys); // the typed text stands until the edit is finished
+    QVERIFY(sameReal(f.Value(), value));
+
+    QSignalSpy spy(&f, &TbsSkinNumericEdit::changed);
+    QTest::keyClick(&f, Qt::Key_Return);
+    QCOMPARE(f.text(), finished);
+    QCOMPARE(spy.count(), keys == finished ? 0 : 1);
+}
+
+void TestNumericEdit::changedOnlyOnNewText_data()
+{
+    QTest::addColumn<VT>("type");
+    QTest::addColumn<double>("before");
+    QTest::addColumn<double>("set");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("events");
+
+    QTest::newRow("1,00 -> 1.001: same text") << VT::vtFloat << 1.0 << 1.001 << "1,00" << 0;
+    QTest::newRow("1,00 -> 1.006: new text") << VT::vtFloat << 1.0 << 1.006 << "1,01" << 1;
+    QTest::newRow("same value") << VT::vtFloat << 1.0 << 1.0 << "1,00" << 0;
+    QTest::newRow("integer 2 -> 2.4") << VT::vtInteger << 2.0 << 2.4 << "2" << 0;
+    QTest::newRow("integer 2 -> 2.6") << VT::vtInteger << 2.0 << 2.6 << "3" << 1;
+    QTest::newRow("nan twice") << VT::vtFloat << kNan << kNan << "NAN" << 0;
+}
+
+void TestNumericEdit::changedOnlyOnNewText()
+{
+    QFETCH(VT, type);
+    QFETCH(double, before);
+    QFETCH(double, set);
+    QFETCH(QString, shown);
+    QFETCH(int, events);
+
+    TbsSkinNumericEdit f;
+    setUp(f, type);
+    f.setValue(before);
+    QSignalSpy spy(&f, &TbsSkinNumericEdit::changed);
+    f.setValue(set);
+    QCOMPARE(f.text(), shown);
+    QCOMPARE(spy.count(), events);
+    if (type == VT::vtFloat)
+        QVERIFY(f.Value() == set || std::isnan(set)); // the full real, not the shown one
+}
+
+void TestNumericEdit::formatChangesRerender()
+{
+    TbsSkinNumericEdit f;
+    f.setValue(3.06847);
+    QSignalSpy spy(&f, &TbsSkinNumericEdit::changed);
+
+    f.setDecimal(3);
+    QCOMPARE(f.text(), QStringLiteral("3,068"));
+    QCOMPARE(f.Value(), 3.06847);
+    f.setDecimal(0);
+    QCOMPARE(f.text(), QStringLiteral("3"));
+    QCOMPARE(spy.count(), 2);
+
+    f.setDecimal(1);
+    f.setValueType(VT::vtInteger);
+    QCOMPARE(f.text(), QStringLiteral("3"));
+    QCOMPARE(f.Value(), 3.0); // an integer field holds whole numbers only
+    f.setValueType(VT::vtFloat);
+    QCOMPARE(f.text(), QStringLiteral("3,0"));
+}
+
+void TestNumericEdit::arrowsDoNothing()
+{
+    TbsSkinNumericEdit f;
+    f.setValue(5);
+    QSignalSpy spy(&f, &TbsSkinNumericEdit::changed);
+    QTest::keyClick(&f, Qt::Key_Up);
+    QTest::keyClick(&f, Qt::Key_Down);
+    QCOMPARE(f.Value(), 5.0);
+    QCOMPARE(f.text(), QStringLiteral("5,00"));
+    QCOMPARE(spy.count(), 0);
+}
+
+void TestNumericEdit::editNonFinite_data()
+{
+    QTest::addColumn<double>("set");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");
+
+    // The cursor stands at the end of "NAN"/"INF"; the first editing key replaces the whole text.
+    QTest::newRow("nan, backspace") << kNan << int(Qt::Key_Backspace) << "" << 0.0;
+    QTest::newRow("inf, digit") << kInf << int(Qt::Key_7) << "7" << 7.0;
+    QTest::newRow("-inf, minus") << -kInf << int(Qt::Key_Minus) << "-" << 0.0;
+}
+
+void TestNumericEdit::editNonFinite()
+{
+    QFETCH(double, set);
+    QFETCH(int, key);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+
+    TbsSkinNumericEdit f;
+    f.setValue(set);
+    f.end(false);
+    QTest::keyClick(&f, Qt::Key(key));
+    QCOMPARE(f.text(), shown);
+    QVERIFY(sameReal(f.Value(), value));
+}
+
+void TestNumericEdit::focusOutRewrites()
+{
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* angle = new TbsSkinNumericEdit;
+    auto* other = new TbsSkinNumericEdit;
+    layout->addWidget(angle);
+    layout->addWidget(other);
+    setUp(*angle, VT::vtInteger, 0, 0, 360);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    angle->setFocus();
+    QTRY_VERIFY(angle->hasFocus());
+    angle->selectAll();
+    QTest::keyClicks(angle, "400");
+    QCOMPARE(angle->text(), QStringLiteral("400"));
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    QCOMPARE(angle->text(), QStringLiteral("360"));
+    QCOMPARE(angle->Value(), 360.0);
+}
+
+void TestNumericEdit::english_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("finished");
+
+    QTest::newRow("point is the separator") << "12.5" << "12.5" << 12.5 << "12.50";
+    QTest::newRow("comma rejected") << "12,5" << "125" << 125.0 << "125.00";
+    QTest::newRow("full value kept") << "3.06847" << "3.06847" << 3.06847 << "3.07";
+}
+
+void TestNumericEdit::english()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    QFETCH(QString, finished);
+
+    LocaleGuard guard(QLocale(QLocale::English, QLocale::UnitedStates));
+    TbsSkinNumericEdit f;
+    QCOMPARE(f.text(), QStringLiteral("0.00"));
+    f.clear();
+    QTest::keyClicks(&f, keys);
+    QCOMPARE(f.text(), shown);
+    QVERIFY(sameReal(f.Value(), value));
+    QTest::keyClick(&f, Qt::Key_Return);
+    QCOMPARE(f.text(), finished);
+}
+
+QTEST_MAIN(TestNumericEdit)
+#include "tst_numericedit.moc"
