@@ -1,0 +1,237 @@
+#include "UnitGlavn.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "database.h"
+#include "pictures.h"
+#include "recordset.h"
+#include "tab3d.h"
+#include "tabangles.h"
+#include "tabcritical.h"
+#include "tabdatabase.h"
+#include "tabinput.h"
+#include "tabreport.h"
+#include "tabvelocity.h"
+#include "widgets.h"
+
+namespace {
+constexpr int kClientWidth = 1242;
+constexpr int kClientHeight = 763;
+} // namespace
+
+TFormGlavn::TFormGlavn(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_messages(std::make_unique<DialogMessageService>(this))
+{
+    setObjectName(QStringLiteral("FormGlavn"));
+    setWindowTitle(QStringLiteral("Окно главное"));
+    setFont(pixelFont(11, false));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    buildMenus();
+
+    Подлючиться = makeButton(client, QStringLiteral("Подлючиться"), QStringLiteral("Подключиться..."), 392,
+                             304, 473, 121, pixelFont(27));
+    Подлючиться->setFlat(true);
+    Подлючиться->setIcon(QIcon(pictureIcon(QStringLiteral("connect"), 64)));
+    Подлючиться->setIconSize(QSize(64, 64));
+
+    ПанельГлавная = new QWidget(client);
+    ПанельГлавная->setObjectName(QStringLiteral("ПанельГлавная"));
+    ПанельГлавная->setGeometry(0, 0, kClientWidth, kClientHeight);
+    ПанельГлавная->hide();
+    buildTabs();
+
+    createDataAccess();
+    wireInputHandlers();
+    wireAnglesHandlers();
+    wireVelocityHandlers();
+    wireCriticalHandlers();
+    wireDatabaseHandlers();
+
+    // The window's size is fixed: the client area is 1242 x 763 below the menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    FormCreate();
+}
+
+TFormGlavn::~TFormGlavn() = default;
+
+void TFormGlavn::setMessageService(std::unique_ptr<MessageService> service)
+{
+    m_messages = std::move(service);
+}
+
+QString TFormGlavn::filePath(const QString& relative) const
+{
+    QString rel = relative;
+    rel.replace(QLatin1Char('\\'), QDir::separator());
+    return BaseFolder + rel;
+}
+
+QString TFormGlavn::databaseMessage(const QString& first) const
+{
+    return first + QLatin1Char('\r') + QStringLiteral("Не найден файл базы: ") + databaseFile()
+           + QLatin1Char('.');
+}
+
+QString TFormGlavn::databaseFile() const
+{
+    return filePath(QStringLiteral("\\Data\\DB_KardVal.mdb"));
+}
+
+void TFormGlavn::buildMenus()
+{
+    MainMenu = menuBar();
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    // The one item of the main menu acts when clicked; it has no drop-down.
+    ОПриложении = MainMenu->addAction(QStringLiteral("О приложении"));
+    ОПриложении->setObjectName(QStringLiteral("ОПриложении"));
+    connect(ОПриложении, &QAction::triggered, this, [this] { ОПриложенииClick(); });
+
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    auto add = [this](const QString& name, const QString& text) {
+        QAction* a = PopupMenu->addAction(text);
+        a->setObjectName(name);
+        return a;
+    };
+    QAction* heading = add(QStringLiteral("N_Vidy"), QStringLiteral("Виды:"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    QAction* separator = PopupMenu->addSeparator();
+    separator->setObjectName(QStringLiteral("N_polosa1"));
+    add(QStringLiteral("N_vid_sverhu"), QStringLiteral("Вид сверху"));
+    add(QStringLiteral("N_vid_sboku"), QStringLiteral("Вид сбоку"));
+    add(QStringLiteral("N_vid_3D"), QStringLiteral("Вид 3D"));
+    add(QStringLiteral("N_polosa2"), QStringLiteral("Вид спереди"));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PopupMenu->popup(mapToGlobal(pos)); });
+}
+
+void TFormGlavn::buildTabs()
+{
+    auto* panelLayout = new QVBoxLayout(ПанельГлавная);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+
+    ЗакладкиГлавные = new QTabWidget(ПанельГлавная);
+    ЗакладкиГлавные->setObjectName(QStringLiteral("ЗакладкиГлавные"));
+    ЗакладкиГлавные->tabBar()->setFont(pixelFont(16));
+    ЗакладкиГлавные->tabBar()->setCursor(Qt::PointingHandCursor);
+    ЗакладкиГлавные->tabBar()->setExpanding(false);
+    ЗакладкиГлавные->setUsesScrollButtons(false);
+    ЗакладкиГлавные->setDocumentMode(true);
+    panelLayout->addWidget(ЗакладкиГлавные);
+
+    Вар1 = new QWidget;
+    Вар1->setObjectName(QStringLiteral("Вар1"));
+    ЗакладкиГлавные->addTab(Вар1, QStringLiteral("Вельмар"));
+    РасчКритЧастКард = new TabCritical;
+    ЗакладкиГлавные->addTab(РасчКритЧастКард, QStringLiteral("Расчёт критической частоты карданного вала"));
+
+    auto* innerLayout = new QVBoxLayout(Вар1);
+    innerLayout->setContentsMargins(0, 0, 0, 0);
+    ЗакладкиВар1 = new QTabWidget(Вар1);
+    ЗакладкиВар1->setObjectName(QStringLiteral("ЗакладкиВар1"));
+    ЗакладкиВар1->tabBar()->setFont(pixelFont(16));
+    ЗакладкиВар1->tabBar()->setCursor(Qt::PointingHandCursor);
+    ЗакладкиВар1->setDocumentMode(true);
+    innerLayout->addWidget(ЗакладкиВар1);
+
+    Вар1Ввод = new TabVvod;
+    Вар1РасчУглСилМомент = new TabAngles;
+    Вар1РасчСкорУскор = new TabVelocity;
+    ЗDмодель = new Tab3D;
+    Отчёт = new TabReport;
+    БазаИсхДанных = new TabDatabase;
+    ЗакладкиВар1->addTab(Вар1Ввод, QStringLiteral("Ввод данных"));
+    ЗакладкиВар1->addTab(Вар1РасчУглСилМомент, QStringLiteral("Расчёт углов, сил, моментов"));
+    ЗакладкиВар1->addTab(Вар1РасчСкорУскор, QStringLiteral("Расчёт угловых скоростей и ускорений"));
+    ЗакладкиВар1->addTab(ЗDмодель, QStringLiteral("3D"));
+    ЗакладкиВар1->addTab(Отчёт, QStringLiteral("Отчёт"));
+    ЗакладкиВар1->addTab(БазаИсхДанных, QStringLiteral("База данных"));
+    ЗакладкиГлавные->setCurrentIndex(0);
+    ЗакладкиВар1->setCurrentIndex(0);
+}
+
+void TFormGlavn::FormCreate()
+{
+    // The base folder is the current directory, read once; the executable's own place is never used.
+    BaseFolder = QDir::toNativeSeparators(QDir::currentPath());
+    if (BaseFolder.size() > 1 && BaseFolder.endsWith(QDir::separator()))
+        BaseFolder.chop(1);
+    PointsCross = std::make_unique<QList<TPointInterseption>>();
+    PointsResUgol = std::make_unique<QList<TPointInterseption>>();
+    PointsLineN = std::make_unique<QList<TPointInterseption>>();
+}
+
+void TFormGlavn::FormResize()
+{
+    // Centres the connect button on the window's outer size (frame, title and menu bars included),
+    // placed in client coordinates.
+    const QRect outer = frameGeometry();
+    Подлючиться->move(outer.width() / 2 - Подлючиться->width() / 2,
+                      outer.height() / 2 - Подлючиться->height() / 2);
+}
+
+void TFormGlavn::ОПриложенииClick()
+{
+    if (!m_about)
+        return;
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+void TFormGlavn::FormClose()
+{
+    PointsCross.reset();
+    PointsResUgol.reset();
+    PointsLineN.reset();
+    // The hidden splash is the application's main form: closing it ends the program.
+    if (m_mainForm)
+        m_mainForm->close();
+    if (m_about)
+        m_about->close();
+}
+
+void TFormGlavn::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TFormGlavn::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TFormGlavn::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        FormResize();
+}
+
+void TFormGlavn::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    FormResize();
+}

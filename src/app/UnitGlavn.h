@@ -1,0 +1,134 @@
+#pragma once
+// The main window: connect button, the tab tree, the state shared by the calculations
+// and every handler of the tabs (their bodies live in the handlers_*.cpp files).
+
+#include <QMainWindow>
+#include <QList>
+#include <memory>
+
+#include "angularvelocity.h"
+#include "jointangles.h"
+#include "messageservice.h"
+#include "permissibleangle.h"
+
+class QMenu;
+class QMenuBar;
+class QAction;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+class Database;
+class RecordSet;
+class TabVvod;
+class TabAngles;
+class TabVelocity;
+class Tab3D;
+class TabReport;
+class TabDatabase;
+class TabCritical;
+
+class TFormGlavn : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFormGlavn(QWidget* parent = nullptr);
+    ~TFormGlavn() override;
+
+    /// The service every message goes through; tests put a recorder in its place.
+    MessageService& messages() { return *m_messages; }
+    void setMessageService(std::unique_ptr<MessageService> service);
+    /// The window that closing the main window closes (the hidden splash, which ends the program).
+    void setMainForm(QWidget* mainForm) { m_mainForm = mainForm; }
+    void setAboutWindow(QWidget* about) { m_about = about; }
+
+    /// The base folder followed by a relative part written with backslashes ("\\Data\\...").
+    QString filePath(const QString& relative) const;
+
+    // ---- shared state, all zero at start ----
+    QString BaseFolder;
+    AnglesCalcState anglesState;
+    VelocityCalcState velocityState;
+    std::unique_ptr<QList<TPointInterseption>> PointsCross;
+    std::unique_ptr<QList<TPointInterseption>> PointsResUgol;
+    std::unique_ptr<QList<TPointInterseption>> PointsLineN;
+
+    // ---- database: the connection and the five record sets, open from the connect on ----
+    std::unique_ptr<Database> ADOConnection;
+    std::unique_ptr<RecordSet> QueryMaxРезУгол;
+    std::unique_ptr<RecordSet> QueryWE;
+    std::unique_ptr<RecordSet> QueryMaxWE;
+    std::unique_ptr<RecordSet> Query_Данные;
+    std::unique_ptr<RecordSet> QueryComboBoxДанные;
+
+    // ---- widgets ----
+    QMenuBar* MainMenu = nullptr;
+    QAction* ОПриложении = nullptr;
+    QMenu* PopupMenu = nullptr;
+    QPushButton* Подлючиться = nullptr;
+    QWidget* ПанельГлавная = nullptr;
+    QTabWidget* ЗакладкиГлавные = nullptr;
+    QTabWidget* ЗакладкиВар1 = nullptr;
+    QWidget* Вар1 = nullptr;
+    TabCritical* РасчКритЧастКард = nullptr;
+    TabVvod* Вар1Ввод = nullptr;
+    TabAngles* Вар1РасчУглСилМомент = nullptr;
+    TabVelocity* Вар1РасчСкорУскор = nullptr;
+    Tab3D* ЗDмодель = nullptr;
+    TabReport* Отчёт = nullptr;
+    TabDatabase* БазаИсхДанных = nullptr;
+
+    // ---- window handlers ----
+    void FormCreate();
+    void FormClose();
+    void FormResize();
+    void ОПриложенииClick();
+
+    // ---- database connection (connect.cpp) ----
+    void ПодлючитьсяClick();
+
+    // ---- input tab and stored data sets (handlers_input.cpp) ----
+    void ВыборВарРасчClick();
+    void ComboBox_ДанныеChange();
+    void СохрВбазуИсхДанныеClick();
+
+    // ---- angles, permissible angle, forces (handlers_angles.cpp) ----
+    void РасчитатьУгВар1Click();
+
+    // ---- velocity and acceleration over a turn (handlers_velocity.cpp) ----
+    void РасчитатьСкорУскВар1Click();
+    void ВклВыклТочкиClick();
+
+    // ---- critical speed (handlers_critical.cpp) ----
+    void Rash_Kritih_chastotuClick();
+    void SpeedButton4Click();
+
+    // ---- 3D joint (handlers_3d.cpp) ----
+    void NE_Betta1_Вар1Change();
+    /// Joint 1's component angles handed to the 3D model at the end of the angles handler.
+    void JointAnglesTo3D();
+
+    /// The two-line message of the database handlers: `first` + CR + "Не найден файл базы: " + file.
+    QString databaseMessage(const QString& first) const;
+    /// The database file: base folder + "\Data\DB_KardVal.mdb".
+    QString databaseFile() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildTabs();
+    // Each tab's handlers are connected next to their bodies.
+    void wireInputHandlers();      // handlers_input.cpp
+    void wireAnglesHandlers();     // handlers_angles.cpp
+    void wireVelocityHandlers();   // handlers_velocity.cpp
+    void wireCriticalHandlers();   // handlers_critical.cpp
+    void createDataAccess();       // connect.cpp: the connection and record sets, closed
+    void wireDatabaseHandlers();   // connect.cpp
+
+    std::unique_ptr<MessageService> m_messages;
+    QWidget* m_mainForm = nullptr;
+    QWidget* m_about = nullptr;
+};

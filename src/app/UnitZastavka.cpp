@@ -1,0 +1,59 @@
+#include "UnitZastavka.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+#include "pictures.h"
+#include "widgets.h"
+
+TFarmZastavka::TFarmZastavka(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("FarmZastavka"));
+    setWindowTitle(QStringLiteral("FarmZastavka"));
+    setFixedSize(477, 355);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, 477, 326);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(picture(QStringLiteral("splash"), QSize(477, 326)));
+
+    StaticText1 = new QLabel(QStringLiteral("Вельмар. v6"), this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setGeometry(0, 326, 477, 29);
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText1->setFont(pixelFont(19, false, QStringLiteral("Segoe UI")));
+    StaticText1->setAutoFillBackground(true);
+    QPalette pal = StaticText1->palette();
+    pal.setColor(QPalette::Window, palette().color(QPalette::Highlight));
+    pal.setColor(QPalette::WindowText, Qt::red);
+    StaticText1->setPalette(pal);
+    StaticText1->setStyleSheet(QStringLiteral("color: red;"));
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    // Runs from the window's creation; ticks once.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2500);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1->start();
+}
+
+void TFarmZastavka::Timer1Timer()
+{
+    if (m_main)
+        m_main->show();
+    Timer1->stop();
+    hide();
+}
+
+void TFarmZastavka::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit closed();
+}

@@ -1,0 +1,79 @@
+// Connecting to the database file: the record sets every tab works on and the list of data sets.
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+
+#include "UnitGlavn.h"
+#include "database.h"
+#include "dbcontrols.h"
+#include "recordset.h"
+#include "tabangles.h"
+#include "tabdatabase.h"
+#include "tabinput.h"
+#include "tabvelocity.h"
+
+void TFormGlavn::createDataAccess()
+{
+    ADOConnection = std::make_unique<Database>();
+    Database& db = *ADOConnection;
+    QueryMaxРезУгол = std::make_unique<RecordSet>(db, QStringLiteral("SELECT * FROM Tab_ResUgol ORDER BY n"));
+    QueryWE = std::make_unique<RecordSet>(db, QStringLiteral("SELECT * FROM Tab_WE ORDER BY Alfa"));
+    QueryMaxWE = std::make_unique<RecordSet>(db);
+    Query_Данные = std::make_unique<RecordSet>(db, QStringLiteral("SELECT * FROM Tab_Dannye ORDER BY Model"));
+    QueryComboBoxДанные =
+        std::make_unique<RecordSet>(db, QStringLiteral("SELECT * FROM Tab_Dannye ORDER BY Model"));
+}
+
+void TFormGlavn::wireDatabaseHandlers()
+{
+    connect(Подлючиться, &QPushButton::clicked, this, [this] { ПодлючитьсяClick(); });
+    БазаИсхДанных->createNavigator([this]() -> MessageService& { return messages(); });
+    БазаИсхДанных->DBNavigator1->setRecordSet(Query_Данные.get());
+    БазаИсхДанных->DBGrid_Данные->setRecordSet(Query_Данные.get());
+}
+
+void TFormGlavn::ПодлючитьсяClick()
+{
+    Подлючиться->setText(QStringLiteral("Подключить....."));
+    // Let the new caption be painted before the file is opened.
+    Подлючиться->repaint();
+    QApplication::processEvents();
+
+    try {
+        if (!ADOConnection->isOpen()) {
+            QString error;
+            if (!ADOConnection->open(databaseFile(), databasePassword(), &error))
+                throw StorageError(error.toStdString());
+        }
+        QueryMaxРезУгол->open();
+        QueryWE->open();
+        Query_Данные->open();
+        QueryComboBoxДанные->open();
+
+        Query_Данные->setFieldVisible(QStringLiteral("ID"), false);
+        TDBGrid* grid = БазаИсхДанных->DBGrid_Данные;
+        grid->setColumnWidth(0, 300);
+        for (int index = 1; index <= 15; ++index) {
+            if (index <= Query_Данные->RecordCount())
+                Query_Данные->setRecNo(index);
+            grid->setColumnWidth(index, 150);
+        }
+
+        QComboBox* list = Вар1Ввод->ComboBox_Данные;
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (int i = 1; i <= QueryComboBoxДанные->RecordCount(); ++i) {
+            QueryComboBoxДанные->setRecNo(i);
+            list->addItem(QueryComboBoxДанные->asString(QStringLiteral("Model")));
+        }
+        list->setCurrentIndex(-1);
+        list->setEditText(QString());
+
+        Подлючиться->hide();
+        ПанельГлавная->show();
+    } catch (const std::exception& e) {
+        // The message names the file whatever the cause; the cause itself is the detail.
+        messages().show(databaseMessage(QStringLiteral("Не удалось подключится.")),
+                        MessageService::Type::Information, QString::fromUtf8(e.what()));
+    }
+}

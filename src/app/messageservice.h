@@ -1,0 +1,29 @@
+#pragma once
+// The one way the program shows a message: modal, a single Yes button, no answer read.
+// The main window owns the service; tests replace it with a recorder.
+
+#include <QString>
+
+class QWidget;
+
+class MessageService {
+public:
+    enum class Type { Information, Error };
+    virtual ~MessageService() = default;
+    /// Lines of a message are separated by a carriage return ("\r"). `detail`, when given, is
+    /// shown on request only (the technical cause behind a fixed message).
+    virtual void show(const QString& text, Type type = Type::Information, const QString& detail = {}) = 0;
+    /// A modal OK/Cancel question; true for OK.
+    virtual bool confirm(const QString& text) = 0;
+};
+
+/// The real dialogs: title "Information" or "Error", button "&Yes", bold 16-pixel Tahoma.
+class DialogMessageService : public MessageService {
+public:
+    explicit DialogMessageService(QWidget* parent) : m_parent(parent) {}
+    void show(const QString& text, Type type, const QString& detail) override;
+    bool confirm(const QString& text) override;
+
+private:
+    QWidget* m_parent;
+};

@@ -1,0 +1,73 @@
+#include "startup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "UnitGlavn.h"
+#include "UnitZastavka.h"
+#include "Unit_o_prilojenii.h"
+
+void installFonts()
+{
+    // Wine ships Tahoma (with Cyrillic) outside fontconfig's directories.
+    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+        if (QFileInfo::exists(QString::fromLatin1(file)))
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    }
+    // Metric-compatible stand-ins for the fonts the forms name.
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Segoe UI"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Trebuchet MS"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
+}
+
+bool TrySetStyle(QApplication& app, const char* name)
+{
+    if (QString::fromLatin1(name) != QLatin1String("Windows10 Blue"))
+        return false;
+    QFile qss(QStringLiteral(":/style/windows10blue.qss"));
+    if (!qss.open(QIODevice::ReadOnly))
+        return false;
+    app.setStyle(QStringLiteral("Fusion"));
+    app.setStyleSheet(QString::fromUtf8(qss.readAll()));
+    return true;
+}
+
+int runApplication(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    app.setOrganizationName(QStringLiteral("Velmar"));
+    app.setApplicationName(QStringLiteral("KardVal"));
+    app.setQuitOnLastWindowClosed(false);
+    installFonts();
+
+    if (!TrySetStyle(app, "Windows10 Blue"))
+        QMessageBox::critical(nullptr, QStringLiteral("Error"),
+                              QStringLiteral("Style 'Windows10 Blue' could not be applied."));
+
+    // The splash is created first and is the main form: when it closes, the program ends.
+    TFarmZastavka splash;
+    TFormGlavn main;
+    TForm_o_prilojenii about;
+    splash.setMainWindow(&main);
+    main.setMainForm(&splash);
+    main.setAboutWindow(&about);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        main.adjustSize();
+        main.move(screen->availableGeometry().center() - main.rect().center());
+    }
+    QObject::connect(&splash, &TFarmZastavka::closed, &app, &QApplication::quit);
+    splash.show();
+    return app.exec();
+}

@@ -1,0 +1,6 @@
+#include "tabreport.h"
+
+TabReport::TabReport(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Отчёт"));
+}

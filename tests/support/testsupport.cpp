@@ -1,0 +1,77 @@
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include "UnitGlavn.h"
+#include "database.h"
+#include "startup.h"
+
+QStringList RecordingMessageService::texts() const
+{
+    QStringList out;
+    for (const Message& m : messages)
+        out.append(m.text);
+    return out;
+}
+
+RuntimeFolder::RuntimeFolder(bool withDatabase)
+{
+    QDir root(m_dir.path());
+    root.mkpath(QStringLiteral("Data"));
+    root.mkpath(QStringLiteral("3Dмодели"));
+    for (const QString& name : {QStringLiteral("Схема замеров частичная.jpg"), QStringLiteral("Схема замеров полная.jpg")})
+        QFile::copy(QStringLiteral(KARDVAL_RUNTIME_DIR "/Data/") + name, root.filePath(QStringLiteral("Data/") + name));
+    if (withDatabase) {
+        QString error;
+        if (!Database::createFromSeed(databasePath(), databasePassword(), Database::builtInSeed(), &error))
+            qFatal("cannot create the test database: %s", qPrintable(error));
+    }
+}
+
+QString RuntimeFolder::databasePath() const
+{
+    return m_dir.filePath(QStringLiteral("Data/DB_KardVal.mdb"));
+}
+
+void RuntimeFolder::exec(const QStringList& statements) const
+{
+    Database db;
+    QString error;
+    if (!db.open(databasePath(), databasePassword(), &error))
+        qFatal("cannot open the test database: %s", qPrintable(error));
+    for (const QString& sql : statements)
+        db.exec(sql);
+}
+
+WindowFixture::WindowFixture(const RuntimeFolder& folder)
+{
+    QDir::setCurrent(folder.path());
+    window = std::make_unique<TFormGlavn>();
+    auto recorder = std::make_unique<RecordingMessageService>();
+    messages = recorder.get();
+    window->setMessageService(std::move(recorder));
+}
+
+WindowFixture::~WindowFixture()
+{
+    window.reset();
+    QDir::setCurrent(QDir::tempPath());
+}
+
+bool WindowFixture::connectDatabase()
+{
+    window->ПодлючитьсяClick();
+    return window->ПанельГлавная->isVisibleTo(window.get());
+}
+
+void initTestEnvironment()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    installFonts();
+}

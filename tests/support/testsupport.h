@@ -1,0 +1,65 @@
+#pragma once
+// What the window tests share: a message recorder, a runtime folder in a temporary directory
+// and the main window built in it.
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "messageservice.h"
+
+class TFormGlavn;
+
+/// Records every message instead of showing it; confirmations answer `confirmAnswer`.
+class RecordingMessageService : public MessageService {
+public:
+    struct Message {
+        QString text;
+        Type type;
+        QString detail;
+    };
+    void show(const QString& text, Type type, const QString& detail) override
+    {
+        messages.append({text, type, detail});
+    }
+    bool confirm(const QString& text) override
+    {
+        questions.append(text);
+        return confirmAnswer;
+    }
+    QStringList texts() const;
+    void clear() { messages.clear(); questions.clear(); }
+
+    QList<Message> messages;
+    QStringList questions;
+    bool confirmAnswer = true;
+};
+
+/// A temporary folder laid out as the program's runtime folder: Data/DB_KardVal.mdb made from the
+/// built-in seed (unless withDatabase is false) and the two scheme pictures.
+class RuntimeFolder {
+public:
+    explicit RuntimeFolder(bool withDatabase = true);
+    QString path() const { return m_dir.path(); }
+    QString databasePath() const;
+    /// Runs statements on the folder's database (e.g. to shape a test's data).
+    void exec(const QStringList& statements) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+/// The main window built with `folder` as the current directory, its messages recorded.
+struct WindowFixture {
+    explicit WindowFixture(const RuntimeFolder& folder);
+    ~WindowFixture();
+    /// Presses the connect button; true when the tabs are shown.
+    bool connectDatabase();
+
+    std::unique_ptr<TFormGlavn> window;
+    RecordingMessageService* messages = nullptr;   // owned by the window
+};
+
+/// Test mode for settings and a Russian locale, once per test program.
+void initTestEnvironment();

@@ -1,0 +1,212 @@
+// Connecting to the database file: the record sets, the grid of data sets and the list, and every
+// way the file can be unusable.
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSettings>
+#include <QToolButton>
+#include <QtTest>
+
+#include "UnitGlavn.h"
+#include "database.h"
+#include "dbcontrols.h"
+#include "recordset.h"
+#include "recordsetmodel.h"
+#include "tabdatabase.h"
+#include "testsupport.h"
+
+namespace {
+QStringList listEntries(const TFormGlavn& w)
+{
+    auto* list = w.findChild<QComboBox*>(QStringLiteral("ComboBox_Данные"));
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->itemText(i);
+    return out;
+}
+
+QString expectedFailure(const RuntimeFolder& folder)
+{
+    return QStringLiteral("Не удалось подключится.\rНе найден файл базы: ")
+           + QDir::toNativeSeparators(folder.path() + QStringLiteral("/Data/DB_KardVal.mdb."));
+}
+
+void setPassword(const QString& password)
+{
+    QSettings settings(QStringLiteral("Velmar"), QStringLiteral("KardVal"));
+    if (password.isNull())
+        settings.remove(QStringLiteral("Database/Password"));
+    else
+        settings.setValue(QStringLiteral("Database/Password"), password);
+}
+
+QStringList rowsOf(int n)
+{
+    QStringList names;
+    for (int i = 0; i < n; ++i)
+        names << QStringLiteral("INSERT INTO Tab_Dannye (Model, n_eng) VALUES ('Модель %1', %1)")
+                     .arg(i, 2, 10, QLatin1Char('0'));
+    return names;
+}
+} // namespace
+
+class TestConnect : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { initTestEnvironment(); }
+    void cleanup() { setPassword(QString()); }
+
+    void connectsAndFillsTheList()
+    {
+        RuntimeFolder folder;
+        // Two equal names give two equal entries; the list follows the query's order.
+        folder.exec({QStringLiteral("DELETE FROM Tab_Dannye"),
+                     QStringLiteral("INSERT INTO Tab_Dannye (Model, n_eng) VALUES ('Волга', 1)"),
+                     QStringLiteral("INSERT INTO Tab_Dannye (Model, n_eng) VALUES ('Автобус', 2)"),
+                     QStringLiteral("INSERT INTO Tab_Dannye (Model, n_eng) VALUES ('Волга', 3)")});
+        WindowFixture fx(folder);
+        TFormGlavn& w = *fx.window;
+        QVERIFY(fx.connectDatabase());
+
+        QVERIFY(fx.messages->messages.isEmpty());
+        QVERIFY(!w.Подлючиться->isVisibleTo(&w));
+        QCOMPARE(listEntries(w), (QStringList{"Автобус", "Волга", "Волга"}));
+        auto* list = w.findChild<QComboBox*>(QStringLiteral("ComboBox_Данные"));
+        QCOMPARE(list->currentIndex(), -1);
+        QCOMPARE(list->currentText(), QString());
+        QVERIFY(w.QueryMaxРезУгол->isActive() && w.QueryWE->isActive() && w.Query_Данные->isActive());
+        QVERIFY(!w.QueryMaxWE->isActive());
+    }
+
+    void gridColumnsAndCurrentRow_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("currentRow");
+        QTest::newRow("no rows") << 0 << 0;
+        QTest::newRow("fewer than 15") << 4 << 4;
+        QTest::newRow("exactly 15") << 15 << 15;
+        QTest::newRow("more than 15") << 20 << 15;
+    }
+
+    void gridColumnsAndCurrentRow()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, currentRow);
+        RuntimeFolder folder;
+        folder.exec(QStringList{QStringLiteral("DELETE FROM Tab_Dannye")} + rowsOf(rows));
+        WindowFixture fx(folder);
+        QVERIFY(fx.connectDatabase());
+        TFormGlavn& w = *fx.window;
+
+        QCOMPARE(listEntries(w).size(), rows);
+        QCOMPARE(w.Query_Данные->RecNo(), currentRow);
+        auto* grid = w.findChild<TDBGrid*>(QStringLiteral("DBGrid_Данные"));
+        QVERIFY(grid);
+        // ID is hidden: the grid starts with Model, then the twenty values.
+        QCOMPARE(grid->model()->columnCount(), 21);
+        QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Model"));
+        QCOMPARE(grid->columnWidth(0), 300);
+        for (int c = 1; c <= 15; ++c)
+            QCOMPARE(grid->columnWidth(c), 150);
+    }
+
+    void failuresNameTheFileAndRetryWorks_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("missing file") << "missing";
+        QTest::newRow("wrong password") << "password";
+        QTest::newRow("not a database") << "garbage";
+        QTest::newRow("missing table") << "table";
+    }
+
+    void failuresNameTheFileAndRetryWorks()
+    {
+        QFETCH(QString, fault);
+        RuntimeFolder folder;
+        const QString db = folder.databasePath();
+        const QString aside = db + QStringLiteral(".aside");
+        if (fault == QLatin1String("missing")) {
+            QVERIFY(QFile::rename(db, aside));
+        } else if (fault == QLatin1String("password")) {
+            setPassword(QStringLiteral("not the password"));
+        } else if (fault == QLatin1String("garbage")) {
+            QVERIFY(QFile::rename(db, aside));
+            QFile f(db);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+        } else {
+            folder.exec({QStringLiteral("ALTER TABLE Tab_WE RENAME TO Tab_WE_old")});
+        }
+
+        WindowFixture fx(folder);
+        TFormGlavn& w = *fx.window;
+        QVERIFY(!fx.connectDatabase());
+        QCOMPARE(fx.messages->texts(), QStringList{expectedFailure(folder)});
+        QCOMPARE(fx.messages->messages.first().type, MessageService::Type::Information);
+        QVERIFY(!fx.messages->messages.first().detail.isEmpty());
+        QVERIFY(!fx.messages->messages.first().detail.contains(QStringLiteral("mirolvunes")));
+        QCOMPARE(w.Подлючиться->text(), QStringLiteral("Подключить....."));
+        QVERIFY(w.Подлючиться->isVisibleTo(&w));
+        QVERIFY(fault != QLatin1String("missing") || !QFile::exists(db));   // nothing created
+
+        // Remove the fault; pressing again runs the whole sequence.
+        if (fault == QLatin1String("missing") || fault == QLatin1String("garbage")) {
+            QFile::remove(db);
+            QVERIFY(QFile::rename(aside, db));
+        } else if (fault == QLatin1String("password")) {
+            setPassword(QString());
+        } else {
+            folder.exec({QStringLiteral("ALTER TABLE Tab_WE_old RENAME TO Tab_WE")});
+        }
+        fx.messages->clear();
+        QVERIFY(fx.connectDatabase());
+        QVERIFY(fx.messages->messages.isEmpty());
+        QVERIFY(!listEntries(w).isEmpty());
+    }
+
+    void editedCellReachesTheFile()
+    {
+        RuntimeFolder folder;
+        folder.exec({QStringLiteral("DELETE FROM Tab_Dannye"),
+                     QStringLiteral("INSERT INTO Tab_Dannye (Model, n_eng) VALUES ('Грузовик', 2600)")});
+        WindowFixture fx(folder);
+        QVERIFY(fx.connectDatabase());
+        auto* grid = fx.window->findChild<TDBGrid*>(QStringLiteral("DBGrid_Данные"));
+        QAbstractItemModel* model = grid->model();
+        QVERIFY(model->setData(model->index(0, 1), QStringLiteral("2700,5")));
+
+        Database db;
+        QVERIFY(db.open(folder.databasePath(), databasePassword()));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT n_eng FROM Tab_Dannye WHERE Model = ?"), {QStringLiteral("Грузовик")})
+                     .toDouble(),
+                 2700.5);
+    }
+
+    void navigatorDeleteAsksFirst()
+    {
+        RuntimeFolder folder;
+        WindowFixture fx(folder);
+        QVERIFY(fx.connectDatabase());
+        TFormGlavn& w = *fx.window;
+        auto* nav = w.findChild<TDBNavigator*>(QStringLiteral("DBNavigator1"));
+        QVERIFY(nav);
+        QVERIFY(!nav->button(TDBNavigator::nbInsert));   // data sets are added by the save button
+        const int before = w.Query_Данные->RecordCount();
+
+        fx.messages->confirmAnswer = false;
+        nav->click(TDBNavigator::nbDelete);
+        QCOMPARE(fx.messages->questions.size(), 1);
+        QCOMPARE(w.Query_Данные->RecordCount(), before);
+
+        fx.messages->confirmAnswer = true;
+        nav->click(TDBNavigator::nbDelete);
+        QCOMPARE(w.Query_Данные->RecordCount(), before - 1);
+        Database db;
+        QVERIFY(db.open(folder.databasePath(), databasePassword()));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Tab_Dannye")).toInt(), before - 1);
+    }
+};
+
+QTEST_MAIN(TestConnect)
+#include "tst_connect.moc"

@@ -1,0 +1,191 @@
+// The program's frame: splash, main window, connect button, About window and the end of the program.
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include "UnitGlavn.h"
+#include "UnitZastavka.h"
+#include "Unit_o_prilojenii.h"
+#include "testsupport.h"
+
+namespace {
+// Counts how often a widget is shown.
+class ShowCounter : public QObject {
+public:
+    int shows = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+QPoint centredButtonPos(const TFormGlavn& w)
+{
+    // left = outer width div 2 - button width div 2; top likewise, in client coordinates.
+    return {w.frameGeometry().width() / 2 - 473 / 2, w.frameGeometry().height() / 2 - 121 / 2};
+}
+} // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { initTestEnvironment(); }
+
+    void splashTicksOnceAndShowsMainWindowOnce()
+    {
+        RuntimeFolder folder;
+        WindowFixture fx(folder);
+        TFarmZastavka splash;
+        splash.setMainWindow(fx.window.get());
+        ShowCounter counter;
+        fx.window->installEventFilter(&counter);
+        splash.show();
+
+        QCOMPARE(splash.size(), QSize(477, 355));
+        QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(splash.StaticText1->text(), QStringLiteral("Вельмар. v6"));
+        QCOMPARE(splash.Timer1->interval(), 2500);
+        QVERIFY(splash.Timer1->isActive());
+
+        splash.Timer1Timer();
+        QVERIFY(fx.window->isVisible());
+        QVERIFY(!splash.isVisible());
+        QVERIFY(!splash.Timer1->isActive());
+        QCOMPARE(counter.shows, 1);
+    }
+
+    void mainWindowStartState()
+    {
+        RuntimeFolder folder;
+        WindowFixture fx(folder);
+        TFormGlavn& w = *fx.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        QCOMPARE(w.windowTitle(), QStringLiteral("Окно главное"));
+        QCOMPARE(w.centralWidget()->size(), QSize(1242, 763));
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(w.minimumSize(), w.maximumSize());   // the user cannot resize it
+
+        auto* button = w.findChild<QPushButton*>(QStringLiteral("Подлючиться"));
+        QVERIFY(button && button->isVisible());
+        QCOMPARE(button->text(), QStringLiteral("Подключиться..."));
+        QCOMPARE(button->size(), QSize(473, 121));
+        QVERIFY(!w.findChild<QWidget*>(QStringLiteral("ПанельГлавная"))->isVisible());
+        QCOMPARE(w.BaseFolder, QDir::toNativeSeparators(folder.path()));
+        QVERIFY(w.PointsCross && w.PointsResUgol && w.PointsLineN);
+
+        // Every tab in order with its caption; the first page of each control is current.
+        auto* main = w.findChild<QTabWidget*>(QStringLiteral("ЗакладкиГлавные"));
+        auto* inner = w.findChild<QTabWidget*>(QStringLiteral("ЗакладкиВар1"));
+        const QStringList mainTabs{"Вар1:Вельмар", "РасчКритЧастКард:Расчёт критической частоты карданного вала"};
+        const QStringList innerTabs{"Вар1Ввод:Ввод данных",
+                                    "Вар1РасчУглСилМомент:Расчёт углов, сил, моментов",
+                                    "Вар1РасчСкорУскор:Расчёт угловых скоростей и ускорений",
+                                    "ЗDмодель:3D",
+                                    "Отчёт:Отчёт",
+                                    "БазаИсхДанных:База данных"};
+        auto tabsOf = [](QTabWidget* t) {
+            QStringList out;
+            for (int i = 0; i < t->count(); ++i)
+                out << t->widget(i)->objectName() + QLatin1Char(':') + t->tabText(i);
+            return out;
+        };
+        QCOMPARE(tabsOf(main), mainTabs);
+        QCOMPARE(tabsOf(inner), innerTabs);
+        QCOMPARE(main->currentIndex(), 0);
+        QCOMPARE(inner->currentIndex(), 0);
+
+        // The context menu's items, in order.
+        QStringList items;
+        for (QAction* a : w.PopupMenu->actions())
+            items << a->objectName() + QLatin1Char(':') + a->text();
+        QCOMPARE(items, (QStringList{"N_Vidy:Виды:", "N_polosa1:", "N_vid_sverhu:Вид сверху",
+                                     "N_vid_sboku:Вид сбоку", "N_vid_3D:Вид 3D", "N_polosa2:Вид спереди"}));
+    }
+
+    void connectButtonIsCentred()
+    {
+        RuntimeFolder folder;
+        WindowFixture fx(folder);
+        TFormGlavn& w = *fx.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.Подлючиться->pos(), centredButtonPos(w));
+
+        // Minimising and restoring runs the formula again.
+        w.Подлючиться->move(0, 0);
+        w.showMinimized();
+        w.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.Подлючиться->pos(), centredButtonPos(w));
+
+        // With the button hidden the formula still runs.
+        w.Подлючиться->hide();
+        w.Подлючиться->move(5, 5);
+        w.FormResize();
+        QCOMPARE(w.Подлючиться->pos(), centredButtonPos(w));
+    }
+
+    void aboutIsModelessAndAvailableBeforeConnecting()
+    {
+        RuntimeFolder folder;
+        WindowFixture fx(folder);
+        TForm_o_prilojenii about;
+        fx.window->setAboutWindow(&about);
+        fx.window->show();
+
+        QCOMPARE(fx.window->MainMenu->actions().size(), 1);
+        QAction* item = fx.window->findChild<QAction*>(QStringLiteral("ОПриложении"));
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("О приложении"));
+        item->trigger();
+        QVERIFY(about.isVisible());
+        QVERIFY(!about.isModal());
+        QVERIFY(fx.window->isEnabled());
+        QCOMPARE(about.windowTitle(), QStringLiteral("Окно о приложении"));
+        QCOMPARE(about.size(), QSize(645, 740));
+        QVERIFY(about.Memo1->isReadOnly());
+        for (const char* version : {"v1.0", "v2.0", "v3.0", "v4.0", "v5.0", "v6.0"})
+            QVERIFY2(about.Memo1->toPlainText().contains(QLatin1String(version)), version);
+
+        // A second click only brings it forward; closing it leaves the program running.
+        item->trigger();
+        QVERIFY(about.isVisible());
+        about.close();
+        QVERIFY(!about.isVisible());
+        QVERIFY(fx.window->isVisible());
+    }
+
+    void closingTheMainWindowEndsTheProgram()
+    {
+        RuntimeFolder folder;
+        WindowFixture fx(folder);
+        TFarmZastavka splash;
+        TForm_o_prilojenii about;
+        splash.setMainWindow(fx.window.get());
+        fx.window->setMainForm(&splash);
+        fx.window->setAboutWindow(&about);
+        splash.show();
+        splash.Timer1Timer();
+        fx.window->ОПриложенииClick();
+        QSignalSpy ended(&splash, &TFarmZastavka::closed);
+
+        fx.window->close();
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!about.isVisible());
+        QVERIFY(!fx.window->PointsCross && !fx.window->PointsResUgol && !fx.window->PointsLineN);
+    }
+};
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"

@@ -1,0 +1,66 @@
+// Writes pictures of the main window into a folder, for the documentation: the start state, then
+// each inner tab after connecting and running the calculations on the first stored data set.
+// Usage: kardval-screens RUNTIME_FOLDER OUTPUT_FOLDER (the runtime folder holds Data/DB_KardVal.mdb).
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLocale>
+#include <QTabWidget>
+#include <cstdio>
+
+#include "UnitGlavn.h"
+#include "startup.h"
+
+namespace {
+class SilentMessages : public MessageService {
+public:
+    void show(const QString& text, Type, const QString&) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
+    bool confirm(const QString&) override { return false; }
+};
+
+void save(TFormGlavn& w, const QString& file)
+{
+    QApplication::processEvents();
+    w.grab().save(file);
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: kardval-screens RUNTIME_FOLDER OUTPUT_FOLDER\n");
+        return 2;
+    }
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    installFonts();
+    TrySetStyle(app, "Windows10 Blue");
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
+
+    TFormGlavn w;
+    w.setMessageService(std::make_unique<SilentMessages>());
+    w.show();
+    save(w, out.filePath(QStringLiteral("start.png")));
+
+    w.ПодлючитьсяClick();
+    if (w.ЗакладкиВар1->count() == 0)
+        return 1;
+    auto* list = w.findChild<QComboBox*>(QStringLiteral("ComboBox_Данные"));
+    if (list && list->count() > 0)
+        list->setCurrentIndex(0);
+    save(w, out.filePath(QStringLiteral("tab0.png")));
+    w.РасчитатьУгВар1Click();
+    w.РасчитатьСкорУскВар1Click();
+    for (int i = 1; i < w.ЗакладкиВар1->count(); ++i) {
+        w.ЗакладкиВар1->setCurrentIndex(i);
+        save(w, out.filePath(QStringLiteral("tab%1.png").arg(i)));
+    }
+    w.ЗакладкиГлавные->setCurrentIndex(1);
+    w.Rash_Kritih_chastotuClick();
+    save(w, out.filePath(QStringLiteral("critical.png")));
+    return 0;
+}
