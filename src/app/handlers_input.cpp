@@ -1,0 +1,132 @@
+// The tab "Ввод данных": the measurement scheme, and loading and saving stored data sets.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <exception>
+#include <memory>
+
+#include "UnitGlavn.h"
+#include "database.h"
+#include "datasetfields.h"
+#include "numericedit.h"
+#include "recordset.h"
+#include "tabangles.h"
+#include "tabinput.h"
+
+namespace {
+
+// The component and resultant angles of scheme 1 on the angles tab; they mean nothing in scheme 0.
+void showSchemeOneAngles(QWidget* anglesTab, bool visible)
+{
+    for (const char* name : {"Bv1", "Bv2", "Bh1", "Bh2", "SolidAngleBa", "SolidAngleBg"}) {
+        if (auto* label = anglesTab->findChild<QLabel*>(QString::fromLatin1(name)))
+            label->setVisible(visible);
+    }
+}
+
+const QString kModelPrompt = QStringLiteral("Ввод исход. данных......");
+
+} // namespace
+
+void TFormGlavn::wireInputHandlers()
+{
+    connect(Вар1Ввод->ВыборВарРасч, &TRadioGroup::clicked, this, [this] { ВыборВарРасчClick(); });
+
+    // The list's change event: once per change of its text, whether typed or picked. Picking an
+    // entry with another text changes the text first (and the index is already the new one then),
+    // so the index change that follows is only a change of its own when the text stayed the same.
+    QComboBox* list = Вар1Ввод->ComboBox_Данные;
+    struct LastText {
+        QString text;
+        int index = -1;
+    };
+    auto last = std::make_shared<LastText>();
+    connect(list, &QComboBox::editTextChanged, this, [this, list, last](const QString& text) {
+        *last = {text, list->currentIndex()};
+        ComboBox_ДанныеChange();
+    });
+    connect(list, &QComboBox::currentIndexChanged, this, [this, list, last](int index) {
+        if (index == last->index && list->currentText() == last->text)
+            return;
+        *last = {list->currentText(), index};
+        ComboBox_ДанныеChange();
+    });
+
+    connect(Вар1Ввод->СохрВбазуИсхДанные, &QPushButton::clicked, this, [this] { СохрВбазуИсхДанныеClick(); });
+}
+
+void TFormGlavn::ВыборВарРасчClick()
+{
+    TabVvod& tab = *Вар1Ввод;
+    const int index = tab.ВыборВарРасч->ItemIndex();
+    // Which measures are entered depends on the scheme; a hidden field keeps its value.
+    if (index == 0) {
+        tab.NE_Betta1_Вар1->show();
+        tab.NE_Betta2_Вар1->show();
+        tab.NE_Ls_Вар1->show();
+        tab.NE_Ls_Вар2->hide();
+        tab.NE_Betv_Вар2->hide();
+        QString error;
+        if (!tab.loadSchemePicture(filePath(QStringLiteral("\\Data\\Схема замеров частичная.jpg")), &error)) {
+            messages().show(error, MessageService::Type::Error);
+            return;
+        }
+        showSchemeOneAngles(Вар1РасчУглСилМомент, false);
+    }
+    if (index == 1) {
+        tab.NE_Betta1_Вар1->hide();
+        tab.NE_Betta2_Вар1->hide();
+        tab.NE_Ls_Вар1->hide();
+        tab.NE_Ls_Вар2->show();
+        tab.NE_Betv_Вар2->show();
+        QString error;
+        if (!tab.loadSchemePicture(filePath(QStringLiteral("\\Data\\Схема замеров полная.jpg")), &error)) {
+            messages().show(error, MessageService::Type::Error);
+            return;
+        }
+        showSchemeOneAngles(Вар1РасчУглСилМомент, true);
+    }
+}
+
+void TFormGlavn::ComboBox_ДанныеChange()
+{
+    const QString text = Вар1Ввод->ComboBox_Данные->currentText();
+    try {
+        if (!Query_Данные->isActive())
+            throw StorageError("the data sets are not open");
+        // The first name in order that begins with the text; when none does, the current row stays.
+        Query_Данные->Locate(QStringLiteral("Model"), text,
+                             int(LocateOption::CaseInsensitive) | int(LocateOption::PartialKey));
+        for (const DataSetField& pair : kDataSetFields)
+            (Вар1Ввод->*pair.field)->setValue(Query_Данные->asFloat(pair.column.toString()));
+    } catch (const std::exception& e) {
+        messages().show(databaseMessage(QStringLiteral("Ошибка.")), MessageService::Type::Information,
+                        QString::fromUtf8(e.what()));
+    }
+}
+
+void TFormGlavn::СохрВбазуИсхДанныеClick()
+{
+    const QString model = Вар1Ввод->EditМодель->text();
+    if (model == kModelPrompt) {
+        messages().show(QStringLiteral("Введите информацию об исходных данных."));
+        return;
+    }
+    try {
+        if (!Query_Данные->isActive())
+            throw StorageError("the data sets are not open");
+        // Always a new row, even for a name already stored.
+        Query_Данные->Insert();
+        Query_Данные->setAsString(QStringLiteral("Model"), model);
+        for (const DataSetField& pair : kDataSetFields)
+            Query_Данные->setAsFloat(pair.column.toString(), (Вар1Ввод->*pair.field)->Value());
+        Query_Данные->Post();
+        messages().show(QStringLiteral("Введено"));
+    } catch (const std::exception& e) {
+        // A started row stays pending: the navigator of the data-set grid can cancel it.
+        messages().show(databaseMessage(QStringLiteral("Ошибка.")), MessageService::Type::Information,
+                        QString::fromUtf8(e.what()));
+    }
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The tab "Ввод данных": every calculation input placed on its scheme picture, the scheme
+// choice, the shaft data, the bearing distances, the velocity interval and the data-set controls.
+
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QButtonGroup;
+class TbsSkinNumericEdit;
+
+/// The scheme choice "Выбор расчёта：": a titled group of two radio items with an index.
+class TRadioGroup : public QWidget {
+    Q_OBJECT
+public:
+    /// The first item starts selected.
+    TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
+    /// Index of the selected item, -1 when none.
+    int ItemIndex() const;
+    /// Selects an item from code (no click event).
+    void setItemIndex(int index);
+    /// The item's button (owned by the group), nullptr outside the items.
+    QRadioButton* item(int index) const;
+
+signals:
+    /// The user selected an item (also when clicking the selected one again).
+    void clicked();
+
+private:
+    QGroupBox* m_box = nullptr;
+    QButtonGroup* m_group = nullptr;
+};
+
+class TabVvod : public QWidget {
+    Q_OBJECT
+public:
+    /// Builds every control at its place; scheme 0 chosen, the stored start drawing shown.
+    explicit TabVvod(QWidget* parent = nullptr);
+
+    /// Shows the scheme drawing read from `path` (JPEG, PNG or bitmap) at its own size. When the
+    /// file is missing or unreadable the picture keeps what it showed, `*error` gets a text that
+    /// names the file, and false is returned.
+    bool loadSchemePicture(const QString& path, QString* error = nullptr);
+
+    // scheme choice and pictures
+    TRadioGroup* ВыборВарРасч = nullptr;
+    QLabel* ImageВарРасч = nullptr;
+    QLabel* Image3 = nullptr;
+    QLabel* Image5 = nullptr;
+
+    // geometry on the scheme picture
+    TbsSkinNumericEdit* NE_Betta1_Вар1 = nullptr;
+    TbsSkinNumericEdit* NE_Betta2_Вар1 = nullptr;
+    TbsSkinNumericEdit* NE_Ls_Вар1 = nullptr;
+    TbsSkinNumericEdit* NE_Ls_Вар2 = nullptr;
+    TbsSkinNumericEdit* NE_Betv_Вар2 = nullptr;
+    TbsSkinNumericEdit* NE_AltsA_Вар1 = nullptr;
+    TbsSkinNumericEdit* NE_AltsG_Вар1 = nullptr;
+    TbsSkinNumericEdit* NE_AltoA_Вар1 = nullptr;
+    TbsSkinNumericEdit* NE_AltoG_Вар1 = nullptr;
+    TbsSkinNumericEdit* NE_Ltopmax_Вар1 = nullptr;
+    TbsSkinNumericEdit* NE_Ltopmin_Вар1 = nullptr;
+
+    // shaft data, each field inside the run of blanks of its caption
+    QLabel* StaticText1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QLabel* StaticText6 = nullptr;
+    TbsSkinNumericEdit* NE_nMax = nullptr;
+    TbsSkinNumericEdit* NE_W = nullptr;
+    TbsSkinNumericEdit* NE_M1 = nullptr;
+    TbsSkinNumericEdit* NE_MU = nullptr;
+
+    // bearing distances of the force scheme
+    QLabel* StaticText9 = nullptr;
+    QLabel* StaticText10 = nullptr;
+    QLabel* StaticText11 = nullptr;
+    QLabel* StaticText12 = nullptr;
+    QLabel* StaticText13 = nullptr;
+    TbsSkinNumericEdit* NE_L = nullptr;
+    TbsSkinNumericEdit* NE_a = nullptr;
+    TbsSkinNumericEdit* NE_b = nullptr;
+    TbsSkinNumericEdit* NE_e = nullptr;
+    TbsSkinNumericEdit* NE_f = nullptr;
+
+    // interval of the velocity calculation
+    QGroupBox* GroupBox2 = nullptr;
+    QLabel* StaticText61 = nullptr; // "Интервал от"
+    QLabel* StaticText62 = nullptr; // "до"
+    QLabel* StaticText26 = nullptr; // "градусов"
+    QLabel* StaticText59 = nullptr; // "Шаг"
+    QLabel* StaticText27 = nullptr; // "градусов"
+    TbsSkinNumericEdit* NE_Al_от = nullptr;
+    TbsSkinNumericEdit* NE_Al_до = nullptr;
+    TbsSkinNumericEdit* NE_ШагУгла = nullptr;
+
+    // stored data sets
+    QLabel* StaticText24 = nullptr;
+    QComboBox* ComboBox_Данные = nullptr;
+    QLineEdit* EditМодель = nullptr;
+    QPushButton* СохрВбазуИсхДанные = nullptr;
+};
