@@ -1,0 +1,297 @@
+#include "tabangles.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+#include "chartbinding.h"
+#include "dbcontrols.h"
+#include "numericedit.h"
+#include "pictures.h"
+#include "widgets.h"
+
+namespace {
+
+constexpr int kPanelWidth = 1224;
+constexpr int kPanelHeight = 661;
+constexpr int kButtonHeight = 32;
+
+// The chart's walls and frame are in the blue of the form's design.
+const QColor kWallColour(0, 128, 192);
+// The back wall lets 17 % of what lies behind it through.
+constexpr int kWallAlpha = 212; // 255 x 0.83
+
+QLabel* makePicture(QWidget* parent, const QString& name, const QString& pictureName, int x, int y, int w,
+                    int h)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(x, y, w, h);
+    label->setScaledContents(true); // the drawings are stretched to their frames
+    label->setPixmap(picture(pictureName, QSize(w, h)));
+    return label;
+}
+
+QLineSeries* makeSeries(QChart* chart, const QString& name, const QColor& colour, int width)
+{
+    auto* series = new QLineSeries(chart);
+    series->setObjectName(name);
+    series->setName(name);
+    QPen pen(colour);
+    pen.setWidth(width);
+    series->setPen(pen);
+    series->setPointsVisible(true);
+    series->setPointLabelsVisible(false); // the locale-aware marks are drawn separately
+    chart->addSeries(series);
+    return series;
+}
+
+} // namespace
+
+TabAngles::TabAngles(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Вар1РасчУглСилМомент"));
+    setFont(pixelFont(16));
+
+    ПанельГрафиков = new QWidget(this);
+    ПанельГрафиков->setObjectName(QStringLiteral("ПанельГрафиков"));
+    ПанельГрафиков->setFixedSize(kPanelWidth, kPanelHeight);
+    ПанельГрафиков->hide(); // shown by the first calculation
+
+    РасчитатьУгВар1 = new QPushButton(QStringLiteral("Расчитать"), this);
+    РасчитатьУгВар1->setObjectName(QStringLiteral("РасчитатьУгВар1"));
+    РасчитатьУгВар1->setFont(pixelFont(19));
+    РасчитатьУгВар1->setFixedHeight(kButtonHeight);
+    РасчитатьУгВар1->setCursor(Qt::PointingHandCursor);
+    РасчитатьУгВар1->setIcon(QIcon(pictureIcon(QStringLiteral("icon_calc"))));
+
+    // The button keeps to the bottom of the tab whether the panel above it is shown or not.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ПанельГрафиков, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addStretch(1);
+    layout->addWidget(РасчитатьУгВар1);
+
+    buildCoefficientRow();
+    buildChart();
+    buildForces();
+    buildSchemeTabs();
+    // A long verdict runs past the bottom edge of the scheme tabs: keep it readable over them.
+    КоордТочПересеч->raise();
+}
+
+void TabAngles::buildCoefficientRow()
+{
+    QWidget* p = ПанельГрафиков;
+    const QFont font = pixelFont(16);
+    КоэфРазностиУглов =
+        makeLabel(p, QStringLiteral("КоэфРазностиУглов"), QStringLiteral("Коэф. разности углов"), 6, 8, font);
+    ImageBettaE = makePicture(p, QStringLiteral("ImageBettaE"), QStringLiteral("betta_e"), 192, 3, 34, 27);
+    NE_BettaE = makeNumeric(p, QStringLiteral("NE_BettaE"), 230, 6, 53, 23, 2);
+    Вар1УгOKNO = makeLabel(p, QStringLiteral("Вар1УгOKNO"), QStringLiteral("OK"), 309, 6, font);
+    Вар1УгOKNO->hide();
+    ДлинВалШар = makeLabel(p, QStringLiteral("ДлинВалШар"),
+                           QStringLiteral("Длина вала по шарнирам(треб Zandr)"), 6, 39, font);
+
+    MinУг = makeLabel(p, QStringLiteral("MinУг"), QStringLiteral("Min угол："), 3, 596, font);
+    MinУг->hide();
+    КоордТочПересеч =
+        makeLabel(p, QStringLiteral("КоордТочПересеч"), QStringLiteral("КоордТочПересеч"), 5, 635, font);
+    КоордТочПересеч->hide();
+
+    struct Caption {
+        QLabel*& label;
+        const char* name;
+        const char* text;
+        int top;
+    };
+    const Caption captions[] = {
+        {Bv1, "Bv1", "B1v=", 57},
+        {Bv2, "Bv2", "B2v=", 83},
+        {Bh1, "Bh1", "B1h=", 115},
+        {Bh2, "Bh2", "B2h=", 141},
+        {SolidAngleBa, "SolidAngleBa", "Solid angle Ba=", 232},
+        {SolidAngleBg, "SolidAngleBg", "Solid angle Bg=", 258},
+    };
+    // Shown only for the measured scheme; the scheme choice decides.
+    for (const Caption& c : captions) {
+        c.label = makeLabel(p, QString::fromUtf8(c.name), QString::fromUtf8(c.text), 486, c.top, font);
+        c.label->hide();
+    }
+}
+
+void TabAngles::buildChart()
+{
+    chart = new QChart;
+    chart->setTitle(QStringLiteral("График зависимости оборотов от угла："));
+    chart->setTitleFont(pixelFont(13));
+    chart->legend()->hide();
+    chart->setLocale(QLocale());
+    chart->setLocalizeNumbers(true);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setPlotAreaBackgroundVisible(true);
+    QColor wall = kWallColour;
+    wall.setAlpha(kWallAlpha);
+    chart->setPlotAreaBackgroundBrush(wall);
+    chart->setPlotAreaBackgroundPen(QPen(kWallColour, 1));
+
+    axisX = new QValueAxis(chart);
+    axisX->setObjectName(QStringLiteral("axisX"));
+    axisX->setTitleText(QStringLiteral("Обороты вала，min-1"));
+    axisX->setTitleFont(pixelFont(12));
+    axisX->setLabelsFont(pixelFont(10, false));
+    axisX->setLabelFormat(QStringLiteral("%.0f"));
+    axisY = new QValueAxis(chart);
+    axisY->setObjectName(QStringLiteral("axisY"));
+    axisY->setTitleText(QStringLiteral("Угол，град"));
+    axisY->setTitleFont(pixelFont(12));
+    axisY->setLabelsFont(pixelFont(10, false));
+    axisY->setLinePenColor(kWallColour);
+    axisY->setLabelFormat(QStringLiteral("%.1f"));
+    // Light grid lines stay readable over the blue wall.
+    for (QValueAxis* axis : {axisX, axisY})
+        axis->setGridLineColor(QColor(255, 255, 255, 110));
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+
+    SeriesГрафикMaxРезУгла = makeSeries(chart, QStringLiteral("SeriesГрафикMaxРезУгла"), Qt::red, 4);
+    SeriesГрафикВеличУгла = makeSeries(chart, QStringLiteral("SeriesГрафикВеличУгла"), Qt::blue, 2);
+    SeriesГрафикВеличУглаГориз = makeSeries(chart, QStringLiteral("SeriesГрафикВеличУглаГориз"), Qt::blue, 2);
+    for (QLineSeries* s : {SeriesГрафикMaxРезУгла, SeriesГрафикВеличУгла, SeriesГрафикВеличУглаГориз}) {
+        s->attachAxis(axisX);
+        s->attachAxis(axisY);
+        // The axes always cover the curve and the markers, whatever changed them.
+        connect(s, &QXYSeries::pointsReplaced, this, &TabAngles::fitChart);
+        connect(s, &QXYSeries::pointAdded, this, &TabAngles::fitChart);
+        connect(s, &QXYSeries::pointRemoved, this, &TabAngles::fitChart);
+    }
+    fitChart();
+
+    marksMaxРезУгла = new ValueMarks(chart, SeriesГрафикMaxРезУгла, 15, this);
+    marksMaxРезУгла->setVisible(true);
+
+    DBГрафик = new QChartView(chart, ПанельГрафиков);
+    DBГрафик->setObjectName(QStringLiteral("DBГрафик"));
+    DBГрафик->setGeometry(6, 68, 457, 318);
+    DBГрафик->setRenderHint(QPainter::Antialiasing);
+
+    GridInerUskor = new TDBGrid(ПанельГрафиков);
+    GridInerUskor->setObjectName(QStringLiteral("GridInerUskor"));
+    GridInerUskor->setGeometry(6, 382, 224, 176);
+    GridInerUskor->setFont(pixelFont(13));
+    GridInerUskor->horizontalHeader()->setFont(pixelFont(16));
+}
+
+void TabAngles::fitChart()
+{
+    fitAxes(chart);
+    // Speeds and permissible angles are not negative: the axes start at zero, not at a margin below it.
+    bool negativeX = false;
+    bool negativeY = false;
+    for (QLineSeries* s : {SeriesГрафикMaxРезУгла, SeriesГрафикВеличУгла, SeriesГрафикВеличУглаГориз}) {
+        for (const QPointF& p : s->points()) {
+            negativeX = negativeX || p.x() < 0;
+            negativeY = negativeY || p.y() < 0;
+        }
+    }
+    for (auto [axis, negative] : {std::pair{axisX, negativeX}, std::pair{axisY, negativeY}}) {
+        if (!negative && axis->min() < 0 && axis->max() > 0) {
+            axis->setMin(0);
+            axis->applyNiceNumbers();
+        }
+    }
+}
+
+void TabAngles::createNavigator(std::function<MessageService&()> messages)
+{
+    using N = TDBNavigator;
+    NavigatorMaxРезУгол = new TDBNavigator(N::nbFirst | N::nbPrior | N::nbNext | N::nbLast | N::nbInsert
+                                               | N::nbDelete | N::nbPost,
+                                           std::move(messages), ПанельГрафиков);
+    NavigatorMaxРезУгол->setObjectName(QStringLiteral("NavigatorMaxРезУгол"));
+    NavigatorMaxРезУгол->setGeometry(6, 560, 224, 25);
+    NavigatorMaxРезУгол->setCursor(Qt::PointingHandCursor);
+}
+
+void TabAngles::buildForces()
+{
+    ОсевСилКППмост = new QGroupBox(QStringLiteral("Моменты и силы:"), ПанельГрафиков);
+    ОсевСилКППмост->setObjectName(QStringLiteral("ОсевСилКППмост"));
+    ОсевСилКППмост->setGeometry(748, 8, 470, 333);
+    QGroupBox* g = ОсевСилКППмост;
+    makePicture(g, QStringLiteral("ImageJointTorque"), QStringLiteral("joint_torque"), 1, 19, 255, 118);
+    makePicture(g, QStringLiteral("ImageAxialForce"), QStringLiteral("axial_force"), 2, 137, 479, 203);
+    const QFont font = pixelFont(16);
+    // The fields sit inside the captions' runs of blanks, between the name and the unit.
+    makeLabel(g, QStringLiteral("LabelM2max"), QStringLiteral("M2 max =           Nm"), 274, 28, font);
+    makeLabel(g, QStringLiteral("LabelFa"), QStringLiteral("Fa max =               N"), 274, 55, font);
+    NE_M2_max = makeNumeric(g, QStringLiteral("NE_M2_max"), 355, 28, 52, 23, 2);
+    NE_Fa = makeNumeric(g, QStringLiteral("NE_Fa"), 357, 55, 62, 23, 2);
+}
+
+void TabAngles::buildSchemeTabs()
+{
+    ЗакладкиРадСилСхема = new QTabWidget(ПанельГрафиков);
+    ЗакладкиРадСилСхема->setObjectName(QStringLiteral("ЗакладкиРадСилСхема"));
+    ЗакладкиРадСилСхема->setGeometry(680, 344, 538, 299);
+
+    struct Support {
+        TbsSkinNumericEdit*& field;
+        const char* name;
+        const char* caption;
+        int captionLeft;
+        int top;
+        int fieldLeft;
+    };
+    // Fields are wide enough for the reactions of a heavy drive ("-12345,67").
+    constexpr int kFieldWidth = 70;
+    constexpr int kFieldHeight = 23;
+    auto build = [&](QWidget* page, const QString& pictureName, int pictureLeft,
+                     std::initializer_list<Support> rows) {
+        makePicture(page, page->objectName() + QStringLiteral("Picture"), pictureName, pictureLeft, 0, 384,
+                    265);
+        for (const Support& s : rows) {
+            const QString name = QString::fromUtf8(s.name);
+            makeLabel(page, QStringLiteral("Label") + name.mid(3), QString::fromUtf8(s.caption),
+                      s.captionLeft, s.top, pixelFont(16));
+            const int width = std::min(kFieldWidth, 532 - s.fieldLeft);
+            s.field = makeNumeric(page, name, s.fieldLeft, s.top, width, kFieldHeight, 2);
+        }
+    };
+
+    СхемаZZ = new QWidget;
+    СхемаZZ->setObjectName(QStringLiteral("СхемаZZ"));
+    build(СхемаZZ, QStringLiteral("scheme_zz"), -1,
+          {{NE_A1z, "NE_A1z", "A1 =", 387, 28, 433},
+           {NE_B1z, "NE_B1z", "B1 =", 387, 55, 433},
+           {NE_F1z, "NE_F1z", "F1 =", 387, 84, 433},
+           {NE_E1z, "NE_E1z", "E1 =", 387, 113, 433},
+           {NE_A2B2z, "NE_A2B2z", "A2=B2 =", 387, 169, 463},
+           {NE_F2E2z, "NE_F2E2z", "F2=E2 =", 387, 196, 463}});
+
+    СхемаWW = new QWidget;
+    СхемаWW->setObjectName(QStringLiteral("СхемаWW"));
+    build(СхемаWW, QStringLiteral("scheme_ww"), 9,
+          {{NE_a1w, "NE_a1w", "A1 =", 410, 36, 456},
+           {NE_b1w, "NE_b1w", "B1 =", 410, 63, 456},
+           {NE_f1w, "NE_f1w", "F1 =", 410, 92, 456},
+           {NE_e1w, "NE_e1w", "E1 =", 410, 121, 456},
+           {NE_A2B2w, "NE_A2B2w", "A2=B2 =", 395, 177, 471},
+           {NE_F2E2w, "NE_F2E2w", "F2=E2 =", 395, 204, 471}});
+
+    ЗакладкиРадСилСхема->addTab(СхемаZZ, QStringLiteral("Схема Z-Z"));
+    ЗакладкиРадСилСхема->addTab(СхемаWW, QStringLiteral("Схема W-W"));
+    ЗакладкиРадСилСхема->setCurrentIndex(0);
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The tab "Расчёт углов, сил, моментов": the joint angles and their checks, the chart of the
+// permissible joint angle against shaft speed with its table editor, and the forces and moments
+// of the two bearing arrangements. Everything but the button lies on the result panel, which the
+// first calculation shows.
+
+#include <QWidget>
+#include <functional>
+
+class MessageService;
+class QChart;
+class QChartView;
+class QGroupBox;
+class QLabel;
+class QLineSeries;
+class QPushButton;
+class QTabWidget;
+class QValueAxis;
+class TDBGrid;
+class TDBNavigator;
+class TbsSkinNumericEdit;
+class ValueMarks;
+
+class TabAngles : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabAngles(QWidget* parent = nullptr);
+
+    /// Builds the navigator of the permissible-angle table once the window's message service is
+    /// known (its delete asks through it).
+    void createNavigator(std::function<MessageService&()> messages);
+
+    QPushButton* РасчитатьУгВар1 = nullptr;
+    QWidget* ПанельГрафиков = nullptr;
+
+    // angle-difference coefficient and the checks
+    QLabel* КоэфРазностиУглов = nullptr;
+    QLabel* ImageBettaE = nullptr;
+    TbsSkinNumericEdit* NE_BettaE = nullptr;
+    QLabel* Вар1УгOKNO = nullptr;
+    QLabel* ДлинВалШар = nullptr;
+    QLabel* MinУг = nullptr;
+    QLabel* КоордТочПересеч = nullptr;
+
+    // component and resultant angles of scheme 1
+    QLabel* Bv1 = nullptr;
+    QLabel* Bv2 = nullptr;
+    QLabel* Bh1 = nullptr;
+    QLabel* Bh2 = nullptr;
+    QLabel* SolidAngleBa = nullptr;
+    QLabel* SolidAngleBg = nullptr;
+
+    // permissible angle against speed: the chart and the table under it
+    QChartView* DBГрафик = nullptr;
+    QChart* chart = nullptr;
+    QValueAxis* axisX = nullptr;                       // shaft speed, min-1
+    QValueAxis* axisY = nullptr;                       // angle, degrees
+    QLineSeries* SeriesГрафикMaxРезУгла = nullptr;     // the table's curve
+    QLineSeries* SeriesГрафикВеличУгла = nullptr;      // vertical marker at the shaft's speed
+    QLineSeries* SeriesГрафикВеличУглаГориз = nullptr; // horizontal marker at the permissible angle
+    ValueMarks* marksMaxРезУгла = nullptr;
+    TDBGrid* GridInerUskor = nullptr;
+    TDBNavigator* NavigatorMaxРезУгол = nullptr;
+
+    // moments and forces
+    QGroupBox* ОсевСилКППмост = nullptr;
+    TbsSkinNumericEdit* NE_M2_max = nullptr;
+    TbsSkinNumericEdit* NE_Fa = nullptr;
+    QTabWidget* ЗакладкиРадСилСхема = nullptr;
+    QWidget* СхемаZZ = nullptr;
+    QWidget* СхемаWW = nullptr;
+    TbsSkinNumericEdit* NE_A1z = nullptr;
+    TbsSkinNumericEdit* NE_B1z = nullptr;
+    TbsSkinNumericEdit* NE_F1z = nullptr;
+    TbsSkinNumericEdit* NE_E1z = nullptr;
+    TbsSkinNumericEdit* NE_A2B2z = nullptr;
+    TbsSkinNumericEdit* NE_F2E2z = nullptr;
+    TbsSkinNumericEdit* NE_a1w = nullptr;
+    TbsSkinNumericEdit* NE_b1w = nullptr;
+    TbsSkinNumericEdit* NE_f1w = nullptr;
+    TbsSkinNumericEdit* NE_e1w = nullptr;
+    TbsSkinNumericEdit* NE_A2B2w = nullptr;
+    TbsSkinNumericEdit* NE_F2E2w = nullptr;
+
+private:
+    /// Fits the axes to the curve and the markers.
+    void fitChart();
+    void buildCoefficientRow();
+    void buildChart();
+    void buildForces();
+    void buildSchemeTabs();
+};
