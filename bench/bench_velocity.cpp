@@ -1,0 +1,103 @@
+// Time of one velocity run over a whole turn by 1 degree (361 rows): Tab_WE rewritten in the file,
+// the grid and the three charts refreshed, the four aggregates read. Run by hand under a display:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" <build>/bin/bench_velocity [repetitions]
+// Prints the minimum and the median of the repetitions, in milliseconds. Target: under 20 ms.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "UnitGlavn.h"
+#include "database.h"
+#include "numericedit.h"
+#include "recordset.h"
+#include "startup.h"
+#include "tabinput.h"
+#include "tabvelocity.h"
+
+namespace {
+
+// Nothing is expected to be said; anything that is goes to the console instead of a dialog.
+class ConsoleMessages : public MessageService {
+public:
+    void show(const QString& text, Type, const QString& detail) override
+    {
+        std::fprintf(stderr, "message: %s %s\n", qPrintable(text), qPrintable(detail));
+        ++count;
+    }
+    bool confirm(const QString&) override { return true; }
+    int count = 0;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    installFonts();
+    const int repetitions = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 20;
+
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Data"));
+    QString error;
+    if (!Database::createFromSeed(dir.filePath(QStringLiteral("Data/DB_KardVal.mdb")), databasePassword(),
+                                  Database::builtInSeed(), &error)) {
+        std::fprintf(stderr, "cannot create the database: %s\n", qPrintable(error));
+        return 1;
+    }
+    QDir::setCurrent(dir.path());
+
+    TFormGlavn window;
+    auto messages = std::make_unique<ConsoleMessages>();
+    ConsoleMessages* said = messages.get();
+    window.setMessageService(std::move(messages));
+    window.ПодлючитьсяClick();
+    if (said->count > 0)
+        return 1;
+    // The velocity tab in front, as when the user presses its button.
+    window.ЗакладкиВар1->setCurrentWidget(window.Вар1РасчСкорУскор);
+    window.show();
+    QApplication::processEvents();
+
+    {
+        const QSignalBlocker quiet(window.Вар1Ввод->ComboBox_Данные);
+        window.Вар1Ввод->ComboBox_Данные->setCurrentIndex(0);
+    }
+    window.Вар1Ввод->NE_Betta1_Вар1->setValue(10);
+    window.Вар1Ввод->NE_nMax->setValue(3000);
+    window.Вар1Ввод->NE_Al_до->setValue(360);
+    window.Вар1Ввод->NE_ШагУгла->setValue(1);
+
+    std::vector<double> ms;
+    for (int k = 0; k < repetitions; ++k) {
+        QElapsedTimer timer;
+        timer.start();
+        window.РасчитатьСкорУскВар1Click();
+        ms.push_back(timer.nsecsElapsed() / 1e6);
+        // Let the window paint between runs, as it would between two clicks.
+        QApplication::processEvents();
+    }
+    if (said->count > 0 || window.QueryWE->RecordCount() != 361) {
+        std::fprintf(stderr, "the run did not write 361 rows\n");
+        return 1;
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("velocity run, 361 rows, %d repetitions: min %.2f ms, median %.2f ms, max %.2f ms\n",
+                repetitions, ms.front(), ms[ms.size() / 2], ms.back());
+    // Hidden before it is destroyed: the window frees its record sets before its grids, and a
+    // visible grid asks its record set for titles while it is being hidden.
+    window.hide();
+    QDir::setCurrent(QDir::tempPath());
+    return 0;
+}

@@ -1,0 +1,203 @@
+// The driven shaft over a turn: Tab_WE rewritten from the calculation, its charts, grid and extremes.
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "UnitGlavn.h"
+#include "angularvelocity.h"
+#include "chartbinding.h"
+#include "database.h"
+#include "dbcontrols.h"
+#include "localefmt.h"
+#include "numericedit.h"
+#include "recordset.h"
+#include "tabinput.h"
+#include "tabvelocity.h"
+
+namespace {
+
+// A whole-degree field's value as an int; the interval fields hold whole numbers, and an absurd
+// step typed by hand must not overflow the conversion.
+int wholeDegrees(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double limit = std::numeric_limits<int>::max();
+    return int(std::clamp(std::round(value), -limit, limit));
+}
+
+// U is 0/0 when every W is 0 (no speed) or when no step was ever made: say so instead of "NAN".
+QString nonUniformityText(double u)
+{
+    return std::isnan(u) ? QStringLiteral("не определена") : fmtPattern("0.0000", u);
+}
+
+// Text of an extreme as the aggregate returned it; a zero never shows a minus sign.
+QString extremeText(double value)
+{
+    return fmtGeneral(value + 0.0);
+}
+
+} // namespace
+
+void TFormGlavn::wireVelocityHandlers()
+{
+    TabVelocity* tab = Вар1РасчСкорУскор;
+    connect(tab->РасчитатьСкорУскВар1, &QPushButton::clicked, this, [this] { РасчитатьСкорУскВар1Click(); });
+    connect(tab->ВклВыклТочки, &QCheckBox::clicked, this, [this] { ВклВыклТочкиClick(); });
+
+    tab->DBGrid2->setRecordSet(QueryWE.get(), true);
+
+    RecordSet* rs = QueryWE.get();
+    auto bind = [tab, rs](QLineSeries* series, const char* yField, QChartView* view, ValueMarks* marks) {
+        auto* binding =
+            new SeriesBinding(series, rs, QStringLiteral("Alfa"), QString::fromLatin1(yField), tab);
+        // The axes follow what the series holds; the marks are placed again on the new scales.
+        connect(binding, &SeriesBinding::refreshed, tab, [view, marks] {
+            fitAxes(view->chart());
+            marks->update();
+        });
+        return binding;
+    };
+    tab->bindingW = bind(tab->SeriesГрафикW, "W", tab->DBChart2, tab->marksW);
+    tab->bindingAlfa2 = bind(tab->SeriesГрафикAlfa2, "Alfa2", tab->DBChart3, tab->marksAlfa2);
+    tab->bindingE = bind(tab->SeriesГрафикE, "E", tab->DBChart1, tab->marksE);
+}
+
+void TFormGlavn::РасчитатьСкорУскВар1Click()
+{
+    TabVelocity* tab = Вар1РасчСкорУскор;
+    if (Вар1Ввод->ComboBox_Данные->currentIndex() == -1) {
+        messages().show(QStringLiteral("Вы не ввели исход. данные n,W и прочее на первой вкладке"),
+                        MessageService::Type::Information);
+        return;
+    }
+
+    tab->PanelСкорУскор->show();
+    const QList<SeriesBinding*> bindings{tab->bindingW, tab->bindingE, tab->bindingAlfa2};
+    // The charts are drawn once from the finished table, not once per written row.
+    for (SeriesBinding* b : bindings)
+        b->setSuspended(true);
+    for (QLineSeries* s : {tab->SeriesГрафикW, tab->SeriesГрафикE, tab->SeriesГрафикAlfa2})
+        s->clear();
+    auto resumeCharts = [&bindings] {
+        for (SeriesBinding* b : bindings)
+            b->setSuspended(false);
+    };
+
+    AngularVelocityInput in;
+    in.betta1Deg = Вар1Ввод->NE_Betta1_Вар1->Value();
+    in.nPerMin = Вар1Ввод->NE_nMax->Value();
+    in.endAngleDeg = wholeDegrees(Вар1Ввод->NE_Al_до->Value());
+    in.stepDeg = wholeDegrees(Вар1Ввод->NE_ШагУгла->Value());
+    in.previousUDivisor = velocityState.UDivisor;
+    const AngularVelocityResult r = CalcAngularVelocity(in);
+
+    // The table is replaced as a whole or not at all: a failure part-way (a locked or full file)
+    // leaves the rows of the previous run, and the window's state with them.
+    QString failure;
+    try {
+        QueryWE->setFieldVisible(QStringLiteral("ID"), false);
+        ADOConnection->beginTransaction();
+        {
+            // The grid and the charts are not told of each of the ~700 row changes: the reopen
+            // below shows them the finished table at once (per-row updates of a shown grid cost
+            // many times the writes themselves).
+            const QSignalBlocker quiet(QueryWE.get());
+            if (QueryWE->RecordCount() > 0)
+                QueryWE->setRecNo(1);
+            while (QueryWE->RecordCount() > 0)
+                QueryWE->Delete();
+
+            // Each value goes in as the text of its pattern, which the record set reads back in
+            // the user's locale: the table holds exactly the rounded numbers the calculation
+            // worked with. The acceleration is written with its row (the calculation has it).
+            for (size_t j = 0; j < r.rows.size(); ++j) {
+                const VelocityRow& row = r.rows[j];
+                const bool first = j == 0;
+                QueryWE->Append();
+                QueryWE->setAsString(QStringLiteral("Alfa"),
+                                     first ? fmtPattern("0.0", 0) : fmtPattern("000.00", row.Alfa));
+                QueryWE->setAsString(QStringLiteral("W"), fmtPattern("000.00000", row.W));
+                QueryWE->setAsString(QStringLiteral("Alfa2"),
+                                     first ? fmtPattern("0.0", 0) : fmtPattern("00.0000", row.Alfa2));
+                QueryWE->setAsString(QStringLiteral("E"),
+                                     first ? fmtPattern("0.0", 0) : fmtPattern("000.00000", row.E));
+                QueryWE->Post();
+            }
+        }
+        ADOConnection->commit();
+    } catch (const std::exception& e) {
+        ADOConnection->rollback();
+        failure = QString::fromUtf8(e.what());
+    }
+    if (failure.isEmpty()) {
+        velocityState.W1 = r.W1;
+        velocityState.Betta1Rad = r.Betta1Rad;
+        velocityState.UDivisor = r.UDivisor;
+    }
+    try {
+        // The snapshot now shows the file: the new rows, or after a failure the rows the rollback
+        // kept. The grid follows the reopen, the charts are drawn once from it.
+        QueryWE->open();
+    } catch (const std::exception& e) {
+        if (failure.isEmpty())
+            failure = QString::fromUtf8(e.what());
+    }
+    resumeCharts();
+    if (!failure.isEmpty()) {
+        messages().show(failure, MessageService::Type::Error);
+        return;
+    }
+
+    // The extremes as the table holds them.
+    double wmax = 0, wmin = 0, emax = 0, emin = 0;
+    try {
+        auto aggregate = [this](const char* sql) {
+            QueryMaxWE->close();
+            QueryMaxWE->setSql(QString::fromLatin1(sql));
+            QueryMaxWE->open();
+            return QueryMaxWE->firstFieldAsFloat();
+        };
+        wmax = aggregate("SELECT MAX(W)  FROM Tab_WE");
+        tab->MaxW->setText(QStringLiteral("Max W=") + extremeText(wmax) + QStringLiteral(" rad/s"));
+        wmin = aggregate("SELECT MIN(W)  FROM Tab_WE");
+        tab->MinW->setText(QStringLiteral("Min W=") + extremeText(wmin) + QStringLiteral(" rad/s"));
+        emax = aggregate("SELECT MAX(E)  FROM Tab_WE");
+        tab->MaxE->setText(QStringLiteral("Max E=") + extremeText(emax) + QStringLiteral(" rad/s2"));
+        emin = aggregate("SELECT MIN(E)  FROM Tab_WE");
+        tab->MinE->setText(QStringLiteral("Min E=") + extremeText(emin) + QStringLiteral(" rad/s2"));
+    } catch (const std::exception& e) {
+        messages().show(QString::fromUtf8(e.what()), MessageService::Type::Error);
+        return;
+    }
+
+    const double u = (wmax - wmin) / velocityState.UDivisor;
+    tab->СтепНеравном->setText(QStringLiteral("Степень неравномерности U=") + nonUniformityText(u));
+    const double fullCycle = std::fabs(emin) + std::fabs(emax);
+    tab->ПолныйЦикл->setText(QStringLiteral("Полный цикл =") + fmtPattern("0.0000", fullCycle)
+                             + QStringLiteral(" rad/s2"));
+}
+
+void TFormGlavn::ВклВыклТочкиClick()
+{
+    TabVelocity* tab = Вар1РасчСкорУскор;
+    const bool on = tab->ВклВыклТочки->isChecked();
+    const std::pair<QLineSeries*, ValueMarks*> charts[] = {
+        {tab->SeriesГрафикE, tab->marksE},
+        {tab->SeriesГрафикAlfa2, tab->marksAlfa2},
+        {tab->SeriesГрафикW, tab->marksW},
+    };
+    for (const auto& [series, marks] : charts) {
+        series->setPointsVisible(on);
+        marks->setVisible(on);
+    }
+}

@@ -1,0 +1,83 @@
+#include "tabcritical.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "numericedit.h"
+#include "pictures.h"
+#include "widgets.h"
+
+namespace {
+
+const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kRed(0xFF, 0x00, 0x00);
+
+void setTextColor(QWidget* w, const QColor& color)
+{
+    // A style sheet of its own, so that the window's visual style cannot override the colour.
+    w->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+}
+
+} // namespace
+
+TabCritical::TabCritical(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("РасчКритЧастКард"));
+
+    // Captions first: each leaves free width to its right, and the fields must lie above it.
+    const QFont captionFont = pixelFont(15);
+    auto caption = [&](const char* name, const char* text, int x, int y) {
+        return makeLabel(this, QString::fromUtf8(name), QString::fromUtf8(text), x, y, captionFont);
+    };
+    StaticText63 = caption("StaticText63", "n  max engin=", 7, 10);
+    StaticText64 = caption("StaticText64", "min-1", 189, 11);
+    StaticText69 = caption("StaticText69", "i max gearbox=", 7, 38);
+    StaticText70 = caption("StaticText70", "D=", 5, 67);
+    StaticText71 = caption("StaticText71", "sm", 104, 67);
+    StaticText65 = caption("StaticText65", "d=", 254, 10);
+    StaticText66 = caption("StaticText66", "sm", 350, 10);
+    StaticText68 = caption("StaticText68", "L=", 254, 41);
+    StaticText67 = caption("StaticText67", "sm", 351, 41);
+    StaticText72 = caption("StaticText72", "n =", 5, 155);
+    Резуль = caption("Резуль", "min-1 это 0% от n cr", 106, 155);
+    StaticText75 = caption("StaticText75", "（допускается не более 80%）", 103, 184);
+    nКритич = caption("nКритич", "n  cr=", 5, 211);
+    StaticText74 = caption("StaticText74", "об/мин", 163, 211);
+    for (QLabel* green : {StaticText72, Резуль, nКритич, StaticText74})
+        setTextColor(green, kGreen);
+    setTextColor(StaticText75, kRed);
+
+    auto field = [&](const char* name, int x, int y, int w, int decimals, double start, const char* hint,
+                     const QColor& color) {
+        TbsSkinNumericEdit* f = makeNumeric(this, QString::fromUtf8(name), x, y, w, 23, decimals);
+        f->setAlignment(Qt::AlignCenter);
+        f->setToolTip(QString::fromUtf8(hint));
+        setTextColor(f, color);
+        f->setValue(start);
+        return f;
+    };
+    const QColor black(Qt::black);
+    НЕ_Двиг = field("НЕ_Двиг", 114, 11, 66, 1, 3307, "引擎速度", black);
+    НЕ_i_КПП = field("НЕ_i_КПП", 131, 38, 66, 3, 0.65, "變速箱比", black);
+    Диам_наруж_вала = field("Диам_наруж_вала", 32, 66, 66, 2, 8.9, "軸管外徑", black);
+    Диам_внутр_вала = field("Диам_внутр_вала", 278, 10, 68, 1, 8.2, "軸管內徑", black);
+    Длина_на_схеме = field("Длина_на_схеме", 279, 41, 68, 1, 40, "計算長度見圖表", black);
+    НЕ_кард_вала = field("НЕ_кард_вала", 35, 155, 66, 1, 0, "軸速", kGreen);
+    НЕ_критич_вала = field("НЕ_критич_вала", 53, 211, 108, 1, 0, "軸臨界頻率", kGreen);
+
+    const QFont buttonFont = pixelFont(16);
+    SpeedButton4 = makeButton(this, QStringLiteral("SpeedButton4"), QStringLiteral("0 Обнулить"), 470, 11,
+                              117, 33, buttonFont);
+    SpeedButton4->setToolTip(QStringLiteral("Обнулить"));
+    Rash_Kritih_chastotu = makeButton(this, QStringLiteral("Rash_Kritih_chastotu"),
+                                      QStringLiteral("Расчитать"), 153, 107, 143, 42, buttonFont);
+    Rash_Kritih_chastotu->setToolTip(QStringLiteral("Расчитать"));
+    Rash_Kritih_chastotu->setIcon(QIcon(pictureIcon(QStringLiteral("icon_calc"), 24)));
+    Rash_Kritih_chastotu->setIconSize(QSize(24, 24));
+
+    Image16 = new QLabel(this);
+    Image16->setObjectName(QStringLiteral("Image16"));
+    Image16->setGeometry(422, 82, 751, 509);
+    Image16->setScaledContents(true);
+    Image16->setPixmap(picture(QStringLiteral("critical_scheme"), QSize(751, 509)));
+}

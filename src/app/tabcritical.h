@@ -1,0 +1,49 @@
+#pragma once
+// The tab "Расчёт критической частоты карданного вала": shaft speed from the engine and the gearbox,
+// critical speed of the shaft tube, and the share of it that the shaft reaches.
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class TbsSkinNumericEdit;
+
+class TabCritical : public QWidget {
+    Q_OBJECT
+public:
+    /// Builds every control at its place with the start values of an example drive line
+    /// (3307 min-1, ratio 0.65, tube 8.9/8.2 cm, 40 cm between the joints); results 0.
+    explicit TabCritical(QWidget* parent = nullptr);
+
+    // engine and gearbox
+    QLabel* StaticText63 = nullptr; // "n  max engin="
+    TbsSkinNumericEdit* НЕ_Двиг = nullptr;
+    QLabel* StaticText64 = nullptr; // "min-1"
+    QLabel* StaticText69 = nullptr; // "i max gearbox="
+    TbsSkinNumericEdit* НЕ_i_КПП = nullptr;
+
+    // shaft tube, centimetres
+    QLabel* StaticText70 = nullptr; // "D="
+    TbsSkinNumericEdit* Диам_наруж_вала = nullptr;
+    QLabel* StaticText71 = nullptr; // "sm"
+    QLabel* StaticText65 = nullptr; // "d="
+    TbsSkinNumericEdit* Диам_внутр_вала = nullptr;
+    QLabel* StaticText66 = nullptr; // "sm"
+    QLabel* StaticText68 = nullptr; // "L="
+    TbsSkinNumericEdit* Длина_на_схеме = nullptr;
+    QLabel* StaticText67 = nullptr; // "sm"
+
+    QPushButton* SpeedButton4 = nullptr;         // "0 Обнулить"
+    QPushButton* Rash_Kritih_chastotu = nullptr; // "Расчитать"
+
+    // results
+    QLabel* StaticText72 = nullptr; // "n ="
+    TbsSkinNumericEdit* НЕ_кард_вала = nullptr;
+    QLabel* Резуль = nullptr;       // the share of the critical speed
+    QLabel* StaticText75 = nullptr; // the 80 % note
+    QLabel* nКритич = nullptr;      // "n  cr="
+    TbsSkinNumericEdit* НЕ_критич_вала = nullptr;
+    QLabel* StaticText74 = nullptr; // "об/мин"
+
+    QLabel* Image16 = nullptr; // the scheme that shows which length L is
+};

@@ -1,0 +1,151 @@
+#include "tabvelocity.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QGraphicsLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "chartbinding.h"
+#include "dbcontrols.h"
+#include "pictures.h"
+#include "widgets.h"
+
+namespace {
+
+struct ChartDesign {
+    const char* name;
+    QRect place;
+    const char* title;
+    const char* leftTitle;
+    const char* seriesName;
+    QColor color;
+};
+
+// A two-dimensional chart of one line series over the driving angle: no legend, black 16-pixel
+// titles, a 4-pixel line whose circular markers stay hidden until the check box asks for them.
+QChartView* makeChart(QWidget* parent, const ChartDesign& design, QLineSeries*& series)
+{
+    const QFont titleFont = pixelFont(16, false);
+    auto* chart = new QChart;
+    chart->setObjectName(QString::fromUtf8(design.name));
+    chart->setTitle(QString::fromUtf8(design.title));
+    chart->setTitleFont(titleFont);
+    chart->setTitleBrush(Qt::black);
+    chart->legend()->hide();
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(QLocale());
+    // Narrow margins: the long titles need the chart's whole width.
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
+
+    series = new QLineSeries;
+    series->setObjectName(QString::fromUtf8(design.seriesName));
+    QPen pen(design.color);
+    pen.setWidth(4);
+    series->setPen(pen);
+    series->setPointsVisible(false);
+    series->setMarkerSize(8);
+    series->setPointLabelsVisible(false); // the locale-aware value marks stand in for these
+    chart->addSeries(series);
+
+    auto axis = [&](Qt::Alignment side, const char* title) {
+        auto* a = new QValueAxis;
+        a->setTitleText(QString::fromUtf8(title));
+        a->setTitleFont(titleFont);
+        a->setTitleBrush(Qt::black);
+        chart->addAxis(a, side);
+        series->attachAxis(a);
+    };
+    axis(Qt::AlignBottom, "Угол ведущий，град");
+    axis(Qt::AlignLeft, design.leftTitle);
+
+    auto* view = new QChartView(chart, parent);
+    view->setObjectName(QString::fromUtf8(design.name));
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setGeometry(design.place);
+    return view;
+}
+
+} // namespace
+
+TabVelocity::TabVelocity(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Вар1РасчСкорУскор"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // The panel fills what the button leaves; the area keeps the button at the bottom while the
+    // panel is hidden.
+    auto* area = new QWidget(this);
+    layout->addWidget(area, 1);
+    auto* areaLayout = new QVBoxLayout(area);
+    areaLayout->setContentsMargins(0, 0, 0, 0);
+    PanelСкорУскор = new QWidget(area);
+    PanelСкорУскор->setObjectName(QStringLiteral("PanelСкорУскор"));
+    areaLayout->addWidget(PanelСкорУскор);
+
+    РасчитатьСкорУскВар1 = new QPushButton(QStringLiteral("Расчитать"), this);
+    РасчитатьСкорУскВар1->setObjectName(QStringLiteral("РасчитатьСкорУскВар1"));
+    РасчитатьСкорУскВар1->setFont(pixelFont(19));
+    РасчитатьСкорУскВар1->setFixedHeight(38);
+    РасчитатьСкорУскВар1->setCursor(Qt::PointingHandCursor);
+    РасчитатьСкорУскВар1->setIcon(QIcon(pictureIcon(QStringLiteral("icon_calc"), 28)));
+    РасчитатьСкорУскВар1->setIconSize(QSize(28, 28));
+    layout->addWidget(РасчитатьСкорУскВар1);
+
+    QWidget* panel = PanelСкорУскор;
+    DBChart2 =
+        makeChart(panel,
+                  {"DBChart2", QRect(0, 1, 409, 399), "Зависимость угловой скорости от угла поворота：",
+                   "Угловая скорость, рад /с", "SeriesГрафикW", QColor(Qt::blue)},
+                  SeriesГрафикW);
+    DBChart3 = makeChart(panel,
+                         {"DBChart3", QRect(404, 1, 388, 399), "Зависимость углов ведущего и ведомого вала：",
+                          "Угол ведомый, град", "SeriesГрафикAlfa2", QColor(Qt::darkGreen)},
+                         SeriesГрафикAlfa2);
+    DBChart1 =
+        makeChart(panel,
+                  {"DBChart1", QRect(792, 1, 428, 399), "Зависимость углового ускорения от угла поворота：",
+                   "Угловое ускорения, рад /с2", "SeriesГрафикE", QColor(Qt::red)},
+                  SeriesГрафикE);
+    marksW = new ValueMarks(DBChart2->chart(), SeriesГрафикW, 15, this);
+    marksAlfa2 = new ValueMarks(DBChart3->chart(), SeriesГрафикAlfa2, 15, this);
+    marksE = new ValueMarks(DBChart1->chart(), SeriesГрафикE, 15, this);
+
+    // The result labels first, so that the grid lies above their free width.
+    const QFont labelFont = pixelFont(16);
+    MaxW = makeLabel(panel, QStringLiteral("MaxW"), QStringLiteral("Max W="), 175, 406, labelFont);
+    MinW = makeLabel(panel, QStringLiteral("MinW"), QStringLiteral("Min W="), 175, 435, labelFont);
+    MaxE = makeLabel(panel, QStringLiteral("MaxE"), QStringLiteral("Max E="), 983, 406, labelFont);
+    MinE = makeLabel(panel, QStringLiteral("MinE"), QStringLiteral("Min E="), 983, 432, labelFont);
+    СтепНеравном = makeLabel(panel, QStringLiteral("СтепНеравном"),
+                             QStringLiteral("Степень неравномерности U="), 12, 531, labelFont);
+    ПолныйЦикл =
+        makeLabel(panel, QStringLiteral("ПолныйЦикл"), QStringLiteral("Полный цикл ="), 811, 531, labelFont);
+
+    DBGrid2 = new TDBGrid(panel);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setGeometry(421, 406, 375, 243);
+    DBGrid2->setFont(pixelFont(13));
+    DBGrid2->horizontalHeader()->setFont(pixelFont(16));
+    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    ВклВыклТочки = new QCheckBox(QStringLiteral("Вкл/Выкл точки на графиках"), panel);
+    ВклВыклТочки->setObjectName(QStringLiteral("ВклВыклТочки"));
+    ВклВыклТочки->setGeometry(8, 584, 401, 25);
+    ВклВыклТочки->setFont(pixelFont(16));
+    ВклВыклТочки->setChecked(false);
+    ВклВыклТочки->setCursor(Qt::PointingHandCursor);
+
+    // Rows kept in Tab_WE from an earlier start are shown only after a run has replaced them.
+    PanelСкорУскор->hide();
+}
