@@ -69,7 +69,11 @@ TFormGlavn::TFormGlavn(QWidget* parent)
     FormCreate();
 }
 
-TFormGlavn::~TFormGlavn() = default;
+TFormGlavn::~TFormGlavn()
+{
+    // The grids and charts read the record sets until they are gone: take them down first.
+    delete takeCentralWidget();
+}
 
 void TFormGlavn::setMessageService(std::unique_ptr<MessageService> service)
 {

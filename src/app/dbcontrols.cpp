@@ -8,13 +8,15 @@
 #include "messageservice.h"
 #include "recordset.h"
 #include "recordsetmodel.h"
+#include "widgets.h"
 
 TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent)
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setDefaultSectionSize(24);
-    verticalHeader()->setFixedWidth(14);
+    // The current row is shown by the selection; row numbers would only crowd the narrow grids.
+    verticalHeader()->hide();
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -70,8 +72,8 @@ TDBNavigator::TDBNavigator(int buttons, std::function<MessageService&()> message
         const char* name;
     };
     static const Spec specs[] = {
-        {nbFirst, "⏮", "Первая запись", "nbFirst"},       {nbPrior, "◀", "Предыдущая запись", "nbPrior"},
-        {nbNext, "▶", "Следующая запись", "nbNext"},       {nbLast, "⏭", "Последняя запись", "nbLast"},
+        {nbFirst, "|◀", "Первая запись", "nbFirst"},       {nbPrior, "◀", "Предыдущая запись", "nbPrior"},
+        {nbNext, "▶", "Следующая запись", "nbNext"},       {nbLast, "▶|", "Последняя запись", "nbLast"},
         {nbInsert, "+", "Вставить запись", "nbInsert"},    {nbDelete, "−", "Удалить запись", "nbDelete"},
         {nbPost, "✓", "Сохранить изменения", "nbPost"},    {nbCancel, "✗", "Отменить изменения", "nbCancel"},
     };
@@ -83,6 +85,7 @@ TDBNavigator::TDBNavigator(int buttons, std::function<MessageService&()> message
         b->setText(QString::fromUtf8(s.glyph));
         b->setToolTip(QString::fromUtf8(s.hint));
         b->setCursor(Qt::PointingHandCursor);
+        b->setFont(pixelFont(16));
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(b);
         m_buttons.append({s.which, b});
