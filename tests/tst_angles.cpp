@@ -56,12 +56,11 @@ struct AnglesWindow {
     TabAngles* tab = nullptr;
     Tab3D* scene = nullptr;
 
-    explicit AnglesWindow(bool chooseDataSet = true)
+    explicit AnglesWindow(bool chooseDataSet = true,
+                          const QString& curve = QStringLiteral("(1000, 10), (2000, 8), (3000, 6), (4000, 4.5)"))
     {
-        folder.exec(
-            {QStringLiteral("DELETE FROM Tab_ResUgol"),
-             QStringLiteral("INSERT INTO Tab_ResUgol (n, Betta) VALUES (1000, 10), (2000, 8), (3000, 6), "
-                            "(4000, 4.5)")});
+        folder.exec({QStringLiteral("DELETE FROM Tab_ResUgol"),
+                     QStringLiteral("INSERT INTO Tab_ResUgol (n, Betta) VALUES ") + curve});
         fx = std::make_unique<WindowFixture>(folder);
         w = fx->window.get();
         in = w->Вар1Ввод;
@@ -158,6 +157,7 @@ private slots:
     void permissibleAngle_data();
     void permissibleAngle();
     void noCrossing();
+    void emptyCellReadsAsZero();
     void curveReadError_data();
     void curveReadError();
     void gridEditMovesCurve();
@@ -453,6 +453,18 @@ void TestAngles::permissibleAngle()
     QCOMPARE(table.RecNo(), table.RecordCount());
     QCOMPARE(a.tab->GridInerUskor->model()->columnCount(), 2);
     QVERIFY(a.tab->MinУг->isVisibleTo(a.tab));
+}
+
+void TestAngles::emptyCellReadsAsZero()
+{
+    // The empty angle of the 2000 row reads as 0 and stays in its place: the line at 1500 meets the
+    // segment (1000, 10)-(2000, 0) half way, at 5 degrees.
+    AnglesWindow a(true, QStringLiteral("(1000, 10), (2000, NULL), (3000, 6)"));
+    a.in->NE_nMax->setValue(1501);
+    a.run();
+    QVERIFY(a.messages().isEmpty());
+    QCOMPARE(a.tab->КоордТочПересеч->text(), kCrossingCaption + "5,00 град > 03,07 ОК");
+    QCOMPARE(a.w->PointsResUgol->at(1).Y, 0.0);
 }
 
 void TestAngles::noCrossing()

@@ -102,16 +102,12 @@ void setRange(QValueAxis* axis, double lo, double hi)
         axis->setRange(0, 1);
         return;
     }
-    if (lo == hi) {
-        const double pad = lo == 0 ? 1 : std::abs(lo) * 0.05;
-        lo -= pad;
-        hi += pad;
-    } else {
-        const double pad = (hi - lo) * 0.05;
-        lo -= pad;
-        hi += pad;
-    }
-    axis->setRange(lo, hi);
+    const double pad = lo == hi ? (lo == 0 ? 1 : std::abs(lo) * 0.05) : (hi - lo) * 0.05;
+    // The margin never carries an axis across zero: speeds and angles that are never negative
+    // keep an axis that starts at 0.
+    const double newLo = lo >= 0 ? std::max(0.0, lo - pad) : lo - pad;
+    const double newHi = hi <= 0 ? std::min(0.0, hi + pad) : hi + pad;
+    axis->setRange(newLo, newHi);
     axis->applyNiceNumbers();
 }
 } // namespace

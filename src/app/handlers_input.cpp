@@ -60,34 +60,27 @@ void TFormGlavn::wireInputHandlers()
 void TFormGlavn::ВыборВарРасчClick()
 {
     TabVvod& tab = *Вар1Ввод;
-    const int index = tab.ВыборВарРасч->ItemIndex();
     // Which measures are entered depends on the scheme; a hidden field keeps its value.
-    if (index == 0) {
-        tab.NE_Betta1_Вар1->show();
-        tab.NE_Betta2_Вар1->show();
-        tab.NE_Ls_Вар1->show();
-        tab.NE_Ls_Вар2->hide();
-        tab.NE_Betv_Вар2->hide();
+    // When the scheme's picture cannot be read the error is shown; the picture and the component
+    // labels stay as they were.
+    auto applyScheme = [&](bool measured, const QString& picture) {
+        tab.NE_Betta1_Вар1->setVisible(!measured);
+        tab.NE_Betta2_Вар1->setVisible(!measured);
+        tab.NE_Ls_Вар1->setVisible(!measured);
+        tab.NE_Ls_Вар2->setVisible(measured);
+        tab.NE_Betv_Вар2->setVisible(measured);
         QString error;
-        if (!tab.loadSchemePicture(filePath(QStringLiteral("\\Data\\Схема замеров частичная.jpg")), &error)) {
+        if (!tab.loadSchemePicture(filePath(picture), &error)) {
             messages().show(error, MessageService::Type::Error);
             return;
         }
-        showSchemeOneAngles(Вар1РасчУглСилМомент, false);
-    }
-    if (index == 1) {
-        tab.NE_Betta1_Вар1->hide();
-        tab.NE_Betta2_Вар1->hide();
-        tab.NE_Ls_Вар1->hide();
-        tab.NE_Ls_Вар2->show();
-        tab.NE_Betv_Вар2->show();
-        QString error;
-        if (!tab.loadSchemePicture(filePath(QStringLiteral("\\Data\\Схема замеров полная.jpg")), &error)) {
-            messages().show(error, MessageService::Type::Error);
-            return;
-        }
-        showSchemeOneAngles(Вар1РасчУглСилМомент, true);
-    }
+        showSchemeOneAngles(Вар1РасчУглСилМомент, measured);
+    };
+    const int index = tab.ВыборВарРасч->ItemIndex();
+    if (index == 0)
+        applyScheme(false, QStringLiteral("\\Data\\Схема замеров частичная.jpg"));
+    if (index == 1)
+        applyScheme(true, QStringLiteral("\\Data\\Схема замеров полная.jpg"));
 }
 
 void TFormGlavn::ComboBox_ДанныеChange()

@@ -197,21 +197,6 @@ void TabAngles::buildChart()
 void TabAngles::fitChart()
 {
     fitAxes(chart);
-    // Speeds and permissible angles are not negative: the axes start at zero, not at a margin below it.
-    bool negativeX = false;
-    bool negativeY = false;
-    for (QLineSeries* s : {SeriesГрафикMaxРезУгла, SeriesГрафикВеличУгла, SeriesГрафикВеличУглаГориз}) {
-        for (const QPointF& p : s->points()) {
-            negativeX = negativeX || p.x() < 0;
-            negativeY = negativeY || p.y() < 0;
-        }
-    }
-    for (auto [axis, negative] : {std::pair{axisX, negativeX}, std::pair{axisY, negativeY}}) {
-        if (!negative && axis->min() < 0 && axis->max() > 0) {
-            axis->setMin(0);
-            axis->applyNiceNumbers();
-        }
-    }
 }
 
 void TabAngles::createNavigator(std::function<MessageService&()> messages)
