@@ -8,7 +8,7 @@
 -- Lsвар2 mm (length across which Lbag and Lbgeg are taken); Betv, Betta1, Betta2 degrees.
 CREATE TABLE Tab_Dannye (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    Model TEXT,
+    Model TEXT COLLATE NOCASE,
     n_eng REAL,
     W REAL,
     M1_eng REAL,

@@ -174,13 +174,25 @@ private slots:
         QVERIFY(fx.connectDatabase());
         auto* grid = fx.window->findChild<TDBGrid*>(QStringLiteral("DBGrid_Данные"));
         QAbstractItemModel* model = grid->model();
-        QVERIFY(model->setData(model->index(0, 1), QStringLiteral("2700,5")));
+        auto* nav = fx.window->findChild<TDBNavigator*>(QStringLiteral("DBNavigator1"));
+        auto stored = [&folder] {
+            Database db;
+            if (!db.open(folder.databasePath(), databasePassword()))
+                return -1.0;
+            return db.scalar(QStringLiteral("SELECT n_eng FROM Tab_Dannye WHERE Model = ?"),
+                             {QStringLiteral("Грузовик")})
+                .toDouble();
+        };
 
-        Database db;
-        QVERIFY(db.open(folder.databasePath(), databasePassword()));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT n_eng FROM Tab_Dannye WHERE Model = ?"), {QStringLiteral("Грузовик")})
-                     .toDouble(),
-                 2700.5);
+        // The edit is pending until posted; cancel drops it.
+        QVERIFY(model->setData(model->index(0, 1), QStringLiteral("2800")));
+        nav->click(TDBNavigator::nbCancel);
+        QCOMPARE(model->data(model->index(0, 1)).toString(), QStringLiteral("2600"));
+
+        QVERIFY(model->setData(model->index(0, 1), QStringLiteral("2700,5")));
+        QCOMPARE(stored(), 2600.0);
+        nav->click(TDBNavigator::nbPost);
+        QCOMPARE(stored(), 2700.5);
     }
 
     void navigatorDeleteAsksFirst()

@@ -92,6 +92,26 @@ private slots:
         QCOMPARE(b.asInteger("ID"), 13);
     }
 
+    // Data-set names sort alphabetically with letter case ignored, Cyrillic included (е and ё
+    // together), not by their bytes; the list and the prefix search follow this order.
+    void namesInAlphabeticalOrder()
+    {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        m_db->exec("DELETE FROM Tab_Dannye");
+        for (const char* name : {"Яхта", "автобус", "Ёлка", "Автокран", "бульдозер", "Ель"})
+            m_db->exec("INSERT INTO Tab_Dannye (Model) VALUES (?)", {QString::fromUtf8(name)});
+        RecordSet rs(*m_db, DannyeSql);
+        rs.open();
+        QStringList names;
+        for (int i = 1; i <= rs.RecordCount(); ++i) {
+            rs.setRecNo(i);
+            names << rs.asString("Model");
+        }
+        QCOMPARE(names, (QStringList{"автобус", "Автокран", "бульдозер", "Ёлка", "Ель", "Яхта"}));
+        QVERIFY(rs.Locate("Model", "авто", Ci | Pk));
+        QCOMPARE(rs.asString("Model"), QString("автобус"));
+    }
+
     void locate_data()
     {
         QTest::addColumn<QString>("field");
@@ -502,7 +522,8 @@ private slots:
         QCOMPARE(model.rowCount(), 0);
     }
 
-    // A grid edit is written to the file first; a refused value leaves the cell as it was.
+    // A grid edit leaves its row pending until it is posted (cancel drops it); the editor gets the
+    // full number as text; a refused value leaves the cell as it was.
     void modelSetData()
     {
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
@@ -515,13 +536,21 @@ private slots:
         QCOMPARE(model.fieldOfColumn(wCol), QString("W"));
         const QModelIndex w = model.index(1, wCol); // "Грузовик лёгкий"
         QCOMPARE(model.data(w).toString(), QString("0,045"));
-        QCOMPARE(model.data(w, Qt::EditRole).toDouble(), 0.045);
+        QCOMPARE(model.data(w, Qt::EditRole).toString(), QString("0,045"));
         QVERIFY(model.flags(w) & Qt::ItemIsEditable);
 
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QVERIFY(model.setData(w, "0,06"));
+        QCOMPARE(model.data(w).toString(), QString("0,06"));
+        QCOMPARE(rs.state(), RecordSet::State::Edit);
+        rs.Cancel();
+        QCOMPARE(model.data(w).toString(), QString("0,045"));
+
         QVERIFY(model.setData(w, "0,05"));
         QVERIFY(changed.count() >= 1);
         QCOMPARE(model.data(w).toString(), QString("0,05"));
+        QCOMPARE(fresh("SELECT W FROM Tab_Dannye WHERE Model = ?", {"Грузовик лёгкий"}).toDouble(), 0.045);
+        rs.Post();
         QCOMPARE(fresh("SELECT W FROM Tab_Dannye WHERE Model = ?", {"Грузовик лёгкий"}).toDouble(), 0.05);
 
         QVERIFY(!model.setData(w, "ноль"));

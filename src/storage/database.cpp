@@ -4,6 +4,7 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,6 +64,26 @@ QString describeOpenFailure(int rc, sqlite3* db)
     }
 }
 
+// Data-set names sort as a reader expects: letter case ignored and Cyrillic in alphabetical order
+// (е and ё together), not by their bytes. The table declares its name column COLLATE NOCASE; the
+// engine's own NOCASE folds ASCII letters only, so the program puts this one in its place (other
+// tools, such as the command-line shell, still open the file with the built-in one).
+int compareNames(void*, int size1, const void* text1, int size2, const void* text2)
+{
+    static const QCollator collator = [] {
+        QCollator c{QLocale()};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator.compare(QString::fromUtf8(static_cast<const char*>(text1), size1),
+                            QString::fromUtf8(static_cast<const char*>(text2), size2));
+}
+
+int registerNameCollation(sqlite3* db)
+{
+    return sqlite3_create_collation(db, "NOCASE", SQLITE_UTF8, nullptr, compareNames);
+}
+
 } // namespace
 
 Database::~Database()
@@ -94,6 +115,8 @@ bool Database::open(const QString& path, QString password, QString* error)
         sqlite3_busy_timeout(db, BusyTimeoutMs);
         rc = applyKey(db, password);
     }
+    if (rc == SQLITE_OK)
+        rc = registerNameCollation(db);
     // A wrong key is not reported by the key itself: only reading the first page shows it.
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);

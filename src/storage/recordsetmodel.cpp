@@ -63,7 +63,9 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return storage::cellText(cell);
     case Qt::EditRole:
-        return cell;
+        // The editor gets the full number as text in the user's locale: a spin box would round a
+        // real to its own two decimals and write that back.
+        return storage::cellText(cell);
     case Qt::TextAlignmentRole: {
         const int id = cell.typeId();
         const bool number = id == QMetaType::Double || id == QMetaType::LongLong;
@@ -102,16 +104,20 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
     const QString field = fieldOfColumn(index.column());
     try {
         // The edited row becomes current, as in any data-bound grid (a row pending elsewhere is posted).
-        m_rs.setRecNo(index.row() + 1);
+        if (m_rs.RecNo() != index.row() + 1)
+            m_rs.setRecNo(index.row() + 1);
     } catch (const StorageError&) {
         return false;
     }
+    // The row stays pending until it is posted: by leaving it, by the navigator's post, or by the
+    // next move of the record set; the navigator's cancel drops it.
+    const bool startedHere = m_rs.state() == RecordSet::State::Browse;
     try {
         m_rs.Edit();
         m_rs.setValue(field, value); // a text is read in the user's locale
-        m_rs.Post();                 // in the file first; rowChanged then refreshes the views
     } catch (const StorageError&) {
-        m_rs.Cancel();
+        if (startedHere)
+            m_rs.Cancel();
         return false;
     }
     return true;

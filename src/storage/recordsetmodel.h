@@ -17,8 +17,9 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    /// Edits the cell's row (Edit, set, Post): written to the file first, then shown.
-    /// Returns false when the database refuses; the snapshot then keeps the old value.
+    /// Edits the cell: its row becomes current and pending (Edit, set); it is written to the file
+    /// when the row is posted (leaving it, the navigator's post). Returns false for a value the
+    /// column cannot take; the cell then keeps its value.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     /// A read-only model refuses setData and shows no cell as editable (the velocity grid).
