@@ -113,7 +113,7 @@ void TestNumericEdit::typing_data()
     QTest::newRow("float: letters and blanks") << VT::vtFloat << "1a 2E3" << "123" << 123.0 << "123,00";
     QTest::newRow("float: leading separator") << VT::vtFloat << ",5" << ",5" << 0.5 << "0,50";
     QTest::newRow("float: trailing separator") << VT::vtFloat << "5," << "5," << 5.0 << "5,00";
-    QTest::newRow("float: lone minus counts as 0") << VT::vtFloat << "-" << "-" << 0.0 << "0,00";
+    QTest::newRow("float: lone minus is no number yet") << VT::vtFloat << "-" << "-" << 9.0 << "9,00";
     QTest::newRow("float: full typed value kept")
         << VT::vtFloat << "3,06847" << "3,06847" << 3.06847 << "3,07";
     QTest::newRow("integer: separator rejected") << VT::vtInteger << "12,5" << "125" << 125.0 << "125";
@@ -130,9 +130,9 @@ void TestNumericEdit::typing()
 
     TbsSkinNumericEdit f;
     setUp(f, type);
-    f.setValue(9); // so that "empty counts as 0" is seen, not a leftover start value
+    f.setValue(9);
     f.clear();
-    QCOMPARE(f.Value(), 0.0);
+    QCOMPARE(f.Value(), 9.0); // an empty text is no number: the value stays until one is typed
 
     QSignalSpy spy(&f, &TbsSkinNumericEdit::changed);
     QTest::keyClicks(&f, keys);
@@ -185,9 +185,10 @@ void TestNumericEdit::setValueShown_data()
 
     QTest::newRow("full real kept, text rounded") << VT::vtFloat << 3.06847 << 3.06847 << "3,07";
     QTest::newRow("negative") << VT::vtFloat << -0.125 << -0.125 << "-0,13"; // half away from zero
-    QTest::newRow("integer rounds up") << VT::vtInteger << 2.5 << 3.0 << "3";
-    QTest::newRow("integer rounds down") << VT::vtInteger << 179.4 << 179.0 << "179";
-    QTest::newRow("integer negative half") << VT::vtInteger << -2.5 << -3.0 << "-3";
+    // An integer field keeps the real too and shows it rounded half away from zero.
+    QTest::newRow("integer shows 2.5 as 3") << VT::vtInteger << 2.5 << 2.5 << "3";
+    QTest::newRow("integer shows 179.4 as 179") << VT::vtInteger << 179.4 << 179.4 << "179";
+    QTest::newRow("integer shows -2.5 as -3") << VT::vtInteger << -2.5 << -2.5 << "-3";
     QTest::newRow("+inf") << VT::vtFloat << kInf << kInf << "INF";
     QTest::newRow("-inf") << VT::vtFloat << -kInf << -kInf << "-INF";
     QTest::newRow("nan") << VT::vtFloat << kNan << kNan << "NAN";
@@ -255,7 +256,7 @@ void TestNumericEdit::clampTyped_data()
     QTest::newRow("0..360, 400") << 0.0 << 360.0 << "400" << 360.0 << "360";
     QTest::newRow("0..360, -5") << 0.0 << 360.0 << "-5" << 0.0 << "0";
     QTest::newRow("0..360, 270") << 0.0 << 360.0 << "270" << 270.0 << "270";
-    QTest::newRow("10..20, empty text clamps 0 too") << 10.0 << 20.0 << "" << 10.0 << "10";
+    QTest::newRow("10..20, empty text keeps the value") << 10.0 << 20.0 << "" << 20.0 << "20";
     QTest::newRow("no bounds, 400") << 0.0 << 0.0 << "400" << 400.0 << "400";
 }
 
@@ -332,9 +333,9 @@ void TestNumericEdit::formatChangesRerender()
     f.setDecimal(1);
     f.setValueType(VT::vtInteger);
     QCOMPARE(f.text(), QStringLiteral("3"));
-    QCOMPARE(f.Value(), 3.0); // an integer field holds whole numbers only
+    QCOMPARE(f.Value(), 3.06847); // the type changes the text, not the real
     f.setValueType(VT::vtFloat);
-    QCOMPARE(f.text(), QStringLiteral("3,0"));
+    QCOMPARE(f.text(), QStringLiteral("3,1"));
 }
 
 void TestNumericEdit::arrowsDoNothing()
@@ -357,9 +358,10 @@ void TestNumericEdit::editNonFinite_data()
     QTest::addColumn<double>("value");
 
     // The cursor stands at the end of "NAN"/"INF"; the first editing key replaces the whole text.
-    QTest::newRow("nan, backspace") << kNan << int(Qt::Key_Backspace) << "" << 0.0;
+    // A text with no digit yet is no number: the value stays until one is typed.
+    QTest::newRow("nan, backspace") << kNan << int(Qt::Key_Backspace) << "" << kNan;
     QTest::newRow("inf, digit") << kInf << int(Qt::Key_7) << "7" << 7.0;
-    QTest::newRow("-inf, minus") << -kInf << int(Qt::Key_Minus) << "-" << 0.0;
+    QTest::newRow("-inf, minus") << -kInf << int(Qt::Key_Minus) << "-" << -kInf;
 }
 
 void TestNumericEdit::editNonFinite()

@@ -205,6 +205,16 @@ void TFormGlavn::ОПриложенииClick()
 
 void TFormGlavn::FormClose()
 {
+    // A grid row still being edited is written, not lost with the program.
+    for (RecordSet* rs : {Query_Данные.get(), QueryMaxРезУгол.get()}) {
+        if (!rs || (rs->state() != RecordSet::State::Edit && rs->state() != RecordSet::State::Insert))
+            continue;
+        try {
+            rs->Post();
+        } catch (const StorageError& e) {
+            Message_Glav().show(QString::fromUtf8(e.what()), MessageService::Type::Error);
+        }
+    }
     PointsCross.reset();
     PointsResUgol.reset();
     PointsLineN.reset();

@@ -33,8 +33,8 @@ public:
     explicit TFormGlavn(QWidget* parent = nullptr);
     ~TFormGlavn() override;
 
-    /// The service every message goes through; tests put a recorder in its place.
-    MessageService& messages() { return *m_messages; }
+    /// The message component every message goes through; tests put a recorder in its place.
+    MessageService& Message_Glav() { return *m_messages; }
     void setMessageService(std::unique_ptr<MessageService> service);
     /// The window that closing the main window closes (the hidden splash, which ends the program).
     void setMainForm(QWidget* mainForm) { m_mainForm = mainForm; }

@@ -28,7 +28,7 @@ TFarmZastavka::TFarmZastavka(QWidget* parent) : QWidget(parent, Qt::Window | Qt:
     StaticText1->setFont(pixelFont(19, false, QStringLiteral("Segoe UI")));
     StaticText1->setAutoFillBackground(true);
     QPalette pal = StaticText1->palette();
-    pal.setColor(QPalette::Window, palette().color(QPalette::Highlight));
+    pal.setColor(QPalette::Window, palette().color(QPalette::HighlightedText));
     pal.setColor(QPalette::WindowText, Qt::red);
     StaticText1->setPalette(pal);
     StaticText1->setStyleSheet(QStringLiteral("color: red;"));

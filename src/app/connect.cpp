@@ -7,6 +7,7 @@
 #include "database.h"
 #include "dbcontrols.h"
 #include "recordset.h"
+#include "recordsetmodel.h"
 #include "tabangles.h"
 #include "tabdatabase.h"
 #include "tabinput.h"
@@ -27,9 +28,10 @@ void TFormGlavn::createDataAccess()
 void TFormGlavn::wireDatabaseHandlers()
 {
     connect(Подлючиться, &QPushButton::clicked, this, [this] { ПодлючитьсяClick(); });
-    БазаИсхДанных->createNavigator([this]() -> MessageService& { return messages(); });
+    БазаИсхДанных->createNavigator([this]() -> MessageService& { return Message_Glav(); });
     БазаИсхДанных->DBNavigator1->setRecordSet(Query_Данные.get());
     БазаИсхДанных->DBGrid_Данные->setRecordSet(Query_Данные.get());
+    БазаИсхДанных->DBGrid_Данные->recordModel()->setObjectName(QStringLiteral("DataSourceДанные"));
 }
 
 void TFormGlavn::ПодлючитьсяClick()
@@ -73,7 +75,7 @@ void TFormGlavn::ПодлючитьсяClick()
         ПанельГлавная->show();
     } catch (const std::exception& e) {
         // The message names the file whatever the cause; the cause itself is the detail.
-        messages().show(databaseMessage(QStringLiteral("Не удалось подключится.")),
+        Message_Glav().show(databaseMessage(QStringLiteral("Не удалось подключится.")),
                         MessageService::Type::Information, QString::fromUtf8(e.what()));
     }
 }

@@ -14,6 +14,7 @@
 #include "localefmt.h"
 #include "numericedit.h"
 #include "recordset.h"
+#include "recordsetmodel.h"
 #include "supportforces.h"
 #include "tab3d.h"
 #include "tabangles.h"
@@ -80,7 +81,7 @@ bool showPermissibleAngle(TFormGlavn& w)
                 {table.asFloat(QStringLiteral("n")), table.asFloat(QStringLiteral("Betta"))});
         }
     } catch (const StorageError& e) {
-        w.messages().show(QString::fromUtf8(e.what()), MessageService::Type::Error);
+        w.Message_Glav().show(QString::fromUtf8(e.what()), MessageService::Type::Error);
         return false;
     }
 
@@ -92,13 +93,13 @@ bool showPermissibleAngle(TFormGlavn& w)
     for (const TPointInterseption& p : found.cross)
         w.PointsCross->append(p);
     if (found.failed)
-        w.messages().show(QStringLiteral("Ошибка расчета пересечения"));
+        w.Message_Glav().show(QStringLiteral("Ошибка расчета пересечения"));
 
     QLabel* result = tab->КоордТочПересеч;
     result->setVisible(true);
     if (!found.found) {
         // Nothing to mark and nothing to compare with: say so, in place of an earlier run's result.
-        w.messages().show(QStringLiteral("Точки пересечения не обнаружены"));
+        w.Message_Glav().show(QStringLiteral("Точки пересечения не обнаружены"));
         setCaption(result, QStringLiteral("Допуск-й пространственный угол при n = ") + fmtGrouped2(nLine)
                                + QStringLiteral(" min-1 не найден"));
         return true;
@@ -165,9 +166,10 @@ void TFormGlavn::wireAnglesHandlers()
     TabAngles* tab = Вар1РасчУглСилМомент;
     connect(tab->РасчитатьУгВар1, &QPushButton::clicked, this, [this] { РасчитатьУгВар1Click(); });
 
-    tab->createNavigator([this]() -> MessageService& { return messages(); });
+    tab->createNavigator([this]() -> MessageService& { return Message_Glav(); });
     tab->NavigatorMaxРезУгол->setRecordSet(QueryMaxРезУгол.get());
     tab->GridInerUskor->setRecordSet(QueryMaxРезУгол.get());
+    tab->GridInerUskor->recordModel()->setObjectName(QStringLiteral("SourceMaxРезУгол"));
     // The curve follows the table: an edit in the grid moves it at once.
     new SeriesBinding(tab->SeriesГрафикMaxРезУгла, QueryMaxРезУгол.get(), QStringLiteral("n"),
                       QStringLiteral("Betta"), tab);
@@ -181,7 +183,7 @@ void TFormGlavn::РасчитатьУгВар1Click()
 
     // Without a data set the inputs are not trusted; nothing is touched.
     if (in->ComboBox_Данные->currentIndex() == -1) {
-        messages().show(QStringLiteral("Вы не ввели исход. данные n,W и прочее на предыдущей вкладке."));
+        Message_Glav().show(QStringLiteral("Вы не ввели исход. данные n,W и прочее на предыдущей вкладке."));
         return;
     }
 
@@ -213,7 +215,7 @@ void TFormGlavn::РасчитатьУгВар1Click()
         anglesState.B1v = r.B1v;
         anglesState.B2v = r.B2v;
         if (!r.ok) {
-            messages().show(QString::fromStdString(r.error));
+            Message_Glav().show(QString::fromStdString(r.error));
             return;
         }
         anglesState.B1h = r.B1h;

@@ -27,7 +27,7 @@ void TFormGlavn::Rash_Kritih_chastotuClick()
     const CriticalSpeedResult r = CalcCriticalSpeed(in);
     if (!r.ok) {
         // An empty input: its message, and the results keep what they showed.
-        messages().show(QString::fromStdString(r.error), MessageService::Type::Error);
+        Message_Glav().show(QString::fromStdString(r.error), MessageService::Type::Error);
         return;
     }
     tab->НЕ_кард_вала->setValue(r.n);

@@ -33,6 +33,8 @@ const QString kModelPrompt = QStringLiteral("Ввод исход. данных..
 void TFormGlavn::wireInputHandlers()
 {
     connect(Вар1Ввод->ВыборВарРасч, &TRadioGroup::clicked, this, [this] { ВыборВарРасчClick(); });
+    // Joint 1's angle turns the 3D yoke whenever its text changes (typed, loaded or calculated).
+    connect(Вар1Ввод->NE_Betta1_Вар1, &TbsSkinNumericEdit::changed, this, [this] { NE_Betta1_Вар1Change(); });
 
     // The list's change event: once per change of its text, whether typed or picked. Picking an
     // entry with another text changes the text first (and the index is already the new one then),
@@ -71,7 +73,7 @@ void TFormGlavn::ВыборВарРасчClick()
         tab.NE_Betv_Вар2->setVisible(measured);
         QString error;
         if (!tab.loadSchemePicture(filePath(picture), &error)) {
-            messages().show(error, MessageService::Type::Error);
+            Message_Glav().show(error, MessageService::Type::Error);
             return;
         }
         showSchemeOneAngles(Вар1РасчУглСилМомент, measured);
@@ -95,7 +97,7 @@ void TFormGlavn::ComboBox_ДанныеChange()
         for (const DataSetField& pair : kDataSetFields)
             (Вар1Ввод->*pair.field)->setValue(Query_Данные->asFloat(pair.column.toString()));
     } catch (const std::exception& e) {
-        messages().show(databaseMessage(QStringLiteral("Ошибка.")), MessageService::Type::Information,
+        Message_Glav().show(databaseMessage(QStringLiteral("Ошибка.")), MessageService::Type::Information,
                         QString::fromUtf8(e.what()));
     }
 }
@@ -104,7 +106,7 @@ void TFormGlavn::СохрВбазуИсхДанныеClick()
 {
     const QString model = Вар1Ввод->EditМодель->text();
     if (model == kModelPrompt) {
-        messages().show(QStringLiteral("Введите информацию об исходных данных."));
+        Message_Glav().show(QStringLiteral("Введите информацию об исходных данных."));
         return;
     }
     try {
@@ -116,10 +118,10 @@ void TFormGlavn::СохрВбазуИсхДанныеClick()
         for (const DataSetField& pair : kDataSetFields)
             Query_Данные->setAsFloat(pair.column.toString(), (Вар1Ввод->*pair.field)->Value());
         Query_Данные->Post();
-        messages().show(QStringLiteral("Введено"));
+        Message_Glav().show(QStringLiteral("Введено"));
     } catch (const std::exception& e) {
         // A started row stays pending: the navigator of the data-set grid can cancel it.
-        messages().show(databaseMessage(QStringLiteral("Ошибка.")), MessageService::Type::Information,
+        Message_Glav().show(databaseMessage(QStringLiteral("Ошибка.")), MessageService::Type::Information,
                         QString::fromUtf8(e.what()));
     }
 }

@@ -19,6 +19,7 @@
 #include "localefmt.h"
 #include "numericedit.h"
 #include "recordset.h"
+#include "recordsetmodel.h"
 #include "tabinput.h"
 #include "tabvelocity.h"
 
@@ -34,10 +35,11 @@ int wholeDegrees(double value)
     return int(std::clamp(std::round(value), -limit, limit));
 }
 
-// U is 0/0 when every W is 0 (no speed) or when no step was ever made: say so instead of "NAN".
+// U is 0/0 when every W is 0 (no speed) or when no step was ever made, and infinite when the
+// last-but-one W rounds to 0 (a joint at 90 degrees): say so instead of "NAN" or "INF".
 QString nonUniformityText(double u)
 {
-    return std::isnan(u) ? QStringLiteral("не определена") : fmtPattern("0.0000", u);
+    return std::isfinite(u) ? fmtPattern("0.0000", u) : QStringLiteral("не определена");
 }
 
 // Text of an extreme as the aggregate returned it; a zero never shows a minus sign.
@@ -55,6 +57,7 @@ void TFormGlavn::wireVelocityHandlers()
     connect(tab->ВклВыклТочки, &QCheckBox::clicked, this, [this] { ВклВыклТочкиClick(); });
 
     tab->DBGrid2->setRecordSet(QueryWE.get(), true);
+    tab->DBGrid2->recordModel()->setObjectName(QStringLiteral("DataSourceWE"));
 
     RecordSet* rs = QueryWE.get();
     auto bind = [tab, rs](QLineSeries* series, const char* yField, QChartView* view, ValueMarks* marks) {
@@ -76,7 +79,7 @@ void TFormGlavn::РасчитатьСкорУскВар1Click()
 {
     TabVelocity* tab = Вар1РасчСкорУскор;
     if (Вар1Ввод->ComboBox_Данные->currentIndex() == -1) {
-        messages().show(QStringLiteral("Вы не ввели исход. данные n,W и прочее на первой вкладке"),
+        Message_Glav().show(QStringLiteral("Вы не ввели исход. данные n,W и прочее на первой вкладке"),
                         MessageService::Type::Information);
         return;
     }
@@ -154,7 +157,7 @@ void TFormGlavn::РасчитатьСкорУскВар1Click()
     }
     resumeCharts();
     if (!failure.isEmpty()) {
-        messages().show(failure, MessageService::Type::Error);
+        Message_Glav().show(failure, MessageService::Type::Error);
         return;
     }
 
@@ -176,7 +179,7 @@ void TFormGlavn::РасчитатьСкорУскВар1Click()
         emin = aggregate("SELECT MIN(E)  FROM Tab_WE");
         tab->MinE->setText(QStringLiteral("Min E=") + extremeText(emin) + QStringLiteral(" rad/s2"));
     } catch (const std::exception& e) {
-        messages().show(QString::fromUtf8(e.what()), MessageService::Type::Error);
+        Message_Glav().show(QString::fromUtf8(e.what()), MessageService::Type::Error);
         return;
     }
 

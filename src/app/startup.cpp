@@ -44,9 +44,27 @@ bool TrySetStyle(QApplication& app, const char* name)
     return true;
 }
 
+namespace {
+/// Errors that no handler catches are shown in an error box with their own text, and the program
+/// goes on.
+class KardValApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            QMessageBox::critical(activeWindow(), QStringLiteral("Error"), QString::fromUtf8(e.what()));
+        }
+        return false;
+    }
+};
+} // namespace
+
 int runApplication(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    KardValApplication app(argc, argv);
     app.setOrganizationName(QStringLiteral("Velmar"));
     app.setApplicationName(QStringLiteral("KardVal"));
     app.setQuitOnLastWindowClosed(false);

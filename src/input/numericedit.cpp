@@ -100,8 +100,6 @@ TbsSkinNumericEdit::TbsSkinNumericEdit(QWidget* parent) : QLineEdit(parent)
 void TbsSkinNumericEdit::setValueType(ValueType type)
 {
     m_type = type;
-    if (m_type == ValueType::vtInteger)
-        m_value = std::round(m_value);
     showValue();
 }
 
@@ -123,8 +121,7 @@ void TbsSkinNumericEdit::setMaxValue(double v)
 
 void TbsSkinNumericEdit::setValue(double v)
 {
-    if (m_type == ValueType::vtInteger)
-        v = std::round(v);
+    // The real is kept as it is; an integer field only shows it as a whole number.
     m_value = clampToBounds(v);
     showValue();
 }
@@ -161,8 +158,10 @@ void TbsSkinNumericEdit::followText(const QString& newText)
     if (m_settingText)
         return;
     const ParsedText parsed = parseFieldText(newText, m_type == ValueType::vtFloat);
-    // A text put in by setText() that is no number of this field leaves the value as it was.
-    if (parsed.kind != TextKind::Invalid)
+    // The value follows only a text that is a number: a text being typed without a digit yet
+    // ("", "-", ","), or one put in by setText() that is no number of this field, leaves it as it
+    // was, and finishing the edit shows that value again.
+    if (parsed.kind == TextKind::Number)
         m_value = clampToBounds(parsed.value);
     emit changed();
 }

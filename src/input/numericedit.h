@@ -1,8 +1,9 @@
 #pragma once
 // The numeric field of the forms: a one-line edit that holds a double value and shows it as text.
 // Typing accepts digits, a leading minus and, for the float type, one decimal separator of QLocale();
-// while the text is a number the value follows it (clamped to the bounds), a text without any digit
-// ("", "-", ",") counts as 0. Return or focus-out rewrites the text from the value. Up and down do nothing.
+// while the text is a number the value follows it (clamped to the bounds); a text without any digit
+// ("", "-", ",") leaves the value as it was. Return or focus-out rewrites the text from the value.
+// Up and down do nothing.
 
 #include <QLineEdit>
 
@@ -14,7 +15,7 @@ public:
     explicit TbsSkinNumericEdit(QWidget* parent = nullptr);
 
     ValueType valueType() const { return m_type; }
-    /// Switching to the integer type rounds the held value to a whole number; rewrites the text.
+    /// Rewrites the text (the integer type shows the value as a whole number); the value stays.
     void setValueType(ValueType type);
     /// Digits after the decimal separator in the shown text (float type); 2 by default.
     int Decimal() const { return m_decimal; }
@@ -29,8 +30,8 @@ public:
 
     /// The full real, never rounded to the shown text.
     double Value() const { return m_value; }
-    /// Stores the real (clamped where bounds exist; the integer type rounds it half away from zero
-    /// first), rewrites the text with the locale's separator ("INF", "-INF", "NAN" for non-finite
+    /// Stores the real unchanged (clamped where bounds exist), rewrites the text (the integer type
+    /// shows it rounded half away from zero) with the locale's separator ("INF", "-INF", "NAN" for non-finite
     /// values) and emits changed() only when the text differs from the old one.
     void setValue(double v);
 

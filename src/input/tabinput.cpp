@@ -53,7 +53,11 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
     }
     if (!items.isEmpty())
         m_group->button(0)->setChecked(true);
-    connect(m_group, &QButtonGroup::idClicked, this, [this](int) { emit clicked(); });
+    // Only a new selection is a click of the group; pressing the selected item again is none.
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked && !m_settingFromCode)
+            emit clicked();
+    });
 }
 
 int TRadioGroup::ItemIndex() const
@@ -63,8 +67,11 @@ int TRadioGroup::ItemIndex() const
 
 void TRadioGroup::setItemIndex(int index)
 {
-    if (QAbstractButton* b = m_group->button(index))
+    if (QAbstractButton* b = m_group->button(index)) {
+        m_settingFromCode = true;
         b->setChecked(true);
+        m_settingFromCode = false;
+    }
 }
 
 QRadioButton* TRadioGroup::item(int index) const

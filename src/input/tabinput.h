@@ -27,12 +27,13 @@ public:
     QRadioButton* item(int index) const;
 
 signals:
-    /// The user selected an item (also when clicking the selected one again).
+    /// The user selected another item (pressing the selected one again is no click).
     void clicked();
 
 private:
     QGroupBox* m_box = nullptr;
     QButtonGroup* m_group = nullptr;
+    bool m_settingFromCode = false;
 };
 
 class TabVvod : public QWidget {
