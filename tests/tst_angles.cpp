@@ -56,8 +56,8 @@ struct AnglesWindow {
     TabAngles* tab = nullptr;
     Tab3D* scene = nullptr;
 
-    explicit AnglesWindow(bool chooseDataSet = true,
-                          const QString& curve = QStringLiteral("(1000, 10), (2000, 8), (3000, 6), (4000, 4.5)"))
+    explicit AnglesWindow(bool chooseDataSet = true, const QString& curve = QStringLiteral(
+                                                         "(1000, 10), (2000, 8), (3000, 6), (4000, 4.5)"))
     {
         folder.exec({QStringLiteral("DELETE FROM Tab_ResUgol"),
                      QStringLiteral("INSERT INTO Tab_ResUgol (n, Betta) VALUES ") + curve});

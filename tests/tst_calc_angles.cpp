@@ -15,7 +15,7 @@ Q_DECLARE_METATYPE(std::vector<TPointInterseption>)
 
 namespace {
 
-constexpr double kTol = 1e-5;   // degrees; the references are given to five decimals
+constexpr double kTol = 1e-5; // degrees; the references are given to five decimals
 
 // The measured installation: shaft inclined 5°, units at 2° and 1°, ends 20 apart across 1000.
 JointAnglesInput measuredInstallation()
@@ -50,7 +50,7 @@ std::vector<TPointInterseption> fallingCurve()
     return {{1000, 10}, {2000, 8}, {3000, 6}, {4000, 4.5}};
 }
 
-}   // namespace
+} // namespace
 
 class TestAngles : public QObject {
     Q_OBJECT
@@ -91,7 +91,7 @@ void TestAngles::measuredScheme_data()
     std::swap(in.ltopMax, in.ltopMin);
     QTest::newRow("offsets swapped") << in;
     in = measuredInstallation();
-    in.betta1Deg = 50;   // what the angle fields held before: replaced by the computed angles
+    in.betta1Deg = 50; // what the angle fields held before: replaced by the computed angles
     in.betta2Deg = 40;
     QTest::newRow("stale entered angles ignored") << in;
 }
@@ -207,7 +207,7 @@ void TestAngles::checks()
 
 void TestAngles::segmentsCross_data()
 {
-    QTest::addColumn<QList<double>>("xy");   // x1 y1 x2 y2 x3 y3 x4 y4
+    QTest::addColumn<QList<double>>("xy"); // x1 y1 x2 y2 x3 y3 x4 y4
     QTest::addColumn<bool>("cross");
 
     QTest::newRow("diagonals of a square") << QList<double>{0, 0, 2, 2, 0, 2, 2, 0} << true;
@@ -259,7 +259,7 @@ void TestAngles::permissibleAngle_data()
 {
     QTest::addColumn<std::vector<TPointInterseption>>("curve");
     QTest::addColumn<double>("nLine");
-    QTest::addColumn<QList<double>>("crossings");   // x, y of each crossing in order
+    QTest::addColumn<QList<double>>("crossings"); // x, y of each crossing in order
 
     QTest::newRow("between two rows") << fallingCurve() << 2500.0 << QList<double>{2500, 7};
     // 10 − 2 · 999 / 1000 on the segment (1000, 10)-(2000, 8).

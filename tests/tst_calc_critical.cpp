@@ -23,7 +23,7 @@ bool near(double a, double b, double tol)
     return std::fabs(a - b) <= tol;
 }
 
-}   // namespace
+} // namespace
 
 class TestCritical : public QObject {
     Q_OBJECT
@@ -64,9 +64,9 @@ void TestCritical::speeds()
     QVERIFY(r.ok);
     QCOMPARE(r.failedInput, 0);
     QVERIFY(r.error.empty());
-    QVERIFY(near(r.n, n, 1e-6));   // min-1
+    QVERIFY(near(r.n, n, 1e-6)); // min-1
     QVERIFY(near(r.ncr, ncr, 1e-6));
-    QVERIFY(near(r.sharePercent, share, 1e-7));   // percent
+    QVERIFY(near(r.sharePercent, share, 1e-7)); // percent
 }
 
 void TestCritical::emptyInputs_data()

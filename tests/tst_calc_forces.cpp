@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(SupportForcesInput)
 
 namespace {
 
-constexpr double kTol = 1e-4;   // N and N·m; the references carry at least four decimals
+constexpr double kTol = 1e-4; // N and N·m; the references carry at least four decimals
 
 // A drive of 1000 N·m through joints at 6° and 4°, bearings 0.1 m apart at A/B and 0.15 m at E/F.
 SupportForcesInput workedDrive()
@@ -42,7 +42,7 @@ bool sameBits(double x, double y)
     return std::memcmp(&x, &y, sizeof x) == 0;
 }
 
-}   // namespace
+} // namespace
 
 class TestForces : public QObject {
     Q_OBJECT
@@ -78,7 +78,7 @@ void TestForces::angleCases_data()
 {
     QTest::addColumn<double>("betta1");
     QTest::addColumn<double>("betta2");
-    QTest::addColumn<int>("zzSign");   // sign of A1, B1, F1, E1 in Z-Z: −1, 0, +1
+    QTest::addColumn<int>("zzSign"); // sign of A1, B1, F1, E1 in Z-Z: −1, 0, +1
     QTest::addColumn<int>("wwSign");
 
     QTest::newRow("equal angles cancel in Z-Z") << 5.0 << 5.0 << 0 << 1;

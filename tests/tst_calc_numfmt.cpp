@@ -50,7 +50,7 @@ void addBoth(const char* name, const char* pattern, double value, const char* ex
     QTest::newRow(QByteArray("en: ").append(name).constData()) << pattern << value << false << en(expected);
 }
 
-}   // namespace
+} // namespace
 
 class TestNumFmt : public QObject {
     Q_OBJECT
@@ -124,7 +124,7 @@ void TestNumFmt::formatFixed_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("decimals");
-    QTest::addColumn<QString>("expected");   // Russian separators
+    QTest::addColumn<QString>("expected"); // Russian separators
 
     // Start texts of the critical-speed fields and the results of its start values.
     QTest::newRow("engine speed") << 3307.0 << 1 << "3307,0";
@@ -269,9 +269,9 @@ void TestNumFmt::parseNumber()
     double parsed = -12345;
     QCOMPARE(numfmt::ParseNumber(text.toStdString(), russian ? kRu : kEn, parsed), ok);
     if (ok)
-        QCOMPARE(parsed, value);   // exact: the text is read correctly rounded
+        QCOMPARE(parsed, value); // exact: the text is read correctly rounded
     else
-        QCOMPARE(parsed, -12345.0);   // a refused text leaves the value alone
+        QCOMPARE(parsed, -12345.0); // a refused text leaves the value alone
 }
 
 void TestNumFmt::roundTrip_data()

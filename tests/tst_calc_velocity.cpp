@@ -34,7 +34,7 @@ bool near(double a, double b, double tol = kTol)
     return std::fabs(a - b) <= tol;
 }
 
-}   // namespace
+} // namespace
 
 class TestVelocity : public QObject {
     Q_OBJECT
@@ -167,7 +167,7 @@ void TestVelocity::summary()
     QFETCH(double, stepTime);
     const AngularVelocityResult r = CalcAngularVelocity(in);
     QCOMPARE(int(r.rows.size()), rowCount);
-    for (int k = 0; k < rowCount; ++k)   // whole steps from 0
+    for (int k = 0; k < rowCount; ++k) // whole steps from 0
         QVERIFY(near(r.rows[k].Alfa, double(k * in.stepDeg)));
     QVERIFY(near(r.Wmax, Wmax));
     QVERIFY(near(r.Wmin, Wmin));

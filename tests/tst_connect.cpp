@@ -148,7 +148,7 @@ private slots:
         QVERIFY(!fx.messages->messages.first().detail.contains(QStringLiteral("mirolvunes")));
         QCOMPARE(w.Подлючиться->text(), QStringLiteral("Подключить....."));
         QVERIFY(w.Подлючиться->isVisibleTo(&w));
-        QVERIFY(fault != QLatin1String("missing") || !QFile::exists(db));   // nothing created
+        QVERIFY(fault != QLatin1String("missing") || !QFile::exists(db)); // nothing created
 
         // Remove the fault; pressing again runs the whole sequence.
         if (fault == QLatin1String("missing") || fault == QLatin1String("garbage")) {
@@ -179,8 +179,9 @@ private slots:
             Database db;
             if (!db.open(folder.databasePath(), databasePassword()))
                 return -1.0;
-            return db.scalar(QStringLiteral("SELECT n_eng FROM Tab_Dannye WHERE Model = ?"),
-                             {QStringLiteral("Грузовик")})
+            return db
+                .scalar(QStringLiteral("SELECT n_eng FROM Tab_Dannye WHERE Model = ?"),
+                        {QStringLiteral("Грузовик")})
                 .toDouble();
         };
 
@@ -203,7 +204,7 @@ private slots:
         TFormGlavn& w = *fx.window;
         auto* nav = w.findChild<TDBNavigator*>(QStringLiteral("DBNavigator1"));
         QVERIFY(nav);
-        QVERIFY(!nav->button(TDBNavigator::nbInsert));   // data sets are added by the save button
+        QVERIFY(!nav->button(TDBNavigator::nbInsert)); // data sets are added by the save button
         const int before = w.Query_Данные->RecordCount();
 
         fx.messages->confirmAnswer = false;

@@ -105,19 +105,30 @@ void TestNumericEdit::typing_data()
     QTest::addColumn<double>("value");     // value while that text stands
     QTest::addColumn<QString>("finished"); // text after Return
 
-    QTest::newRow("float 12,5") << VT::vtFloat << "12,5" << "12,5" << 12.5 << "12,50";
-    QTest::newRow("float: '.' is no separator here") << VT::vtFloat << "12.5" << "125" << 125.0 << "125,00";
-    QTest::newRow("float: second minus") << VT::vtFloat << "--5" << "-5" << -5.0 << "-5,00";
-    QTest::newRow("float: minus only at the start") << VT::vtFloat << "5-" << "5" << 5.0 << "5,00";
-    QTest::newRow("float: second separator") << VT::vtFloat << "1,2,3" << "1,23" << 1.23 << "1,23";
-    QTest::newRow("float: letters and blanks") << VT::vtFloat << "1a 2E3" << "123" << 123.0 << "123,00";
-    QTest::newRow("float: leading separator") << VT::vtFloat << ",5" << ",5" << 0.5 << "0,50";
-    QTest::newRow("float: trailing separator") << VT::vtFloat << "5," << "5," << 5.0 << "5,00";
-    QTest::newRow("float: lone minus is no number yet") << VT::vtFloat << "-" << "-" << 9.0 << "9,00";
-    QTest::newRow("float: full typed value kept")
-        << VT::vtFloat << "3,06847" << "3,06847" << 3.06847 << "3,07";
-    QTest::newRow("integer: separator rejected") << VT::vtInteger << "12,5" << "125" << 125.0 << "125";
-    QTest::newRow("integer: negative") << VT::vtInteger << "-7" << "-7" << -7.0 << "-7";
+    QTest::newRow("float 12,5") << VT::vtFloat << "12,5"
+                                << "12,5" << 12.5 << "12,50";
+    QTest::newRow("float: '.' is no separator here") << VT::vtFloat << "12.5"
+                                                     << "125" << 125.0 << "125,00";
+    QTest::newRow("float: second minus") << VT::vtFloat << "--5"
+                                         << "-5" << -5.0 << "-5,00";
+    QTest::newRow("float: minus only at the start") << VT::vtFloat << "5-"
+                                                    << "5" << 5.0 << "5,00";
+    QTest::newRow("float: second separator") << VT::vtFloat << "1,2,3"
+                                             << "1,23" << 1.23 << "1,23";
+    QTest::newRow("float: letters and blanks") << VT::vtFloat << "1a 2E3"
+                                               << "123" << 123.0 << "123,00";
+    QTest::newRow("float: leading separator") << VT::vtFloat << ",5"
+                                              << ",5" << 0.5 << "0,50";
+    QTest::newRow("float: trailing separator") << VT::vtFloat << "5,"
+                                               << "5," << 5.0 << "5,00";
+    QTest::newRow("float: lone minus is no number yet") << VT::vtFloat << "-"
+                                                        << "-" << 9.0 << "9,00";
+    QTest::newRow("float: full typed value kept") << VT::vtFloat << "3,06847"
+                                                  << "3,06847" << 3.06847 << "3,07";
+    QTest::newRow("integer: separator rejected") << VT::vtInteger << "12,5"
+                                                 << "125" << 125.0 << "125";
+    QTest::newRow("integer: negative") << VT::vtInteger << "-7"
+                                       << "-7" << -7.0 << "-7";
 }
 
 void TestNumericEdit::typing()
@@ -153,10 +164,14 @@ void TestNumericEdit::paste_data()
     QTest::addColumn<double>("value");
 
     // The field starts at "1,00", all selected, so a pasted text replaces it whole or not at all.
-    QTest::newRow("number") << "3,25" << "3,25" << 3.25;
-    QTest::newRow("letters rejected") << "1a" << "1,00" << 1.0;
-    QTest::newRow("group separator rejected") << "1\u00A0234,5" << "1,00" << 1.0;
-    QTest::newRow("point rejected") << "2.5" << "1,00" << 1.0;
+    QTest::newRow("number") << "3,25"
+                            << "3,25" << 3.25;
+    QTest::newRow("letters rejected") << "1a"
+                                      << "1,00" << 1.0;
+    QTest::newRow("group separator rejected") << "1\u00A0234,5"
+                                              << "1,00" << 1.0;
+    QTest::newRow("point rejected") << "2.5"
+                                    << "1,00" << 1.0;
     // 1e400 is beyond any double: taking it would hand the calculations an infinity.
     QTest::newRow("too large for a double") << QString(400, u'9') << "1,00" << 1.0;
 }
@@ -410,9 +425,12 @@ void TestNumericEdit::english_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("finished");
 
-    QTest::newRow("point is the separator") << "12.5" << "12.5" << 12.5 << "12.50";
-    QTest::newRow("comma rejected") << "12,5" << "125" << 125.0 << "125.00";
-    QTest::newRow("full value kept") << "3.06847" << "3.06847" << 3.06847 << "3.07";
+    QTest::newRow("point is the separator") << "12.5"
+                                            << "12.5" << 12.5 << "12.50";
+    QTest::newRow("comma rejected") << "12,5"
+                                    << "125" << 125.0 << "125.00";
+    QTest::newRow("full value kept") << "3.06847"
+                                     << "3.06847" << 3.06847 << "3.07";
 }
 
 void TestNumericEdit::english()

@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(w.centralWidget()->size(), QSize(1242, 763));
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
-        QCOMPARE(w.minimumSize(), w.maximumSize());   // the user cannot resize it
+        QCOMPARE(w.minimumSize(), w.maximumSize()); // the user cannot resize it
 
         auto* button = w.findChild<QPushButton*>(QStringLiteral("Подлючиться"));
         QVERIFY(button && button->isVisible());
@@ -87,7 +87,8 @@ private slots:
         // Every tab in order with its caption; the first page of each control is current.
         auto* main = w.findChild<QTabWidget*>(QStringLiteral("ЗакладкиГлавные"));
         auto* inner = w.findChild<QTabWidget*>(QStringLiteral("ЗакладкиВар1"));
-        const QStringList mainTabs{"Вар1:Вельмар", "РасчКритЧастКард:Расчёт критической частоты карданного вала"};
+        const QStringList mainTabs{"Вар1:Вельмар",
+                                   "РасчКритЧастКард:Расчёт критической частоты карданного вала"};
         const QStringList innerTabs{"Вар1Ввод:Ввод данных",
                                     "Вар1РасчУглСилМомент:Расчёт углов, сил, моментов",
                                     "Вар1РасчСкорУскор:Расчёт угловых скоростей и ускорений",

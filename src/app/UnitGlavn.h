@@ -2,8 +2,8 @@
 // The main window: connect button, the tab tree, the state shared by the calculations
 // and every handler of the tabs (their bodies live in the handlers_*.cpp files).
 
-#include <QMainWindow>
 #include <QList>
+#include <QMainWindow>
 #include <memory>
 
 #include "angularvelocity.h"
@@ -121,12 +121,12 @@ private:
     void buildMenus();
     void buildTabs();
     // Each tab's handlers are connected next to their bodies.
-    void wireInputHandlers();      // handlers_input.cpp
-    void wireAnglesHandlers();     // handlers_angles.cpp
-    void wireVelocityHandlers();   // handlers_velocity.cpp
-    void wireCriticalHandlers();   // handlers_critical.cpp
-    void createDataAccess();       // connect.cpp: the connection and record sets, closed
-    void wireDatabaseHandlers();   // connect.cpp
+    void wireInputHandlers();    // handlers_input.cpp
+    void wireAnglesHandlers();   // handlers_angles.cpp
+    void wireVelocityHandlers(); // handlers_velocity.cpp
+    void wireCriticalHandlers(); // handlers_critical.cpp
+    void createDataAccess();     // connect.cpp: the connection and record sets, closed
+    void wireDatabaseHandlers(); // connect.cpp
 
     std::unique_ptr<MessageService> m_messages;
     QWidget* m_mainForm = nullptr;

@@ -14,7 +14,8 @@
 #include "localefmt.h"
 #include "recordset.h"
 
-SeriesBinding::SeriesBinding(QXYSeries* series, RecordSet* rs, QString xField, QString yField, QObject* parent)
+SeriesBinding::SeriesBinding(QXYSeries* series, RecordSet* rs, QString xField, QString yField,
+                             QObject* parent)
     : QObject(parent), m_series(series), m_rs(rs), m_x(std::move(xField)), m_y(std::move(yField))
 {
     for (auto signal : {&RecordSet::opened, &RecordSet::closed, &RecordSet::stateChanged})
@@ -44,7 +45,8 @@ void SeriesBinding::refresh()
                 points.append(QPointF(m_rs->value(r, xi).toDouble(), m_rs->value(r, yi).toDouble()));
         }
     }
-    std::stable_sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+    std::stable_sort(points.begin(), points.end(),
+                     [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
     m_series->replace(points);
     emit refreshed();
 }

@@ -17,7 +17,8 @@ class RecordSet;
 class SeriesBinding : public QObject {
     Q_OBJECT
 public:
-    SeriesBinding(QXYSeries* series, RecordSet* rs, QString xField, QString yField, QObject* parent = nullptr);
+    SeriesBinding(QXYSeries* series, RecordSet* rs, QString xField, QString yField,
+                  QObject* parent = nullptr);
 
     /// While suspended the series is left alone; resuming refreshes it once.
     void setSuspended(bool suspended);

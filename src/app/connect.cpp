@@ -76,6 +76,6 @@ void TFormGlavn::ПодлючитьсяClick()
     } catch (const std::exception& e) {
         // The message names the file whatever the cause; the cause itself is the detail.
         Message_Glav().show(databaseMessage(QStringLiteral("Не удалось подключится.")),
-                        MessageService::Type::Information, QString::fromUtf8(e.what()));
+                            MessageService::Type::Information, QString::fromUtf8(e.what()));
     }
 }

@@ -65,19 +65,19 @@ TDBNavigator::TDBNavigator(int buttons, std::function<MessageService&()> message
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
-    struct Spec {
+    struct ButtonInfo {
         Button which;
         const char* glyph;
         const char* hint;
         const char* name;
     };
-    static const Spec specs[] = {
-        {nbFirst, "|◀", "Первая запись", "nbFirst"},       {nbPrior, "◀", "Предыдущая запись", "nbPrior"},
-        {nbNext, "▶", "Следующая запись", "nbNext"},       {nbLast, "▶|", "Последняя запись", "nbLast"},
-        {nbInsert, "+", "Вставить запись", "nbInsert"},    {nbDelete, "−", "Удалить запись", "nbDelete"},
-        {nbPost, "✓", "Сохранить изменения", "nbPost"},    {nbCancel, "✗", "Отменить изменения", "nbCancel"},
+    static const ButtonInfo infos[] = {
+        {nbFirst, "|◀", "Первая запись", "nbFirst"},    {nbPrior, "◀", "Предыдущая запись", "nbPrior"},
+        {nbNext, "▶", "Следующая запись", "nbNext"},    {nbLast, "▶|", "Последняя запись", "nbLast"},
+        {nbInsert, "+", "Вставить запись", "nbInsert"}, {nbDelete, "−", "Удалить запись", "nbDelete"},
+        {nbPost, "✓", "Сохранить изменения", "nbPost"}, {nbCancel, "✗", "Отменить изменения", "nbCancel"},
     };
-    for (const Spec& s : specs) {
+    for (const ButtonInfo& s : infos) {
         if (!(buttons & s.which))
             continue;
         auto* b = new QToolButton(this);
@@ -116,11 +116,21 @@ void TDBNavigator::click(Button which)
                 m_rs->setRecNo(recNo);
         };
         switch (which) {
-        case nbFirst: move(1); break;
-        case nbPrior: move(m_rs->RecNo() - 1); break;
-        case nbNext: move(m_rs->RecNo() + 1); break;
-        case nbLast: move(m_rs->RecordCount()); break;
-        case nbInsert: m_rs->Insert(); break;
+        case nbFirst:
+            move(1);
+            break;
+        case nbPrior:
+            move(m_rs->RecNo() - 1);
+            break;
+        case nbNext:
+            move(m_rs->RecNo() + 1);
+            break;
+        case nbLast:
+            move(m_rs->RecordCount());
+            break;
+        case nbInsert:
+            m_rs->Insert();
+            break;
         case nbDelete:
             if (m_rs->RecordCount() > 0 && m_messages().confirm(QStringLiteral("Удалить запись?")))
                 m_rs->Delete();

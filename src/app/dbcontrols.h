@@ -31,8 +31,16 @@ private:
 class TDBNavigator : public QWidget {
     Q_OBJECT
 public:
-    enum Button { nbFirst = 1, nbPrior = 2, nbNext = 4, nbLast = 8, nbInsert = 16, nbDelete = 32, nbPost = 64,
-                  nbCancel = 128 };
+    enum Button {
+        nbFirst = 1,
+        nbPrior = 2,
+        nbNext = 4,
+        nbLast = 8,
+        nbInsert = 16,
+        nbDelete = 32,
+        nbPost = 64,
+        nbCancel = 128
+    };
 
     /// `messages` gives the window's message service at the moment it is needed.
     TDBNavigator(int buttons, std::function<MessageService&()> messages, QWidget* parent = nullptr);

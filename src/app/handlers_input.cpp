@@ -98,7 +98,7 @@ void TFormGlavn::ComboBox_ДанныеChange()
             (Вар1Ввод->*pair.field)->setValue(Query_Данные->asFloat(pair.column.toString()));
     } catch (const std::exception& e) {
         Message_Glav().show(databaseMessage(QStringLiteral("Ошибка.")), MessageService::Type::Information,
-                        QString::fromUtf8(e.what()));
+                            QString::fromUtf8(e.what()));
     }
 }
 
@@ -122,6 +122,6 @@ void TFormGlavn::СохрВбазуИсхДанныеClick()
     } catch (const std::exception& e) {
         // A started row stays pending: the navigator of the data-set grid can cancel it.
         Message_Glav().show(databaseMessage(QStringLiteral("Ошибка.")), MessageService::Type::Information,
-                        QString::fromUtf8(e.what()));
+                            QString::fromUtf8(e.what()));
     }
 }

@@ -80,7 +80,7 @@ void TFormGlavn::РасчитатьСкорУскВар1Click()
     TabVelocity* tab = Вар1РасчСкорУскор;
     if (Вар1Ввод->ComboBox_Данные->currentIndex() == -1) {
         Message_Glav().show(QStringLiteral("Вы не ввели исход. данные n,W и прочее на первой вкладке"),
-                        MessageService::Type::Information);
+                            MessageService::Type::Information);
         return;
     }
 

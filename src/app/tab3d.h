@@ -13,7 +13,7 @@ class Tab3D : public QWidget {
 public:
     explicit Tab3D(QWidget* parent = nullptr);
 
-    QGroupBox* GroupBoxData = nullptr;   // "Данные расчётные:"
+    QGroupBox* GroupBoxData = nullptr; // "Данные расчётные:"
     QLabel* Bv13D = nullptr;
     QLabel* Bh13D = nullptr;
     QLabel* SolidAngleBa3D = nullptr;
@@ -24,5 +24,5 @@ public:
     QPushButton* СтопВращения = nullptr;
     QTimer* Timer3D = nullptr;
     QTimer* Timer3Dрасчёт = nullptr;
-    QWidget* ViewerArea = nullptr;   // where the scene's viewer sits, right-aligned, 999 x 693
+    QWidget* ViewerArea = nullptr; // where the scene's viewer sits, right-aligned, 999 x 693
 };

@@ -32,7 +32,7 @@ double roundHalfEven(double x)
     return std::fmod(lower, 2) == 0 ? lower : lower + 1;
 }
 
-}   // namespace
+} // namespace
 
 double DrivenVelocity(double W1, double betta1Rad, double alfaRad)
 {
@@ -59,7 +59,7 @@ AngularVelocityResult CalcAngularVelocity(const AngularVelocityInput& in)
 
     // Whole steps from 0: the end angle itself is reached only when it is a multiple of the step.
     const int N = in.stepDeg == 0 ? 0 : in.endAngleDeg / in.stepDeg;
-    double a = 0;   // driving angle of the previous row, whole degrees
+    double a = 0; // driving angle of the previous row, whole degrees
     for (int j = 1; j <= N; ++j) {
         VelocityRow row;
         row.Alfa = stored("000.00", a + in.stepDeg);

@@ -17,7 +17,7 @@ double resultantAngle(double verticalDeg, double horizontalDeg)
     return std::atan(std::sqrt(tv * tv + th * th)) * kRadToDeg;
 }
 
-}   // namespace
+} // namespace
 
 JointAnglesResult CalcJointAngles(const JointAnglesInput& in)
 {

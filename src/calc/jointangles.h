@@ -10,29 +10,29 @@ struct AnglesCalcState {
 };
 
 struct JointAnglesInput {
-    int scheme = 0;            // 0: spatial angles entered; 1: computed from the measured geometry
-    double betta1Deg = 0;      // scheme 0: joint 1 (end A)
-    double betta2Deg = 0;      // scheme 0: joint 2 (end G)
-    double betvDeg = 0;        // scheme 1: shaft inclination in the vertical plane
-    double altsADeg = 0, altsGDeg = 0;   // units' angles in the vertical plane
-    double altoADeg = 0, altoGDeg = 0;   // units' angles in the horizontal plane
-    double ltopMax = 0, ltopMin = 0;     // transverse distances of ends A and G from a base line
-    double lcard = 0;          // length across which ltopMax/ltopMin are taken (same unit)
-    double lsMm = 0;           // shaft length between the joints, mm (checked only)
+    int scheme = 0;                    // 0: spatial angles entered; 1: computed from the measured geometry
+    double betta1Deg = 0;              // scheme 0: joint 1 (end A)
+    double betta2Deg = 0;              // scheme 0: joint 2 (end G)
+    double betvDeg = 0;                // scheme 1: shaft inclination in the vertical plane
+    double altsADeg = 0, altsGDeg = 0; // units' angles in the vertical plane
+    double altoADeg = 0, altoGDeg = 0; // units' angles in the horizontal plane
+    double ltopMax = 0, ltopMin = 0;   // transverse distances of ends A and G from a base line
+    double lcard = 0;                  // length across which ltopMax/ltopMin are taken (same unit)
+    double lsMm = 0;                   // shaft length between the joints, mm (checked only)
 };
 
 struct JointAnglesResult {
     bool ok = true;
-    std::string error;         // "Lcard =0" when scheme 1 has a zero Lcard
-    bool hasComponents = false;   // scheme 1: the six component/resultant values below are set
-    bool hasVertical = false;     // scheme 1: B1v and B2v are set (also when the Lcard check fails)
+    std::string error;          // "Lcard =0" when scheme 1 has a zero Lcard
+    bool hasComponents = false; // scheme 1: the six component/resultant values below are set
+    bool hasVertical = false;   // scheme 1: B1v and B2v are set (also when the Lcard check fails)
     double B1v = 0, B2v = 0, B1h = 0, B2h = 0, Bres1 = 0, Bres2 = 0;
-    double betta1Deg = 0, betta2Deg = 0;   // entered values (scheme 0) or Bres1/Bres2 (scheme 1)
-    double bettaE = 0;         // sqrt(|Betta1² − Betta2²|), degrees
-    bool bettaEOk = true;      // BettaE ≤ 3
-    bool lengthBelow = false;  // Ls < 460 mm
-    bool lengthAbove = false;  // Ls > 1450 mm
-    bool minAngleOk = true;    // Betta1 ≥ 1°
+    double betta1Deg = 0, betta2Deg = 0; // entered values (scheme 0) or Bres1/Bres2 (scheme 1)
+    double bettaE = 0;                   // sqrt(|Betta1² − Betta2²|), degrees
+    bool bettaEOk = true;                // BettaE ≤ 3
+    bool lengthBelow = false;            // Ls < 460 mm
+    bool lengthAbove = false;            // Ls > 1450 mm
+    bool minAngleOk = true;              // Betta1 ≥ 1°
 };
 
 /// Joint angles for scheme 0 or 1. Fails only in scheme 1 with lcard exactly 0; B1v and B2v

@@ -17,7 +17,7 @@ namespace {
 // stored as 2.675 is rounded as the engineer wrote it, not as its binary neighbour 2.67499999...
 struct Decimal {
     bool negative = false;
-    std::string digits;   // no leading zeros
+    std::string digits; // no leading zeros
     int pointPos = 0;
 };
 
@@ -29,7 +29,7 @@ Decimal toDecimal(double value)
         return d;
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
-    const std::string text(buf, res.ptr);   // "d.ddde±XX" or "de±XX"
+    const std::string text(buf, res.ptr); // "d.ddde±XX" or "de±XX"
     const auto ePos = text.find('e');
     for (std::size_t i = 0; i < ePos; ++i) {
         if (text[i] != '.')
@@ -46,7 +46,7 @@ void roundToDigits(Decimal& d, int keep)
 {
     if (keep >= static_cast<int>(d.digits.size()))
         return;
-    if (keep < 0) {   // even the first digit lies below half a unit of the kept place
+    if (keep < 0) { // even the first digit lies below half a unit of the kept place
         d.digits.clear();
         return;
     }
@@ -60,7 +60,7 @@ void roundToDigits(Decimal& d, int keep)
         }
         if (i >= 0) {
             ++d.digits[i];
-        } else {   // 9...9 became 10...0: one more integer digit
+        } else { // 9...9 became 10...0: one more integer digit
             d.digits.insert(d.digits.begin(), '1');
             ++d.pointPos;
         }
@@ -79,7 +79,7 @@ bool isZero(const Decimal& d)
     return d.digits.empty();
 }
 
-char digitAt(const Decimal& d, int index)   // index 0 is the first significant digit
+char digitAt(const Decimal& d, int index) // index 0 is the first significant digit
 {
     return index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[index] : '0';
 }
@@ -125,7 +125,7 @@ std::string renderFixed(const Decimal& d, int minInt, int decimals, const Separa
     return out;
 }
 
-}   // namespace
+} // namespace
 
 std::string FormatFloat(std::string_view pattern, double value, const Separators& sep)
 {
@@ -170,14 +170,14 @@ std::string FormatGeneral(double value, const Separators& sep, int precision)
 {
     if (!std::isfinite(value))
         return nonFinite(value);
-    precision = std::clamp(precision, 1, 17);   // a double holds no more than 17 significant digits
+    precision = std::clamp(precision, 1, 17); // a double holds no more than 17 significant digits
     Decimal d = toDecimal(value);
     roundToDigits(d, precision);
     if (isZero(d))
         return "0";
 
     std::string out = d.negative ? "-" : "";
-    const int exponent = d.pointPos - 1;   // value = d.ddd × 10^exponent
+    const int exponent = d.pointPos - 1; // value = d.ddd × 10^exponent
     if (exponent >= precision || exponent < -5) {
         out += d.digits[0];
         if (d.digits.size() > 1)
@@ -225,7 +225,7 @@ bool ParseNumber(std::string_view text, const Separators& sep, double& value)
             point = true;
             pos += sep.decimal.size();
         } else if (!sep.group.empty() && !point && anyDigit && text.substr(pos).starts_with(sep.group)) {
-            pos += sep.group.size();   // grouping of the integer part is tolerated, not required
+            pos += sep.group.size(); // grouping of the integer part is tolerated, not required
         } else {
             return false;
         }
@@ -235,9 +235,9 @@ bool ParseNumber(std::string_view text, const Separators& sep, double& value)
     double parsed = 0;
     const auto res = std::from_chars(plain.data(), plain.data() + plain.size(), parsed);
     if (res.ec != std::errc() || res.ptr != plain.data() + plain.size())
-        return false;   // out of the range of a double
+        return false; // out of the range of a double
     value = parsed;
     return true;
 }
 
-}   // namespace numfmt
+} // namespace numfmt

@@ -9,8 +9,8 @@
 namespace numfmt {
 
 struct Separators {
-    std::string decimal = ",";        // UTF-8
-    std::string group = "\u00A0";     // UTF-8; Russian groups with a no-break space
+    std::string decimal = ",";    // UTF-8
+    std::string group = "\u00A0"; // UTF-8; Russian groups with a no-break space
 };
 
 /// Fixed pattern such as "00.00", "000.000", "0.0", "000.00000": the digits before the

@@ -17,7 +17,7 @@ TPointInterseption GetPointInterseption(double x1, double y1, double x2, double 
 {
     const TPointInterseption none{-1, -1};
     const double det = (x2 - x1) * (y3 - y4) - (x3 - x4) * (y2 - y1);
-    double t = 10;   // parallel segments: parameters outside [0, 1], so no meeting point
+    double t = 10; // parallel segments: parameters outside [0, 1], so no meeting point
     double u = 10;
     if (det != 0) {
         t = ((x3 - x1) * (y3 - y4) - (y3 - y1) * (x3 - x4)) / det;
@@ -46,7 +46,7 @@ PermissibleAngleResult CalcPermissibleAngle(const std::vector<TPointInterseption
             }
         }
     } catch (const std::exception&) {
-        r.failed = true;   // the crossings found so far stay
+        r.failed = true; // the crossings found so far stay
     }
     r.found = !r.cross.empty();
     if (r.found)

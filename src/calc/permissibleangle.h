@@ -19,11 +19,11 @@ TPointInterseption GetPointInterseption(double x1, double y1, double x2, double 
                                         double x4, double y4);
 
 struct PermissibleAngleResult {
-    std::vector<TPointInterseption> lineN;   // the search line: (nLine, 0), (nLine, 100)
-    std::vector<TPointInterseption> cross;   // crossings in the order found
-    bool found = false;                      // cross is not empty
-    double bettaDop = 0;                     // Y of the last crossing when found
-    bool failed = false;                     // the search stopped early; cross holds what was found
+    std::vector<TPointInterseption> lineN; // the search line: (nLine, 0), (nLine, 100)
+    std::vector<TPointInterseption> cross; // crossings in the order found
+    bool found = false;                    // cross is not empty
+    double bettaDop = 0;                   // Y of the last crossing when found
+    bool failed = false;                   // the search stopped early; cross holds what was found
 };
 
 /// Intersects the curve (points in the table's order) with the vertical line at nLine,

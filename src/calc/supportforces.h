@@ -2,16 +2,16 @@
 // Driven torque, spline force and the support reactions of both joints for two arrangements.
 
 struct SupportForcesInput {
-    double M1 = 0;        // torque on the shaft, N·m
-    double W = 0;         // mean spline diameter, m
-    double MU = 0;        // friction coefficient of the sliding spline
-    double L = 0, a = 0, b = 0, e = 0, f = 0;   // m
+    double M1 = 0;                            // torque on the shaft, N·m
+    double W = 0;                             // mean spline diameter, m
+    double MU = 0;                            // friction coefficient of the sliding spline
+    double L = 0, a = 0, b = 0, e = 0, f = 0; // m
     double betta1Deg = 0, betta2Deg = 0;
 };
 
 struct SupportForcesResult {
-    double M2max = 0;     // N·m
-    double Fa = 0;        // N
+    double M2max = 0; // N·m
+    double Fa = 0;    // N
     // "Схема Z-Z": units parallel and offset
     double A1z = 0, B1z = 0, F1z = 0, E1z = 0, A2B2z = 0, F2E2z = 0;
     // "Схема W-W": units inclined towards a level shaft

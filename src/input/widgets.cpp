@@ -29,7 +29,8 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
     return label;
 }
 
-TbsSkinNumericEdit* makeNumeric(QWidget* parent, const QString& name, int x, int y, int w, int h, int decimals)
+TbsSkinNumericEdit* makeNumeric(QWidget* parent, const QString& name, int x, int y, int w, int h,
+                                int decimals)
 {
     auto* edit = new TbsSkinNumericEdit(parent);
     edit->setObjectName(name);

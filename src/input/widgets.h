@@ -14,12 +14,11 @@ QFont pixelFont(int pixels, bool bold = true, const QString& family = QStringLit
 
 /// A static text at (x, y) that grows with its text (room is left to its right; it takes no
 /// clicks); objectName = name.
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y,
-                  const QFont& font);
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, const QFont& font);
 /// A numeric field at (x, y, w, h), float with `decimals` digits (integer when decimals < 0),
 /// bold 15-pixel Times New Roman; objectName = name; start value 0.
 TbsSkinNumericEdit* makeNumeric(QWidget* parent, const QString& name, int x, int y, int w, int h,
                                 int decimals);
 /// A push button at (x, y, w, h) with a hand cursor; objectName = name.
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, int x, int y, int w,
-                        int h, const QFont& font);
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h,
+                        const QFont& font);

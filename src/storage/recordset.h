@@ -55,7 +55,7 @@ public:
     int asInteger(const QString& field) const;
     QString asString(const QString& field) const;
     // Numbers read as text in the user's locale, shortest general form (12.5 reads "12,5" in Russian).
-    double firstFieldAsFloat() const;     // Fields[0]
+    double firstFieldAsFloat() const; // Fields[0]
     QString firstFieldAsString() const;
     /// Raw snapshot cell (row and column from 0): NULL or outside the snapshot as an invalid QVariant.
     QVariant value(int row0, int column) const;
@@ -76,34 +76,34 @@ public:
     // Writes go to the table named after FROM, with bound values, inside the database's open
     // transaction when there is one (none of them starts its own). All throw StorageError; a
     // failed Post leaves the row pending.
-    void Insert();   // a new empty row at the current position becomes current, in Insert state
-    void Append();   // as Insert, but the new row goes after the last one
-    void Edit();     // the current row enters Edit state
-    void Post();     // writes the pending row to the table; a new row gets its ID from the database
-    void Cancel();   // drops a pending insert or edit
-    void Delete();   // deletes the current row from the table; the next row becomes current
+    void Insert(); // a new empty row at the current position becomes current, in Insert state
+    void Append(); // as Insert, but the new row goes after the last one
+    void Edit();   // the current row enters Edit state
+    void Post();   // writes the pending row to the table; a new row gets its ID from the database
+    void Cancel(); // drops a pending insert or edit
+    void Delete(); // deletes the current row from the table; the next row becomes current
 
 signals:
     // Each change of the snapshot's shape is announced before it is made (the "about" signals)
     // and reported after it, so that models can pair begin/end of their row changes.
-    void aboutToReset();               // before open, close or a change of field visibility
-    void opened();                     // a new snapshot (open, reopen)
+    void aboutToReset(); // before open, close or a change of field visibility
+    void opened();       // a new snapshot (open, reopen)
     void closed();
     void rowAboutToBeInserted(int row0);
-    void rowInserted(int row0);        // a pending row was inserted into the snapshot
+    void rowInserted(int row0); // a pending row was inserted into the snapshot
     void rowAboutToBeRemoved(int row0);
     void rowRemoved(int row0);
-    void rowChanged(int row0);         // values of a row changed (a field set, post, cancel of an edit)
-    void currentChanged(int row0);     // -1 when none
+    void rowChanged(int row0);     // values of a row changed (a field set, post, cancel of an edit)
+    void currentChanged(int row0); // -1 when none
     void stateChanged();
-    void fieldsChanged();              // the visibility of a field changed
+    void fieldsChanged(); // the visibility of a field changed
 
 public:
     struct Column {
         QString name;
-        bool real = false;      // declared REAL / DOUBLE / FLOAT
-        bool integer = false;   // declared INTEGER (the ID)
-        bool text = false;      // declared TEXT / CHAR
+        bool real = false;    // declared REAL / DOUBLE / FLOAT
+        bool integer = false; // declared INTEGER (the ID)
+        bool text = false;    // declared TEXT / CHAR
         bool visible = true;
     };
 
@@ -121,11 +121,11 @@ private:
 
     Database& m_db;
     QString m_sql;
-    QString m_table;                    // the table named after FROM, for writes
+    QString m_table; // the table named after FROM, for writes
     QVector<Column> m_columns;
     QVector<QVector<QVariant>> m_rows;
-    QVector<QVariant> m_saved;          // the row as it was before Edit
-    int m_returnRow = -1;               // the row current before Insert, made current again by Cancel
+    QVector<QVariant> m_saved; // the row as it was before Edit
+    int m_returnRow = -1;      // the row current before Insert, made current again by Cancel
     int m_current = -1;
     State m_state = State::Inactive;
     bool m_writable = false;

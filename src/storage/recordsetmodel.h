@@ -31,6 +31,6 @@ public:
 private:
     RecordSet& m_rs;
     bool m_readOnly = false;
-    QVector<int> m_visible;   // record-set column of each model column
+    QVector<int> m_visible; // record-set column of each model column
     void rebuildColumns();
 };

@@ -24,8 +24,10 @@ RuntimeFolder::RuntimeFolder(bool withDatabase)
     QDir root(m_dir.path());
     root.mkpath(QStringLiteral("Data"));
     root.mkpath(QStringLiteral("3Dмодели"));
-    for (const QString& name : {QStringLiteral("Схема замеров частичная.jpg"), QStringLiteral("Схема замеров полная.jpg")})
-        QFile::copy(QStringLiteral(KARDVAL_RUNTIME_DIR "/Data/") + name, root.filePath(QStringLiteral("Data/") + name));
+    for (const QString& name :
+         {QStringLiteral("Схема замеров частичная.jpg"), QStringLiteral("Схема замеров полная.jpg")})
+        QFile::copy(QStringLiteral(KARDVAL_RUNTIME_DIR "/Data/") + name,
+                    root.filePath(QStringLiteral("Data/") + name));
     if (withDatabase) {
         QString error;
         if (!Database::createFromSeed(databasePath(), databasePassword(), Database::builtInSeed(), &error))

@@ -29,7 +29,11 @@ public:
         return confirmAnswer;
     }
     QStringList texts() const;
-    void clear() { messages.clear(); questions.clear(); }
+    void clear()
+    {
+        messages.clear();
+        questions.clear();
+    }
 
     QList<Message> messages;
     QStringList questions;
@@ -58,7 +62,7 @@ struct WindowFixture {
     bool connectDatabase();
 
     std::unique_ptr<TFormGlavn> window;
-    RecordingMessageService* messages = nullptr;   // owned by the window
+    RecordingMessageService* messages = nullptr; // owned by the window
 };
 
 /// Test mode for settings and a Russian locale, once per test program.
