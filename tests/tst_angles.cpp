@@ -28,6 +28,7 @@
 #include "numericedit.h"
 #include "recordset.h"
 #include "recordsetmodel.h"
+#include "support/near.h"
 #include "tab3d.h"
 #include "tabangles.h"
 #include "tabinput.h"
@@ -207,7 +208,7 @@ void TestAngles::refusedWithoutDataSet()
              QStringList{QStringLiteral("Вы не ввели исход. данные n,W и прочее на предыдущей вкладке.")});
     QCOMPARE(a.vertical().size(), 1);
     QVERIFY(a.scene->Timer3D->isActive());
-    QCOMPARE(a.w->anglesState.nLine, 0.0);
+    QCOMPARE(a.w->session.anglesState.nLine, 0.0);
     QCOMPARE(a.scene->W13D->text(), QStringLiteral("W1="));
     QVERIFY(!a.tab->ПанельГрафиков->isVisibleTo(a.tab));
 }
@@ -230,11 +231,11 @@ void TestAngles::lcardZeroStopsAfterResets()
     QVERIFY(!a.scene->Timer3D->isActive());
     QVERIFY(!a.scene->Timer3Dрасчёт->isActive());
     QCOMPARE(a.scene->W13D->text(), QStringLiteral("W1=0"));
-    QCOMPARE(a.w->anglesState.nLine, 2500.0);
+    QCOMPARE(a.w->session.anglesState.nLine, 2500.0);
     // The vertical components are known before the check; the rest is not written.
-    QCOMPARE(a.w->anglesState.B1v, 3.0);
-    QCOMPARE(a.w->anglesState.B2v, 4.0);
-    QCOMPARE(a.w->anglesState.Bres1, 0.0);
+    QCOMPARE(a.w->session.anglesState.B1v, 3.0);
+    QCOMPARE(a.w->session.anglesState.B2v, 4.0);
+    QCOMPARE(a.w->session.anglesState.Bres1, 0.0);
     QCOMPARE(a.tab->Bv1->text(), QStringLiteral("B1v="));
     QCOMPARE(a.tab->SolidAngleBa->text(), QStringLiteral("Solid angle Ba="));
     QCOMPARE(a.scene->SolidAngleBa3D->text(), QStringLiteral("Solid angle Ba="));
@@ -262,19 +263,19 @@ void TestAngles::measuredScheme()
     QCOMPARE(a.scene->W23D->text(), QStringLiteral("W2=0"));
     QCOMPARE(a.scene->ПроцентW1W2->text(), QStringLiteral("% W1 от W2=0"));
 
-    QVERIFY(std::abs(a.in->NE_Betta1_Вар1->Value() - 3.0684666) < kAngleTol);
-    QVERIFY(std::abs(a.in->NE_Betta2_Вар1->Value() - 4.1598393) < kAngleTol);
-    QVERIFY(std::abs(a.tab->NE_BettaE->Value() - 2.8086964) < kAngleTol);
+    QCOMPARE_NEAR(a.in->NE_Betta1_Вар1->Value(), 3.0684666, kAngleTol);
+    QCOMPARE_NEAR(a.in->NE_Betta2_Вар1->Value(), 4.1598393, kAngleTol);
+    QCOMPARE_NEAR(a.tab->NE_BettaE->Value(), 2.8086964, kAngleTol);
     QVERIFY(a.tab->Вар1УгOKNO->isVisibleTo(a.tab));
     QCOMPARE(a.tab->Вар1УгOKNO->text(), QStringLiteral("OK"));
 
-    const AnglesCalcState& s = a.w->anglesState;
+    const AnglesCalcState& s = a.w->session.anglesState;
     QCOMPARE(s.B1v, 3.0);
     QCOMPARE(s.B2v, 4.0);
-    QVERIFY(std::abs(s.B1h - 0.6457628) < kAngleTol);
-    QVERIFY(std::abs(s.B2h - 1.1457628) < kAngleTol);
-    QVERIFY(std::abs(s.Bres1 - 3.0684666) < kAngleTol);
-    QVERIFY(std::abs(s.Bres2 - 4.1598393) < kAngleTol);
+    QCOMPARE_NEAR(s.B1h, 0.6457628, kAngleTol);
+    QCOMPARE_NEAR(s.B2h, 1.1457628, kAngleTol);
+    QCOMPARE_NEAR(s.Bres1, 3.0684666, kAngleTol);
+    QCOMPARE_NEAR(s.Bres2, 4.1598393, kAngleTol);
     QVERIFY(a.tab->ПанельГрафиков->isVisibleTo(a.tab));
 }
 
@@ -304,11 +305,11 @@ void TestAngles::signsDoNotMatter()
     AnglesWindow a;
     a.setMeasured(m);
     a.run();
-    const AnglesCalcState& s = a.w->anglesState;
+    const AnglesCalcState& s = a.w->session.anglesState;
     QCOMPARE(s.B1v, 3.0);
     QCOMPARE(s.B2v, 4.0);
-    QVERIFY(std::abs(s.B1h - 0.6457628) < kAngleTol);
-    QVERIFY(std::abs(s.B2h - 1.1457628) < kAngleTol);
+    QCOMPARE_NEAR(s.B1h, 0.6457628, kAngleTol);
+    QCOMPARE_NEAR(s.B2h, 1.1457628, kAngleTol);
     QCOMPARE(a.tab->SolidAngleBg->text(), QStringLiteral("Bres2= 04,16 grad"));
 }
 
@@ -396,12 +397,12 @@ void TestAngles::enteredSchemeKeepsMeasuredState()
     AnglesWindow a;
     a.setMeasured({});
     a.run();
-    const AnglesCalcState measured = a.w->anglesState;
+    const AnglesCalcState measured = a.w->session.anglesState;
 
     a.setScheme0(6, 4);
     a.in->NE_nMax->setValue(3001);
     a.run();
-    const AnglesCalcState& s = a.w->anglesState;
+    const AnglesCalcState& s = a.w->session.anglesState;
     QCOMPARE(s.nLine, 3000.0);
     QCOMPARE(s.B1v, measured.B1v);
     QCOMPARE(s.B2v, measured.B2v);
@@ -445,9 +446,9 @@ void TestAngles::permissibleAngle()
     const double n = nMax - 1;
     QVERIFY(samePoints(a.vertical(), {{n, 0}, {n, bettaDop}}, 1e-9));
     QVERIFY(samePoints(a.horizontal(), {{0, bettaDop}, {n, bettaDop}}, 1e-9));
-    QCOMPARE(a.w->PointsResUgol->size(), 4);
-    QCOMPARE(a.w->PointsLineN->size(), 2);
-    QCOMPARE(a.w->PointsCross->size(), 1);
+    QCOMPARE(a.w->PointsResUgol.size(), 4);
+    QCOMPARE(a.w->PointsLineN.size(), 2);
+    QCOMPARE(a.w->PointsCross.size(), 1);
     // The table was walked to its end; the grid shows only speed and angle.
     RecordSet& table = *a.w->QueryMaxРезУгол;
     QCOMPARE(table.RecNo(), table.RecordCount());
@@ -464,7 +465,7 @@ void TestAngles::emptyCellReadsAsZero()
     a.run();
     QVERIFY(a.messages().isEmpty());
     QCOMPARE(a.tab->КоордТочПересеч->text(), kCrossingCaption + "5,00 град > 03,07 ОК");
-    QCOMPARE(a.w->PointsResUgol->at(1).Y, 0.0);
+    QCOMPARE(a.w->PointsResUgol.at(1).Y, 0.0);
 }
 
 void TestAngles::noCrossing()
@@ -483,7 +484,7 @@ void TestAngles::noCrossing()
         QVERIFY(a.vertical().isEmpty());
         QVERIFY(a.horizontal().isEmpty());
         QCOMPARE(a.tab->КоордТочПересеч->text(), caption);
-        QVERIFY(a.w->PointsCross->isEmpty());
+        QVERIFY(a.w->PointsCross.isEmpty());
         // The run goes on to the minimum angle and the forces.
         QVERIFY(a.tab->MinУг->isVisibleTo(a.tab));
         QVERIFY(a.tab->NE_M2_max->Value() > 0);
@@ -549,13 +550,21 @@ void TestAngles::forces()
         TbsSkinNumericEdit* field;
         double value;
     };
+    // tests/ref/forces_ref.py with the window's inputs (M1 1000, W 0.05, MU 0.1, L 1, a 0.1, b 0.2,
+    // e 0.1, f 0.15, Betta1 6, Betta2 4): every field, so two swapped fields cannot pass.
     const Expected expected[] = {
         {a.tab->NE_M2_max, 1005.5082796}, {a.tab->NE_Fa, 4022.0331183},   {a.tab->NE_A1z, 69.9694354},
-        {a.tab->NE_E1z, 58.3078629},      {a.tab->NE_a1w, 348.1444176},   {a.tab->NE_e1w, 290.1203480},
+        {a.tab->NE_B1z, 104.9541531},     {a.tab->NE_F1z, 23.3231451},    {a.tab->NE_E1z, 58.3078629},
+        {a.tab->NE_A2B2z, 1051.0423527},  {a.tab->NE_F2E2z, 466.1787463}, {a.tab->NE_a1w, 348.1444176},
+        {a.tab->NE_b1w, 522.2166265},     {a.tab->NE_f1w, 116.0481392},   {a.tab->NE_e1w, 290.1203480},
         {a.tab->NE_A2B2w, 1051.0423527},  {a.tab->NE_F2E2w, 466.1787463},
     };
     for (const Expected& e : expected)
-        QVERIFY2(std::abs(e.field->Value() - e.value) < kForceTol, qPrintable(e.field->objectName()));
+        QVERIFY2(std::abs(e.field->Value() - e.value) < kForceTol,
+                 qPrintable(QStringLiteral("%1: %2, expected %3")
+                                .arg(e.field->objectName())
+                                .arg(e.field->Value(), 0, 'f', 7)
+                                .arg(e.value, 0, 'f', 7)));
     QCOMPARE(a.tab->NE_M2_max->text(), QStringLiteral("1005,51"));
     QCOMPARE(a.tab->NE_A2B2w->Value(), a.tab->NE_A2B2z->Value());
     QCOMPARE(a.tab->NE_F2E2w->Value(), a.tab->NE_F2E2z->Value());

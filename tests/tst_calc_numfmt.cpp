@@ -66,6 +66,8 @@ private slots:
     void formatGeneral();
     void parseNumber_data();
     void parseNumber();
+    void parseGeneral_data();
+    void parseGeneral();
     void roundTrip_data();
     void roundTrip();
 };
@@ -272,6 +274,42 @@ void TestNumFmt::parseNumber()
         QCOMPARE(parsed, value); // exact: the text is read correctly rounded
     else
         QCOMPARE(parsed, -12345.0); // a refused text leaves the value alone
+}
+
+// What a grid cell takes back: what it shows (the general form, exponent included), and a point
+// typed where the locale writes a comma.
+void TestNumFmt::parseGeneral_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("ru decimal") << "0,045" << true << true << 0.045;
+    QTest::newRow("ru exponent as shown") << "1E-6" << true << true << 1e-6;
+    QTest::newRow("ru exponent with decimals") << "1,5E-7" << true << true << 1.5e-7;
+    QTest::newRow("ru point typed") << "12.5" << true << true << 12.5;
+    QTest::newRow("ru point with exponent") << "2.5e3" << true << true << 2500.0;
+    QTest::newRow("blanks around") << " 7,25 " << true << true << 7.25;
+    QTest::newRow("ru grouped") << ru("2 500,5") << true << true << 2500.5;
+    QTest::newRow("en exponent") << "1.5E-7" << false << true << 1.5e-7;
+    QTest::newRow("en comma is grouping") << "1,500" << false << true << 1500.0;
+    QTest::newRow("point never groups") << "1.500,5" << true << false << 0.0;
+    QTest::newRow("exponent without digits") << "1E" << true << false << 0.0;
+    QTest::newRow("exponent sign only") << "1E-" << true << false << 0.0;
+    QTest::newRow("empty") << "  " << true << false << 0.0;
+    QTest::newRow("letters") << "abc" << true << false << 0.0;
+}
+
+void TestNumFmt::parseGeneral()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, russian);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    double parsed = -12345;
+    QCOMPARE(numfmt::ParseGeneral(text.toStdString(), russian ? kRu : kEn, parsed), ok);
+    QCOMPARE(parsed, ok ? value : -12345.0);
 }
 
 void TestNumFmt::roundTrip_data()

@@ -196,6 +196,40 @@ private slots:
         QCOMPARE(stored(), 2700.5);
     }
 
+    // A row the file refuses is not dropped when the user moves on: the message says so and the
+    // grid stays on the row with what was typed, so it can be corrected or cancelled.
+    void refusedRowIsReportedAndKept()
+    {
+        RuntimeFolder folder;
+        folder.exec(
+            {QStringLiteral("CREATE TRIGGER refuse_big BEFORE UPDATE ON Tab_Dannye WHEN NEW.n_eng > 9000 "
+                            "BEGIN SELECT RAISE(ABORT, 'n_eng too large'); END")});
+        WindowFixture fx(folder);
+        QVERIFY(fx.connectDatabase());
+        auto* grid = fx.window->findChild<TDBGrid*>(QStringLiteral("DBGrid_Данные"));
+        QAbstractItemModel* model = grid->model();
+        RecordSet& rs = *fx.window->Query_Данные;
+        grid->setCurrentIndex(model->index(0, 1));
+        QVERIFY(model->setData(model->index(0, 1), QStringLiteral("9500")));
+        fx.messages->clear();
+
+        grid->setCurrentIndex(model->index(1, 1)); // leaving the row posts it
+        QCOMPARE(fx.messages->messages.size(), 1);
+        QCOMPARE(fx.messages->messages[0].type, MessageService::Type::Error);
+        QVERIFY2(fx.messages->messages[0].detail.contains(QStringLiteral("n_eng too large")),
+                 qPrintable(fx.messages->messages[0].detail));
+        QCOMPARE(rs.RecNo(), 1);
+        QCOMPARE(rs.state(), RecordSet::State::Edit);
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(model->data(model->index(0, 1)).toString(), QStringLiteral("9500"));
+
+        // Corrected, the row is written when left.
+        QVERIFY(model->setData(model->index(0, 1), QStringLiteral("5000")));
+        grid->setCurrentIndex(model->index(1, 1));
+        QCOMPARE(fx.messages->messages.size(), 1);
+        QCOMPARE(rs.state(), RecordSet::State::Browse);
+    }
+
     void navigatorDeleteAsksFirst()
     {
         RuntimeFolder folder;

@@ -13,6 +13,7 @@
 
 #include "UnitGlavn.h"
 #include "numericedit.h"
+#include "support/near.h"
 #include "tabcritical.h"
 #include "testsupport.h"
 
@@ -122,7 +123,7 @@ void TestCritical::runs()
     QCOMPARE(tab->НЕ_критич_вала->text(), ncr);
     QCOMPARE(tab->Резуль->text(), QStringLiteral("min-1;   Это ") + share + QStringLiteral(" %  от  n cr."));
     // The fields hold the full reals; only their texts are rounded.
-    QVERIFY(std::abs(std::abs(tab->НЕ_кард_вала->Value()) - 5087.6923077) < 1e-6);
+    QCOMPARE_NEAR(std::abs(tab->НЕ_кард_вала->Value()), 5087.6923077, 1e-6);
 }
 
 void TestCritical::resetAndRefusals_data()

@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(button->size(), QSize(473, 121));
         QVERIFY(!w.findChild<QWidget*>(QStringLiteral("ПанельГлавная"))->isVisible());
         QCOMPARE(w.BaseFolder, QDir::toNativeSeparators(folder.path()));
-        QVERIFY(w.PointsCross && w.PointsResUgol && w.PointsLineN);
+        QVERIFY(w.PointsCross.isEmpty() && w.PointsResUgol.isEmpty() && w.PointsLineN.isEmpty());
 
         // Every tab in order with its caption; the first page of each control is current.
         auto* main = w.findChild<QTabWidget*>(QStringLiteral("ЗакладкиГлавные"));
@@ -184,7 +184,8 @@ private slots:
         fx.window->close();
         QCOMPARE(ended.count(), 1);
         QVERIFY(!about.isVisible());
-        QVERIFY(!fx.window->PointsCross && !fx.window->PointsResUgol && !fx.window->PointsLineN);
+        QVERIFY(fx.window->PointsCross.isEmpty() && fx.window->PointsResUgol.isEmpty()
+                && fx.window->PointsLineN.isEmpty());
     }
 };
 

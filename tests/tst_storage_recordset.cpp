@@ -8,6 +8,7 @@
 //   4 "Легковой автомобиль". Tab_WE is empty.
 
 #include "database.h"
+#include "localenumber.h"
 #include "recordset.h"
 #include "recordsetmodel.h"
 
@@ -523,7 +524,7 @@ private slots:
     }
 
     // A grid edit leaves its row pending until it is posted (cancel drops it); the editor gets the
-    // full number as text; a refused value leaves the cell as it was.
+    // typed value; a refused value leaves the cell as it was.
     void modelSetData()
     {
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
@@ -536,7 +537,10 @@ private slots:
         QCOMPARE(model.fieldOfColumn(wCol), QString("W"));
         const QModelIndex w = model.index(1, wCol); // "Грузовик лёгкий"
         QCOMPARE(model.data(w).toString(), QString("0,045"));
-        QCOMPARE(model.data(w, Qt::EditRole).toString(), QString("0,045"));
+        QCOMPARE(model.data(w, Qt::EditRole), QVariant(0.045)); // the typed value
+        // A small value reads as the labels and chart marks write it, not in scientific form.
+        QCOMPARE(storage::cellText(QVariant(5e-05)), QString("0,00005"));
+        QCOMPARE(storage::cellText(QVariant(1e-06)), QString("1E-6"));
         QVERIFY(model.flags(w) & Qt::ItemIsEditable);
 
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);

@@ -27,6 +27,7 @@
 #include "numericedit.h"
 #include "recordset.h"
 #include "recordsetmodel.h"
+#include "support/near.h"
 #include "tabinput.h"
 #include "tabvelocity.h"
 #include "testsupport.h"
@@ -154,8 +155,8 @@ void TestVelocity::refusesWithoutDataSet()
     QCOMPARE(rows[1].w, 299.5);
     QCOMPARE(rows[1].e, -10.0);
     QCOMPARE(w.labelTexts(), labelsBefore);
-    QCOMPARE(w.fx.window->velocityState.W1, 0.0);
-    QCOMPARE(w.fx.window->velocityState.UDivisor, 0.0);
+    QCOMPARE(w.fx.window->session.velocityState.W1, 0.0);
+    QCOMPARE(w.fx.window->session.velocityState.UDivisor, 0.0);
 }
 
 void TestVelocity::intervals_data()
@@ -194,7 +195,7 @@ void TestVelocity::intervals()
         QCOMPARE(stored[j].alfa, double(j * step));
     // The divisor of U is the last-but-one row's W when a step was made, else it stays 0.
     const double divisor = rows >= 2 ? stored[rows - 2].w : 0.0;
-    QVERIFY(std::abs(w.fx.window->velocityState.UDivisor - divisor) < kTol);
+    QCOMPARE_NEAR(w.fx.window->session.velocityState.UDivisor, divisor, kTol);
 
     // The grid and the three charts follow the table; the grid hides the row key.
     RecordSetModel* model = w.tab->DBGrid2->recordModel();
@@ -236,7 +237,7 @@ void TestVelocity::zeroStepKeepsDivisor()
 
     QVERIFY(w.fx.messages->messages.isEmpty());
     QCOMPARE(storedRows(folder).size(), 1);
-    QVERIFY(std::abs(w.fx.window->velocityState.UDivisor - divisor) < kTol);
+    QCOMPARE_NEAR(w.fx.window->session.velocityState.UDivisor, divisor, kTol);
     QCOMPARE(w.tab->СтепНеравном->text(), uText);
     // Row 0 alone: W1 / cos B at Betta1 10.
     QCOMPARE(w.tab->MaxW->text(), QStringLiteral("Max W=319,00568 rad/s"));
@@ -301,10 +302,10 @@ void TestVelocity::referenceJoint()
                           QStringLiteral("Полный цикл =6027,8400 rad/s2")}));
 
     // W1 = 3000 pi / 30; B = 10 pi / 180; the divisor is W at 175 degrees.
-    const VelocityCalcState& state = w.fx.window->velocityState;
-    QVERIFY(std::abs(state.W1 - 314.1592653589793) < 1e-9);
-    QVERIFY(std::abs(state.Betta1Rad - 0.17453292519943295) < 1e-12);
-    QVERIFY(std::abs(state.UDivisor - 318.93036) < kTol);
+    const VelocityCalcState& state = w.fx.window->session.velocityState;
+    QCOMPARE_NEAR(state.W1, 314.1592653589793, 1e-9);
+    QCOMPARE_NEAR(state.Betta1Rad, 0.17453292519943295, 1e-12);
+    QCOMPARE_NEAR(state.UDivisor, 318.93036, kTol);
 
     // The grid shows the stored numbers in the user's locale, in the table's order.
     RecordSetModel* model = w.tab->DBGrid2->recordModel();
@@ -358,7 +359,7 @@ void TestVelocity::noSpeed()
         QCOMPARE(r.w, 0.0);
         QCOMPARE(r.e, 0.0);
     }
-    QCOMPARE(w.fx.window->velocityState.W1, 0.0);
+    QCOMPARE(w.fx.window->session.velocityState.W1, 0.0);
     QCOMPARE(w.labelTexts(), (QStringList{QStringLiteral("Max W=0 rad/s"), QStringLiteral("Min W=0 rad/s"),
                                           QStringLiteral("Max E=0 rad/s2"), QStringLiteral("Min E=0 rad/s2"),
                                           QStringLiteral("Степень неравномерности U=не определена"),
@@ -371,11 +372,37 @@ void TestVelocity::extremesFromTable_data()
     QTest::addColumn<double>("n");
     QTest::addColumn<int>("end");
     QTest::addColumn<int>("step");
+    QTest::addColumn<QStringList>("labels"); // Max W, Min W, Max E, Min E, U, full cycle
 
-    QTest::newRow("Betta1 10, n 3000, whole turn by 1") << 10.0 << 3000.0 << 360 << 1;
-    QTest::newRow("Betta1 25, n 1500, whole turn by 3") << 25.0 << 1500.0 << 360 << 3;
-    QTest::newRow("Betta1 3.5, n 800, quarter turn by 7") << 3.5 << 800.0 << 90 << 7;
-    QTest::newRow("negative speed") << 12.0 << -2000.0 << 180 << 10;
+    // Label texts from tests/ref/velocity_window_ref.py BETTA1 N END STEP.
+    QTest::newRow("Betta1 10, n 3000, whole turn by 1") << 10.0 << 3000.0 << 360 << 1
+                                                        << QStringList{"Max W=319,00568 rad/s",
+                                                                       "Min W=309,38648 rad/s",
+                                                                       "Max E=3022,2 rad/s2",
+                                                                       "Min E=-3022,2 rad/s2",
+                                                                       "Степень неравномерности U=0,0302",
+                                                                       "Полный цикл =6044,4000 rad/s2"};
+    QTest::newRow("Betta1 25, n 1500, whole turn by 3") << 25.0 << 1500.0 << 360 << 3
+                                                        << QStringList{"Max W=173,3182 rad/s",
+                                                                       "Min W=142,36249 rad/s",
+                                                                       "Max E=4903,5 rad/s2",
+                                                                       "Min E=-4903,5 rad/s2",
+                                                                       "Степень неравномерности U=0,1787",
+                                                                       "Полный цикл =9807,0000 rad/s2"};
+    QTest::newRow("Betta1 3.5, n 800, quarter turn by 7") << 3.5 << 800.0 << 90 << 7
+                                                          << QStringList{"Max W=83,93235 rad/s",
+                                                                         "Min W=83,62295 rad/s",
+                                                                         "Max E=0 rad/s2",
+                                                                         "Min E=-26,13257 rad/s2",
+                                                                         "Степень неравномерности U=0,0037",
+                                                                         "Полный цикл =26,1326 rad/s2"};
+    QTest::newRow("negative speed") << 12.0 << -2000.0 << 180 << 10
+                                    << QStringList{"Max W=-204,86275 rad/s",
+                                                   "Min W=-214,11851 rad/s",
+                                                   "Max E=1927,776 rad/s2",
+                                                   "Min E=-1927,776 rad/s2",
+                                                   "Степень неравномерности U=-0,0433",
+                                                   "Полный цикл =3855,5520 rad/s2"};
 }
 
 void TestVelocity::extremesFromTable()
@@ -384,6 +411,7 @@ void TestVelocity::extremesFromTable()
     QFETCH(double, n);
     QFETCH(int, end);
     QFETCH(int, step);
+    QFETCH(QStringList, labels);
 
     RuntimeFolder folder;
     Window w(folder);
@@ -391,35 +419,25 @@ void TestVelocity::extremesFromTable()
     w.run(betta1, n, end, step);
     QVERIFY(w.fx.messages->messages.isEmpty());
 
-    // The labels show what the table's aggregates return, and that is what the calculation found.
-    AngularVelocityInput in;
-    in.betta1Deg = betta1;
-    in.nPerMin = n;
-    in.endAngleDeg = end;
-    in.stepDeg = step;
-    const AngularVelocityResult calc = CalcAngularVelocity(in);
+    const QStringList shown{w.tab->MaxW->text(), w.tab->MinW->text(),         w.tab->MaxE->text(),
+                            w.tab->MinE->text(), w.tab->СтепНеравном->text(), w.tab->ПолныйЦикл->text()};
+    QCOMPARE(shown, labels);
+
+    // The extremes are the table's own aggregates.
     const struct {
         QLabel* label;
         const char* head;
         const char* tail;
         const char* sql;
-        double calc;
     } extremes[] = {
-        {w.tab->MaxW, "Max W=", " rad/s", "SELECT MAX(W) FROM Tab_WE", calc.Wmax},
-        {w.tab->MinW, "Min W=", " rad/s", "SELECT MIN(W) FROM Tab_WE", calc.Wmin},
-        {w.tab->MaxE, "Max E=", " rad/s2", "SELECT MAX(E) FROM Tab_WE", calc.Emax},
-        {w.tab->MinE, "Min E=", " rad/s2", "SELECT MIN(E) FROM Tab_WE", calc.Emin},
+        {w.tab->MaxW, "Max W=", " rad/s", "SELECT MAX(W) FROM Tab_WE"},
+        {w.tab->MinW, "Min W=", " rad/s", "SELECT MIN(W) FROM Tab_WE"},
+        {w.tab->MaxE, "Max E=", " rad/s2", "SELECT MAX(E) FROM Tab_WE"},
+        {w.tab->MinE, "Min E=", " rad/s2", "SELECT MIN(E) FROM Tab_WE"},
     };
-    for (const auto& x : extremes) {
-        const double shown = labelNumber(x.label, QString::fromUtf8(x.head), QString::fromUtf8(x.tail));
-        const double table = storedScalar(folder, QString::fromLatin1(x.sql));
-        QVERIFY2(std::abs(shown - table) < 1e-9, qPrintable(x.label->text()));
-        QVERIFY2(std::abs(table - x.calc) < 1e-9, x.sql);
-    }
-    QCOMPARE(w.tab->СтепНеравном->text(),
-             QStringLiteral("Степень неравномерности U=") + fmtPattern("0.0000", calc.U));
-    QCOMPARE(w.tab->ПолныйЦикл->text(), QStringLiteral("Полный цикл =") + fmtPattern("0.0000", calc.fullCycle)
-                                            + QStringLiteral(" rad/s2"));
+    for (const auto& x : extremes)
+        QCOMPARE_NEAR(labelNumber(x.label, QString::fromUtf8(x.head), QString::fromUtf8(x.tail)),
+                      storedScalar(folder, QString::fromLatin1(x.sql)), 1e-9);
 }
 
 void TestVelocity::failedRewriteKeepsTable()
@@ -435,7 +453,7 @@ void TestVelocity::failedRewriteKeepsTable()
     const QList<StoredRow> before = storedRows(folder);
     QCOMPARE(before.size(), 19);
     const QStringList labelsBefore = w.labelTexts();
-    const VelocityCalcState stateBefore = w.fx.window->velocityState;
+    const VelocityCalcState stateBefore = w.fx.window->session.velocityState;
 
     w.run(20, 1000, 180, 5);
 
@@ -455,8 +473,8 @@ void TestVelocity::failedRewriteKeepsTable()
     QCOMPARE(w.tab->DBGrid2->recordModel()->rowCount(), 19);
     QCOMPARE(w.tab->SeriesГрафикW->count(), 19);
     QCOMPARE(w.labelTexts(), labelsBefore);
-    QCOMPARE(w.fx.window->velocityState.W1, stateBefore.W1);
-    QCOMPARE(w.fx.window->velocityState.UDivisor, stateBefore.UDivisor);
+    QCOMPARE(w.fx.window->session.velocityState.W1, stateBefore.W1);
+    QCOMPARE(w.fx.window->session.velocityState.UDivisor, stateBefore.UDivisor);
 
     // The next run that the file accepts goes through.
     w.fx.messages->clear();

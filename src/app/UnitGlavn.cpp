@@ -69,11 +69,9 @@ TFormGlavn::TFormGlavn(QWidget* parent)
     FormCreate();
 }
 
-TFormGlavn::~TFormGlavn()
-{
-    // The grids and charts read the record sets until they are gone: take them down first.
-    delete takeCentralWidget();
-}
+// The grids, the navigators and the chart bindings guard their record sets, so the data layer may
+// go before them.
+TFormGlavn::~TFormGlavn() = default;
 
 void TFormGlavn::setMessageService(std::unique_ptr<MessageService> service)
 {
@@ -180,9 +178,6 @@ void TFormGlavn::FormCreate()
     BaseFolder = QDir::toNativeSeparators(QDir::currentPath());
     if (BaseFolder.size() > 1 && BaseFolder.endsWith(QDir::separator()))
         BaseFolder.chop(1);
-    PointsCross = std::make_unique<QList<TPointInterseption>>();
-    PointsResUgol = std::make_unique<QList<TPointInterseption>>();
-    PointsLineN = std::make_unique<QList<TPointInterseption>>();
 }
 
 void TFormGlavn::FormResize()
@@ -215,9 +210,9 @@ void TFormGlavn::FormClose()
             Message_Glav().show(QString::fromUtf8(e.what()), MessageService::Type::Error);
         }
     }
-    PointsCross.reset();
-    PointsResUgol.reset();
-    PointsLineN.reset();
+    PointsCross.clear();
+    PointsResUgol.clear();
+    PointsLineN.clear();
     // The hidden splash is the application's main form: closing it ends the program.
     if (m_mainForm)
         m_mainForm->close();

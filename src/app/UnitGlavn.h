@@ -6,10 +6,8 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "angularvelocity.h"
-#include "jointangles.h"
+#include "calculationsession.h"
 #include "messageservice.h"
-#include "permissibleangle.h"
 
 class QMenu;
 class QMenuBar;
@@ -45,11 +43,12 @@ public:
 
     // ---- shared state, all zero at start ----
     QString BaseFolder;
-    AnglesCalcState anglesState;
-    VelocityCalcState velocityState;
-    std::unique_ptr<QList<TPointInterseption>> PointsCross;
-    std::unique_ptr<QList<TPointInterseption>> PointsResUgol;
-    std::unique_ptr<QList<TPointInterseption>> PointsLineN;
+    /// The last inputs and results of every calculation (with the angles' and the velocity's
+    /// shared states), written by the handlers and read by the tabs, the 3D joint and the report.
+    CalculationSession session;
+    QList<TPointInterseption> PointsCross;
+    QList<TPointInterseption> PointsResUgol;
+    QList<TPointInterseption> PointsLineN;
 
     // ---- database: the connection and the five record sets, open from the connect on ----
     std::unique_ptr<Database> ADOConnection;
@@ -102,6 +101,8 @@ public:
     void SpeedButton4Click();
 
     // ---- 3D joint (handlers_3d.cpp) ----
+    /// Switches both rotation timers off and writes the reset texts of the W readouts.
+    void stopRotation();
     void NE_Betta1_Вар1Change();
     /// Joint 1's component angles handed to the 3D model at the end of the angles handler.
     void JointAnglesTo3D();
@@ -127,8 +128,17 @@ private:
     void wireCriticalHandlers(); // handlers_critical.cpp
     void createDataAccess();     // connect.cpp: the connection and record sets, closed
     void wireDatabaseHandlers(); // connect.cpp
+    void openDataAccess();       // connect.cpp: opens the file, the record sets and fills the list
+    // Steps of the angles handler (handlers_angles.cpp); false ends the run.
+    bool runJointAngles();
+    bool runPermissibleAngle();
+    // Steps of the velocity handler (handlers_velocity.cpp).
+    /// Replaces Tab_WE by the run's rows in one transaction; the failure's text, empty on success.
+    QString rewriteVelocityTable(const AngularVelocityResult& r);
+    void showVelocityExtremes();
 
     std::unique_ptr<MessageService> m_messages;
+    bool m_connecting = false; // a connect is under way: a second press is refused
     QWidget* m_mainForm = nullptr;
     QWidget* m_about = nullptr;
 };

@@ -33,7 +33,7 @@ void SeriesBinding::setSuspended(bool suspended)
 
 void SeriesBinding::refresh()
 {
-    if (m_suspended)
+    if (m_suspended || !m_rs)
         return;
     QList<QPointF> points;
     if (m_rs->isActive()) {

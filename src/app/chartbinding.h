@@ -5,12 +5,14 @@
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
+
+#include "recordset.h"
 
 class QChart;
 class QGraphicsSimpleTextItem;
 class QXYSeries;
-class RecordSet;
 
 /// Keeps `series` at one point per row of `rs` (X and Y from the named columns, empty cells 0),
 /// X ascending. Follows every change of the record set unless suspended.
@@ -29,7 +31,7 @@ signals:
 
 private:
     QXYSeries* m_series;
-    RecordSet* m_rs;
+    QPointer<RecordSet> m_rs; // a record set that goes first leaves the series as it is
     QString m_x;
     QString m_y;
     bool m_suspended = false;

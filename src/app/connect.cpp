@@ -1,5 +1,4 @@
 // Connecting to the database file: the record sets every tab works on and the list of data sets.
-#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -31,46 +30,22 @@ void TFormGlavn::wireDatabaseHandlers()
     БазаИсхДанных->createNavigator([this]() -> MessageService& { return Message_Glav(); });
     БазаИсхДанных->DBNavigator1->setRecordSet(Query_Данные.get());
     БазаИсхДанных->DBGrid_Данные->setRecordSet(Query_Данные.get());
+    БазаИсхДанных->DBGrid_Данные->setMessages([this]() -> MessageService& { return Message_Glav(); });
     БазаИсхДанных->DBGrid_Данные->recordModel()->setObjectName(QStringLiteral("DataSourceДанные"));
 }
 
 void TFormGlavn::ПодлючитьсяClick()
 {
+    // One connect at a time: a press while the file is being opened is refused.
+    if (m_connecting)
+        return;
+    m_connecting = true;
     Подлючиться->setText(QStringLiteral("Подключить....."));
-    // Let the new caption be painted before the file is opened.
+    // The new caption is painted at once, before the file is opened (no events are processed, so
+    // no second click can arrive mid-connect).
     Подлючиться->repaint();
-    QApplication::processEvents();
-
     try {
-        if (!ADOConnection->isOpen()) {
-            QString error;
-            if (!ADOConnection->open(databaseFile(), databasePassword(), &error))
-                throw StorageError(error.toStdString());
-        }
-        QueryMaxРезУгол->open();
-        QueryWE->open();
-        Query_Данные->open();
-        QueryComboBoxДанные->open();
-
-        Query_Данные->setFieldVisible(QStringLiteral("ID"), false);
-        TDBGrid* grid = БазаИсхДанных->DBGrid_Данные;
-        grid->setColumnWidth(0, 300);
-        for (int index = 1; index <= 15; ++index) {
-            if (index <= Query_Данные->RecordCount())
-                Query_Данные->setRecNo(index);
-            grid->setColumnWidth(index, 150);
-        }
-
-        QComboBox* list = Вар1Ввод->ComboBox_Данные;
-        const QSignalBlocker quiet(list);
-        list->clear();
-        for (int i = 1; i <= QueryComboBoxДанные->RecordCount(); ++i) {
-            QueryComboBoxДанные->setRecNo(i);
-            list->addItem(QueryComboBoxДанные->asString(QStringLiteral("Model")));
-        }
-        list->setCurrentIndex(-1);
-        list->setEditText(QString());
-
+        openDataAccess();
         Подлючиться->hide();
         ПанельГлавная->show();
     } catch (const std::exception& e) {
@@ -78,4 +53,37 @@ void TFormGlavn::ПодлючитьсяClick()
         Message_Glav().show(databaseMessage(QStringLiteral("Не удалось подключится.")),
                             MessageService::Type::Information, QString::fromUtf8(e.what()));
     }
+    m_connecting = false;
+}
+
+void TFormGlavn::openDataAccess()
+{
+    if (!ADOConnection->isOpen()) {
+        QString error;
+        if (!ADOConnection->open(databaseFile(), databasePassword(), &error))
+            throw StorageError(error.toStdString());
+    }
+    QueryMaxРезУгол->open();
+    QueryWE->open();
+    Query_Данные->open();
+    QueryComboBoxДанные->open();
+
+    Query_Данные->setFieldVisible(QStringLiteral("ID"), false);
+    TDBGrid* grid = БазаИсхДанных->DBGrid_Данные;
+    grid->setColumnWidth(0, 300);
+    for (int index = 1; index <= 15; ++index) {
+        if (index <= Query_Данные->RecordCount())
+            Query_Данные->setRecNo(index);
+        grid->setColumnWidth(index, 150);
+    }
+
+    QComboBox* list = Вар1Ввод->ComboBox_Данные;
+    const QSignalBlocker quiet(list);
+    list->clear();
+    for (int i = 1; i <= QueryComboBoxДанные->RecordCount(); ++i) {
+        QueryComboBoxДанные->setRecNo(i);
+        list->addItem(QueryComboBoxДанные->asString(QStringLiteral("Model")));
+    }
+    list->setCurrentIndex(-1);
+    list->setEditText(QString());
 }

@@ -2,16 +2,43 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include "database.h"
+#include "localenumber.h"
 #include "messageservice.h"
 #include "recordset.h"
 #include "recordsetmodel.h"
 #include "widgets.h"
 
+namespace {
+
+/// Cells are edited as the full number's text in the user's locale: the default spin box would
+/// round a real to two decimals and write that back. The record set reads the text in the locale.
+class CellTextDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return new QLineEdit(parent);
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        static_cast<QLineEdit*>(editor)->setText(storage::cellText(index.data(Qt::EditRole)));
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+    }
+};
+
+} // namespace
+
 TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent)
 {
+    setItemDelegate(new CellTextDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setDefaultSectionSize(24);
@@ -38,9 +65,14 @@ void TDBGrid::setRecordSet(RecordSet* rs, bool readOnly)
                     if (m_rs->state() == RecordSet::State::Edit || m_rs->state() == RecordSet::State::Insert)
                         m_rs->Post();
                     m_rs->setRecNo(current.row() + 1);
-                } catch (const StorageError&) {
-                    // The record set keeps its row; the grid goes back to it.
+                } catch (const StorageError& e) {
+                    // The row stays pending with what was typed, and the grid goes back to it so
+                    // it can be corrected or cancelled.
                     followRecordSet(m_rs->RecNo() - 1);
+                    if (m_messages)
+                        m_messages().show(QStringLiteral("Изменения строки не записаны в базу. Исправьте "
+                                                         "значения или отмените изменения."),
+                                          MessageService::Type::Error, QString::fromUtf8(e.what()));
                 }
             });
 }

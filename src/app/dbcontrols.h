@@ -1,13 +1,15 @@
 #pragma once
 // Data-bound grid and navigator over a record set.
 
+#include <QPointer>
 #include <QTableView>
 #include <QWidget>
 #include <functional>
 
+#include "recordset.h"
+
 class MessageService;
 class QToolButton;
-class RecordSet;
 class RecordSetModel;
 
 /// A grid showing a record set's visible fields; its current row follows the record set's and back.
@@ -15,14 +17,17 @@ class TDBGrid : public QTableView {
     Q_OBJECT
 public:
     explicit TDBGrid(QWidget* parent = nullptr);
-    /// Binds the grid (the record set must outlive it).
+    /// Binds the grid; a record set that goes first leaves the grid empty.
     void setRecordSet(RecordSet* rs, bool readOnly = false);
     RecordSet* recordSet() const { return m_rs; }
     RecordSetModel* recordModel() const { return m_model; }
+    /// Where a row that cannot be written is reported (the window's message service).
+    void setMessages(std::function<MessageService&()> messages) { m_messages = std::move(messages); }
 
 private:
     void followRecordSet(int row0);
-    RecordSet* m_rs = nullptr;
+    std::function<MessageService&()> m_messages;
+    QPointer<RecordSet> m_rs;
     RecordSetModel* m_model = nullptr;
     bool m_syncing = false;
 };
@@ -51,7 +56,7 @@ public:
     void click(Button which);
 
 private:
-    RecordSet* m_rs = nullptr;
+    QPointer<RecordSet> m_rs;
     std::function<MessageService&()> m_messages;
     QList<QPair<Button, QToolButton*>> m_buttons;
 };

@@ -5,6 +5,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 #include <vector>
 
 #include "UnitGlavn.h"
@@ -19,6 +20,7 @@
 #include "tab3d.h"
 #include "tabangles.h"
 #include "tabinput.h"
+#include "widgets.h"
 
 namespace {
 
@@ -26,15 +28,6 @@ namespace {
 QString angleText(double degrees)
 {
     return fmtPattern("00.00", degrees);
-}
-
-/// Sets a caption and widens the label when the text needs more room than it has.
-void setCaption(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    const int needed = label->sizeHint().width();
-    if (needed > label->width())
-        label->resize(needed, label->height());
 }
 
 /// Scheme 1: the component and resultant angles on the tab and on the 3D tab, and the two
@@ -56,78 +49,81 @@ void showMeasuredAngles(const JointAnglesResult& r, TabVvod* in, TabAngles* tab,
                QStringLiteral("Bres1= ") + angleText(r.Bres1) + QStringLiteral(" grad"));
 }
 
-/// The permissible angle at the shaft's speed on the user's curve: reads the curve from the table,
-/// finds the crossing with the speed line, reports and marks it and compares joint 1 with it.
-/// Returns false when the table could not be read (the error is shown; the run ends).
-bool showPermissibleAngle(TFormGlavn& w)
+/// The measured geometry of scheme 1 as the input fields hold it.
+JointAnglesInput measuredInput(const TabVvod* in)
 {
-    TabAngles* tab = w.Вар1РасчУглСилМомент;
-    RecordSet& table = *w.QueryMaxРезУгол;
-    const double nLine = w.anglesState.nLine;
+    JointAnglesInput m;
+    m.scheme = 1;
+    m.betvDeg = in->NE_Betv_Вар2->Value();
+    m.altsADeg = in->NE_AltsA_Вар1->Value();
+    m.altsGDeg = in->NE_AltsG_Вар1->Value();
+    m.altoADeg = in->NE_AltoA_Вар1->Value();
+    m.altoGDeg = in->NE_AltoG_Вар1->Value();
+    m.ltopMax = in->NE_Ltopmax_Вар1->Value();
+    m.ltopMin = in->NE_Ltopmin_Вар1->Value();
+    m.lcard = in->NE_Ls_Вар2->Value();
+    return m;
+}
 
-    try {
-        if (!table.isActive())
-            throw StorageError("The query is not open");
-        // The grid shows only the speed and the angle.
-        table.setFieldVisible(QStringLiteral("ID"), false);
-        tab->ПанельГрафиков->setVisible(true);
+/// The checks of the joint angles as the fields now hold them, in both schemes.
+void showChecks(const JointAnglesResult& checks, TabAngles* tab)
+{
+    tab->NE_BettaE->setValue(checks.bettaE);
+    tab->Вар1УгOKNO->setVisible(true);
+    setCaption(tab->Вар1УгOKNO, checks.bettaEOk ? QStringLiteral("OK") : QStringLiteral("NO OK"));
 
-        w.PointsCross->clear();
-        w.PointsResUgol->clear();
-        // Walking the rows leaves the last one current, in the grid as well.
-        for (int recNo = 1; recNo <= table.RecordCount(); ++recNo) {
-            table.setRecNo(recNo);
-            w.PointsResUgol->append(
-                {table.asFloat(QStringLiteral("n")), table.asFloat(QStringLiteral("Betta"))});
-        }
-    } catch (const StorageError& e) {
-        w.Message_Glav().show(QString::fromUtf8(e.what()), MessageService::Type::Error);
-        return false;
+    // An in-range length puts the design caption back, so no earlier run's warning stays standing.
+    if (checks.lengthBelow)
+        setCaption(tab->ДлинВалШар, QStringLiteral("Длина вала по шарнирам(треб Zandr)< 460мм"));
+    else if (checks.lengthAbove)
+        setCaption(tab->ДлинВалШар, QStringLiteral("Длина вала по шарнирам(треб Zandr)> 1450мм"));
+    else
+        setCaption(tab->ДлинВалШар, QStringLiteral("Длина вала по шарнирам(треб Zandr)"));
+}
+
+/// Reads the permissible-angle curve row by row, leaving the last row current (in the grid as
+/// well). Throws StorageError when a row cannot be read.
+std::vector<TPointInterseption> readCurve(RecordSet& table)
+{
+    std::vector<TPointInterseption> curve;
+    for (int recNo = 1; recNo <= table.RecordCount(); ++recNo) {
+        table.setRecNo(recNo);
+        curve.push_back({table.asFloat(QStringLiteral("n")), table.asFloat(QStringLiteral("Betta"))});
     }
+    return curve;
+}
 
-    const std::vector<TPointInterseption> curve(w.PointsResUgol->cbegin(), w.PointsResUgol->cend());
-    const PermissibleAngleResult found = CalcPermissibleAngle(curve, nLine);
-    w.PointsLineN->clear();
-    for (const TPointInterseption& p : found.lineN)
-        w.PointsLineN->append(p);
-    for (const TPointInterseption& p : found.cross)
-        w.PointsCross->append(p);
-    if (found.failed)
-        w.Message_Glav().show(QStringLiteral("Ошибка расчета пересечения"));
-
+/// The crossing, its marker lines and the verdict on joint 1, or the text that no crossing exists.
+void showPermissibleAngle(const PermissibleRun& run, double nLine, TabAngles* tab, MessageService& messages)
+{
     QLabel* result = tab->КоордТочПересеч;
     result->setVisible(true);
-    if (!found.found) {
+    if (!run.result.found) {
         // Nothing to mark and nothing to compare with: say so, in place of an earlier run's result.
-        w.Message_Glav().show(QStringLiteral("Точки пересечения не обнаружены"));
+        messages.show(QStringLiteral("Точки пересечения не обнаружены"));
         setCaption(result, QStringLiteral("Допуск-й пространственный угол при n = ") + fmtGrouped2(nLine)
                                + QStringLiteral(" min-1 не найден"));
-        return true;
+        return;
     }
-    for (const TPointInterseption& p : found.cross)
+    for (const TPointInterseption& p : run.result.cross)
         setCaption(result, QStringLiteral("Допуск-й пространственный угол (точ. пересеч-я графиков)= ")
                                + fmtGrouped2(p.Y) + QStringLiteral(" град"));
 
-    const double bettaDop = found.bettaDop;
+    const double bettaDop = run.result.bettaDop;
     tab->SeriesГрафикВеличУгла->append(nLine, 0);
     tab->SeriesГрафикВеличУгла->append(nLine, bettaDop);
     tab->SeriesГрафикВеличУглаГориз->append(0, bettaDop);
     tab->SeriesГрафикВеличУглаГориз->append(nLine, bettaDop);
 
     // The permissible angle is written first: " > " says it exceeds joint 1's angle.
-    const double betta1 = w.Вар1Ввод->NE_Betta1_Вар1->Value();
-    if (!(betta1 > bettaDop))
-        setCaption(result,
-                   result->text() + QStringLiteral(" > ") + angleText(betta1) + QStringLiteral(" ОК"));
-    else
-        setCaption(result,
-                   result->text() + QStringLiteral(" < ") + angleText(betta1) + QStringLiteral(" NO ОК"));
-    return true;
+    const QString betta1 = angleText(run.betta1Deg);
+    setCaption(result, result->text()
+                           + (run.angleOk ? QStringLiteral(" > ") + betta1 + QStringLiteral(" ОК")
+                                          : QStringLiteral(" < ") + betta1 + QStringLiteral(" NO ОК")));
 }
 
-/// Driven torque, spline force and the support reactions of both arrangements from the current
-/// field values; non-finite results are written as they are.
-void showSupportForces(TabVvod* in, TabAngles* tab)
+/// The forces' inputs as the fields hold them.
+SupportForcesInput forcesInput(const TabVvod* in)
 {
     SupportForcesInput f;
     f.M1 = in->NE_M1->Value();
@@ -140,23 +136,21 @@ void showSupportForces(TabVvod* in, TabAngles* tab)
     f.f = in->NE_f->Value();
     f.betta1Deg = in->NE_Betta1_Вар1->Value();
     f.betta2Deg = in->NE_Betta2_Вар1->Value();
-    const SupportForcesResult r = CalcSupportForces(f);
+    return f;
+}
 
-    tab->NE_M2_max->setValue(r.M2max);
-    tab->NE_Fa->setValue(r.Fa);
-    tab->NE_A1z->setValue(r.A1z);
-    tab->NE_B1z->setValue(r.B1z);
-    tab->NE_F1z->setValue(r.F1z);
-    tab->NE_E1z->setValue(r.E1z);
-    tab->NE_A2B2z->setValue(r.A2B2z);
-    tab->NE_F2E2z->setValue(r.F2E2z);
-    tab->NE_a1w->setValue(r.A1w);
-    tab->NE_b1w->setValue(r.B1w);
-    tab->NE_f1w->setValue(r.F1w);
-    tab->NE_e1w->setValue(r.E1w);
-    // At a driving angle of 90° both arrangements load the bearings alike.
-    tab->NE_A2B2w->setValue(tab->NE_A2B2z->Value());
-    tab->NE_F2E2w->setValue(tab->NE_F2E2z->Value());
+/// The fourteen values of both arrangements; non-finite results are written as they are.
+void showSupportForces(const SupportForcesResult& r, TabAngles* tab)
+{
+    const std::pair<TbsSkinNumericEdit*, double> fields[] = {
+        {tab->NE_M2_max, r.M2max}, {tab->NE_Fa, r.Fa},       {tab->NE_A1z, r.A1z},
+        {tab->NE_B1z, r.B1z},      {tab->NE_F1z, r.F1z},     {tab->NE_E1z, r.E1z},
+        {tab->NE_A2B2z, r.A2B2z},  {tab->NE_F2E2z, r.F2E2z}, {tab->NE_a1w, r.A1w},
+        {tab->NE_b1w, r.B1w},      {tab->NE_f1w, r.F1w},     {tab->NE_e1w, r.E1w},
+        {tab->NE_A2B2w, r.A2B2w},  {tab->NE_F2E2w, r.F2E2w},
+    };
+    for (const auto& [field, value] : fields)
+        field->setValue(value);
 }
 
 } // namespace
@@ -169,6 +163,7 @@ void TFormGlavn::wireAnglesHandlers()
     tab->createNavigator([this]() -> MessageService& { return Message_Glav(); });
     tab->NavigatorMaxРезУгол->setRecordSet(QueryMaxРезУгол.get());
     tab->GridInerUskor->setRecordSet(QueryMaxРезУгол.get());
+    tab->GridInerUskor->setMessages([this]() -> MessageService& { return Message_Glav(); });
     tab->GridInerUskor->recordModel()->setObjectName(QStringLiteral("SourceMaxРезУгол"));
     // The curve follows the table: an edit in the grid moves it at once.
     new SeriesBinding(tab->SeriesГрафикMaxРезУгла, QueryMaxРезУгол.get(), QStringLiteral("n"),
@@ -179,7 +174,6 @@ void TFormGlavn::РасчитатьУгВар1Click()
 {
     TabVvod* in = Вар1Ввод;
     TabAngles* tab = Вар1РасчУглСилМомент;
-    Tab3D* scene = ЗDмодель;
 
     // Without a data set the inputs are not trusted; nothing is touched.
     if (in->ComboBox_Данные->currentIndex() == -1) {
@@ -190,73 +184,91 @@ void TFormGlavn::РасчитатьУгВар1Click()
     // A running rotation reads the angles about to change: stop it first.
     tab->SeriesГрафикВеличУгла->clear();
     tab->SeriesГрафикВеличУглаГориз->clear();
-    scene->Timer3D->stop();
-    scene->Timer3Dрасчёт->stop();
-    setCaption(scene->W13D, QStringLiteral("W1=0"));
-    setCaption(scene->W23D, QStringLiteral("W2=0"));
-    setCaption(scene->ПроцентW1W2, QStringLiteral("% W1 от W2=0"));
-    // The search line lies one below the maximum speed.
-    anglesState.nLine = in->NE_nMax->Value() - 1;
+    stopRotation();
+    session.anglesState.nLine = SpeedLine(in->NE_nMax->Value());
 
-    const int scheme = in->ВыборВарРасч->ItemIndex();
-    if (scheme == 1) {
-        JointAnglesInput measured;
-        measured.scheme = 1;
-        measured.betvDeg = in->NE_Betv_Вар2->Value();
-        measured.altsADeg = in->NE_AltsA_Вар1->Value();
-        measured.altsGDeg = in->NE_AltsG_Вар1->Value();
-        measured.altoADeg = in->NE_AltoA_Вар1->Value();
-        measured.altoGDeg = in->NE_AltoG_Вар1->Value();
-        measured.ltopMax = in->NE_Ltopmax_Вар1->Value();
-        measured.ltopMin = in->NE_Ltopmin_Вар1->Value();
-        measured.lcard = in->NE_Ls_Вар2->Value();
-        const JointAnglesResult r = CalcJointAngles(measured);
-        // The vertical components are known before the length check and are kept even if it fails.
-        anglesState.B1v = r.B1v;
-        anglesState.B2v = r.B2v;
-        if (!r.ok) {
-            Message_Glav().show(QString::fromStdString(r.error));
-            return;
-        }
-        anglesState.B1h = r.B1h;
-        anglesState.B2h = r.B2h;
-        anglesState.Bres1 = r.Bres1;
-        anglesState.Bres2 = r.Bres2;
-        showMeasuredAngles(r, in, tab, scene);
-    }
-    if (scheme == 0) {
-        setCaption(scene->SolidAngleBa3D, QStringLiteral("Bres1= ") + angleText(in->NE_Betta1_Вар1->Value())
-                                              + QStringLiteral(" grad"));
-    }
+    if (!runJointAngles())
+        return;
 
     // The checks read the joint angles as the fields now hold them, in both schemes.
-    JointAnglesInput held;
-    held.scheme = 0;
-    held.betta1Deg = in->NE_Betta1_Вар1->Value();
-    held.betta2Deg = in->NE_Betta2_Вар1->Value();
-    held.lsMm = in->NE_Ls_Вар1->Value();
-    const JointAnglesResult checks = CalcJointAngles(held);
+    AnglesRun& angles = session.angles;
+    angles.checksInput = JointAnglesInput{};
+    angles.checksInput.betta1Deg = in->NE_Betta1_Вар1->Value();
+    angles.checksInput.betta2Deg = in->NE_Betta2_Вар1->Value();
+    angles.checksInput.lsMm = in->NE_Ls_Вар1->Value();
+    angles.checks = CalcJointAngles(angles.checksInput);
+    angles.done = true;
+    showChecks(angles.checks, tab);
 
-    tab->NE_BettaE->setValue(checks.bettaE);
-    tab->Вар1УгOKNO->setVisible(true);
-    setCaption(tab->Вар1УгOKNO, tab->NE_BettaE->Value() > 3 ? QStringLiteral("NO OK") : QStringLiteral("OK"));
-
-    // An in-range length puts the design caption back, so no earlier run's warning stays standing.
-    if (checks.lengthBelow)
-        setCaption(tab->ДлинВалШар, QStringLiteral("Длина вала по шарнирам(треб Zandr)< 460мм"));
-    else if (checks.lengthAbove)
-        setCaption(tab->ДлинВалШар, QStringLiteral("Длина вала по шарнирам(треб Zandr)> 1450мм"));
-    else
-        setCaption(tab->ДлинВалШар, QStringLiteral("Длина вала по шарнирам(треб Zandr)"));
-
-    if (!showPermissibleAngle(*this))
+    if (!runPermissibleAngle())
         return;
 
     // Only joint 1's angle has a lower limit.
     tab->MinУг->setVisible(true);
-    setCaption(tab->MinУг, checks.minAngleOk ? QStringLiteral("Min угол >= 1 ОК.")
-                                             : QStringLiteral("Min угол < 1 NO ОК."));
+    setCaption(tab->MinУг, angles.checks.minAngleOk ? QStringLiteral("Min угол >= 1 ОК.")
+                                                    : QStringLiteral("Min угол < 1 NO ОК."));
 
-    showSupportForces(in, tab);
+    session.forces.input = forcesInput(in);
+    session.forces.result = CalcSupportForces(session.forces.input);
+    session.forces.done = true;
+    showSupportForces(session.forces.result, tab);
     JointAnglesTo3D();
+}
+
+bool TFormGlavn::runJointAngles()
+{
+    TabVvod* in = Вар1Ввод;
+    Tab3D* scene = ЗDмодель;
+    AnglesRun& angles = session.angles;
+    angles.scheme = in->ВыборВарРасч->ItemIndex();
+    if (angles.scheme == 1) {
+        const JointAnglesResult r = CalcJointAngles(measuredInput(in));
+        // The vertical components are known before the length check and are kept even if it fails.
+        session.anglesState.B1v = r.B1v;
+        session.anglesState.B2v = r.B2v;
+        if (!r.ok) {
+            Message_Glav().show(QString::fromStdString(r.error));
+            return false;
+        }
+        session.anglesState.B1h = r.B1h;
+        session.anglesState.B2h = r.B2h;
+        session.anglesState.Bres1 = r.Bres1;
+        session.anglesState.Bres2 = r.Bres2;
+        angles.measured = r;
+        showMeasuredAngles(r, in, Вар1РасчУглСилМомент, scene);
+    }
+    if (angles.scheme == 0) {
+        setCaption(scene->SolidAngleBa3D, QStringLiteral("Bres1= ") + angleText(in->NE_Betta1_Вар1->Value())
+                                              + QStringLiteral(" grad"));
+    }
+    return true;
+}
+
+bool TFormGlavn::runPermissibleAngle()
+{
+    TabAngles* tab = Вар1РасчУглСилМомент;
+    PermissibleRun& run = session.permissible;
+    PointsCross.clear();
+    PointsResUgol.clear();
+    try {
+        if (!QueryMaxРезУгол->isActive())
+            throw StorageError("Таблица допустимых углов не открыта");
+        // The grid shows only the speed and the angle.
+        QueryMaxРезУгол->setFieldVisible(QStringLiteral("ID"), false);
+        tab->ПанельГрафиков->setVisible(true);
+        run.curve = readCurve(*QueryMaxРезУгол);
+    } catch (const StorageError& e) {
+        Message_Glav().show(QString::fromUtf8(e.what()), MessageService::Type::Error);
+        return false;
+    }
+    const double nLine = session.anglesState.nLine;
+    run.result = CalcPermissibleAngle(run.curve, nLine);
+    run.betta1Deg = Вар1Ввод->NE_Betta1_Вар1->Value();
+    run.angleOk = run.result.found && JointAnglePermissible(run.betta1Deg, run.result.bettaDop);
+    run.done = true;
+    PointsResUgol = QList<TPointInterseption>(run.curve.cbegin(), run.curve.cend());
+    PointsLineN = QList<TPointInterseption>(run.result.lineN.cbegin(), run.result.lineN.cend());
+    PointsCross = QList<TPointInterseption>(run.result.cross.cbegin(), run.result.cross.cend());
+    showPermissibleAngle(run, nLine, tab, Message_Glav());
+    return true;
 }

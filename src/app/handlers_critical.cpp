@@ -18,13 +18,15 @@ void TFormGlavn::wireCriticalHandlers()
 void TFormGlavn::Rash_Kritih_chastotuClick()
 {
     TabCritical* tab = РасчКритЧастКард;
-    CriticalSpeedInput in;
+    CriticalSpeedInput& in = session.critical.input;
     in.ne = tab->НЕ_Двиг->Value();
     in.i = tab->НЕ_i_КПП->Value();
     in.D = tab->Диам_наруж_вала->Value();
     in.d = tab->Диам_внутр_вала->Value();
     in.L = tab->Длина_на_схеме->Value();
-    const CriticalSpeedResult r = CalcCriticalSpeed(in);
+    session.critical.result = CalcCriticalSpeed(in);
+    session.critical.done = true;
+    const CriticalSpeedResult& r = session.critical.result;
     if (!r.ok) {
         // An empty input: its message, and the results keep what they showed.
         Message_Glav().show(QString::fromStdString(r.error), MessageService::Type::Error);

@@ -91,19 +91,32 @@ void TFormGlavn::РасчитатьСкорУскВар1Click()
         b->setSuspended(true);
     for (QLineSeries* s : {tab->SeriesГрафикW, tab->SeriesГрафикE, tab->SeriesГрафикAlfa2})
         s->clear();
-    auto resumeCharts = [&bindings] {
-        for (SeriesBinding* b : bindings)
-            b->setSuspended(false);
-    };
 
     AngularVelocityInput in;
     in.betta1Deg = Вар1Ввод->NE_Betta1_Вар1->Value();
     in.nPerMin = Вар1Ввод->NE_nMax->Value();
     in.endAngleDeg = wholeDegrees(Вар1Ввод->NE_Al_до->Value());
     in.stepDeg = wholeDegrees(Вар1Ввод->NE_ШагУгла->Value());
-    in.previousUDivisor = velocityState.UDivisor;
+    in.previousUDivisor = session.velocityState.UDivisor;
     const AngularVelocityResult r = CalcAngularVelocity(in);
 
+    const QString failure = rewriteVelocityTable(r);
+    if (failure.isEmpty()) {
+        session.velocityState = {r.W1, r.Betta1Rad, r.UDivisor};
+        session.velocity.input = in;
+        session.velocity.result = r;
+    }
+    for (SeriesBinding* b : bindings)
+        b->setSuspended(false);
+    if (!failure.isEmpty()) {
+        Message_Glav().show(failure, MessageService::Type::Error);
+        return;
+    }
+    showVelocityExtremes();
+}
+
+QString TFormGlavn::rewriteVelocityTable(const AngularVelocityResult& r)
+{
     // The table is replaced as a whole or not at all: a failure part-way (a locked or full file)
     // leaves the rows of the previous run, and the window's state with them.
     QString failure;
@@ -119,21 +132,14 @@ void TFormGlavn::РасчитатьСкорУскВар1Click()
                 QueryWE->setRecNo(1);
             while (QueryWE->RecordCount() > 0)
                 QueryWE->Delete();
-
-            // Each value goes in as the text of its pattern, which the record set reads back in
-            // the user's locale: the table holds exactly the rounded numbers the calculation
-            // worked with. The acceleration is written with its row (the calculation has it).
-            for (size_t j = 0; j < r.rows.size(); ++j) {
-                const VelocityRow& row = r.rows[j];
-                const bool first = j == 0;
+            // The rows hold the values as the table keeps them (rounded to their patterns); the
+            // acceleration is written with its row.
+            for (const VelocityRow& row : r.rows) {
                 QueryWE->Append();
-                QueryWE->setAsString(QStringLiteral("Alfa"),
-                                     first ? fmtPattern("0.0", 0) : fmtPattern("000.00", row.Alfa));
-                QueryWE->setAsString(QStringLiteral("W"), fmtPattern("000.00000", row.W));
-                QueryWE->setAsString(QStringLiteral("Alfa2"),
-                                     first ? fmtPattern("0.0", 0) : fmtPattern("00.0000", row.Alfa2));
-                QueryWE->setAsString(QStringLiteral("E"),
-                                     first ? fmtPattern("0.0", 0) : fmtPattern("000.00000", row.E));
+                QueryWE->setAsFloat(QStringLiteral("Alfa"), row.Alfa);
+                QueryWE->setAsFloat(QStringLiteral("W"), row.W);
+                QueryWE->setAsFloat(QStringLiteral("Alfa2"), row.Alfa2);
+                QueryWE->setAsFloat(QStringLiteral("E"), row.E);
                 QueryWE->Post();
             }
         }
@@ -142,27 +148,22 @@ void TFormGlavn::РасчитатьСкорУскВар1Click()
         ADOConnection->rollback();
         failure = QString::fromUtf8(e.what());
     }
-    if (failure.isEmpty()) {
-        velocityState.W1 = r.W1;
-        velocityState.Betta1Rad = r.Betta1Rad;
-        velocityState.UDivisor = r.UDivisor;
-    }
     try {
         // The snapshot now shows the file: the new rows, or after a failure the rows the rollback
-        // kept. The grid follows the reopen, the charts are drawn once from it.
+        // kept. The grid follows the reopen.
         QueryWE->open();
     } catch (const std::exception& e) {
         if (failure.isEmpty())
             failure = QString::fromUtf8(e.what());
     }
-    resumeCharts();
-    if (!failure.isEmpty()) {
-        Message_Glav().show(failure, MessageService::Type::Error);
-        return;
-    }
+    return failure;
+}
 
+void TFormGlavn::showVelocityExtremes()
+{
+    TabVelocity* tab = Вар1РасчСкорУскор;
+    VelocityRun& run = session.velocity;
     // The extremes as the table holds them.
-    double wmax = 0, wmin = 0, emax = 0, emin = 0;
     try {
         auto aggregate = [this](const char* sql) {
             QueryMaxWE->close();
@@ -170,23 +171,24 @@ void TFormGlavn::РасчитатьСкорУскВар1Click()
             QueryMaxWE->open();
             return QueryMaxWE->firstFieldAsFloat();
         };
-        wmax = aggregate("SELECT MAX(W)  FROM Tab_WE");
-        tab->MaxW->setText(QStringLiteral("Max W=") + extremeText(wmax) + QStringLiteral(" rad/s"));
-        wmin = aggregate("SELECT MIN(W)  FROM Tab_WE");
-        tab->MinW->setText(QStringLiteral("Min W=") + extremeText(wmin) + QStringLiteral(" rad/s"));
-        emax = aggregate("SELECT MAX(E)  FROM Tab_WE");
-        tab->MaxE->setText(QStringLiteral("Max E=") + extremeText(emax) + QStringLiteral(" rad/s2"));
-        emin = aggregate("SELECT MIN(E)  FROM Tab_WE");
-        tab->MinE->setText(QStringLiteral("Min E=") + extremeText(emin) + QStringLiteral(" rad/s2"));
+        run.Wmax = aggregate("SELECT MAX(W)  FROM Tab_WE");
+        tab->MaxW->setText(QStringLiteral("Max W=") + extremeText(run.Wmax) + QStringLiteral(" rad/s"));
+        run.Wmin = aggregate("SELECT MIN(W)  FROM Tab_WE");
+        tab->MinW->setText(QStringLiteral("Min W=") + extremeText(run.Wmin) + QStringLiteral(" rad/s"));
+        run.Emax = aggregate("SELECT MAX(E)  FROM Tab_WE");
+        tab->MaxE->setText(QStringLiteral("Max E=") + extremeText(run.Emax) + QStringLiteral(" rad/s2"));
+        run.Emin = aggregate("SELECT MIN(E)  FROM Tab_WE");
+        tab->MinE->setText(QStringLiteral("Min E=") + extremeText(run.Emin) + QStringLiteral(" rad/s2"));
     } catch (const std::exception& e) {
         Message_Glav().show(QString::fromUtf8(e.what()), MessageService::Type::Error);
         return;
     }
 
-    const double u = (wmax - wmin) / velocityState.UDivisor;
-    tab->СтепНеравном->setText(QStringLiteral("Степень неравномерности U=") + nonUniformityText(u));
-    const double fullCycle = std::fabs(emin) + std::fabs(emax);
-    tab->ПолныйЦикл->setText(QStringLiteral("Полный цикл =") + fmtPattern("0.0000", fullCycle)
+    run.U = NonUniformity(run.Wmax, run.Wmin, session.velocityState.UDivisor);
+    run.fullCycle = FullCycle(run.Emax, run.Emin);
+    run.done = true;
+    tab->СтепНеравном->setText(QStringLiteral("Степень неравномерности U=") + nonUniformityText(run.U));
+    tab->ПолныйЦикл->setText(QStringLiteral("Полный цикл =") + fmtPattern("0.0000", run.fullCycle)
                              + QStringLiteral(" rad/s2"));
 }
 

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
-#include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 
 #include "UnitGlavn.h"
@@ -46,16 +46,20 @@ bool TrySetStyle(QApplication& app, const char* name)
 
 namespace {
 /// Errors that no handler catches are shown in an error box with their own text, and the program
-/// goes on.
+/// goes on. The box is the main window's message service, once there is one.
 class KardValApplication : public QApplication {
 public:
     using QApplication::QApplication;
+    QPointer<TFormGlavn> mainWindow;
     bool notify(QObject* receiver, QEvent* event) override
     {
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& e) {
-            QMessageBox::critical(activeWindow(), QStringLiteral("Error"), QString::fromUtf8(e.what()));
+            if (mainWindow)
+                mainWindow->Message_Glav().show(QString::fromUtf8(e.what()), MessageService::Type::Error);
+            else
+                qCritical("%s", e.what());
         }
         return false;
     }
@@ -69,18 +73,19 @@ int runApplication(int argc, char* argv[])
     app.setApplicationName(QStringLiteral("KardVal"));
     app.setQuitOnLastWindowClosed(false);
     installFonts();
-
-    if (!TrySetStyle(app, "Windows10 Blue"))
-        QMessageBox::critical(nullptr, QStringLiteral("Error"),
-                              QStringLiteral("Style 'Windows10 Blue' could not be applied."));
+    const bool styled = TrySetStyle(app, "Windows10 Blue");
 
     // The splash is created first and is the main form: when it closes, the program ends.
     TFarmZastavka splash;
     TFormGlavn main;
     TForm_o_prilojenii about;
+    app.mainWindow = &main;
     splash.setMainWindow(&main);
     main.setMainForm(&splash);
     main.setAboutWindow(&about);
+    if (!styled)
+        main.Message_Glav().show(QStringLiteral("Style 'Windows10 Blue' could not be applied."),
+                                 MessageService::Type::Error);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         main.adjustSize();
         main.move(screen->availableGeometry().center() - main.rect().center());

@@ -43,6 +43,16 @@ double DrivenVelocity(double W1, double betta1Rad, double alfaRad)
     return W1 * cosB * (1 + tan2) / (cosB * cosB + tan2);
 }
 
+double NonUniformity(double wmax, double wmin, double divisor)
+{
+    return (wmax - wmin) / divisor;
+}
+
+double FullCycle(double emax, double emin)
+{
+    return std::fabs(emin) + std::fabs(emax);
+}
+
 AngularVelocityResult CalcAngularVelocity(const AngularVelocityInput& in)
 {
     AngularVelocityResult r;
@@ -85,7 +95,7 @@ AngularVelocityResult CalcAngularVelocity(const AngularVelocityInput& in)
         r.Emax = std::fmax(r.Emax, row.E);
         r.Emin = std::fmin(r.Emin, row.E);
     }
-    r.U = (r.Wmax - r.Wmin) / r.UDivisor;
-    r.fullCycle = std::fabs(r.Emin) + std::fabs(r.Emax);
+    r.U = NonUniformity(r.Wmax, r.Wmin, r.UDivisor);
+    r.fullCycle = FullCycle(r.Emax, r.Emin);
     return r;
 }

@@ -38,6 +38,12 @@ struct AngularVelocityResult {
 /// Driven velocity of a Hooke's joint at driving angle alfaRad: W1·cosB·(1+tan²α)/(cos²B+tan²α).
 double DrivenVelocity(double W1, double betta1Rad, double alfaRad);
 
+/// Degree of non-uniformity: (Wmax − Wmin) / divisor; undefined (NaN) or infinite when the divisor is 0.
+double NonUniformity(double wmax, double wmin, double divisor);
+
+/// Full cycle of the driven shaft's acceleration: |Emin| + |Emax|, rad/s².
+double FullCycle(double emax, double emin);
+
 /// The whole run: rows 0..N (N = end / step, 0 for a zero step), backward-difference accelerations,
 /// extremes, non-uniformity and full cycle. Never fails; n = 0 gives zeros and an undefined U.
 AngularVelocityResult CalcAngularVelocity(const AngularVelocityInput& in);

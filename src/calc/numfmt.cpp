@@ -203,10 +203,12 @@ std::string FormatGeneral(double value, const Separators& sep, int precision)
     return out;
 }
 
-bool ParseNumber(std::string_view text, const Separators& sep, double& value)
+namespace {
+
+// Rebuilds a number written with `sep` in the C form ("-123.45", "1.5e-6") for from_chars; false
+// for anything that is not one complete number. Grouping is tolerated in the integer part only.
+bool toCForm(std::string_view text, const Separators& sep, bool allowExponent, std::string& plain)
 {
-    // Rebuild the text in the C form ("-123.45") and let from_chars read it, correctly rounded.
-    std::string plain;
     std::size_t pos = 0;
     if (pos < text.size() && text[pos] == '-') {
         plain += '-';
@@ -227,17 +229,57 @@ bool ParseNumber(std::string_view text, const Separators& sep, double& value)
         } else if (!sep.group.empty() && !point && anyDigit && text.substr(pos).starts_with(sep.group)) {
             pos += sep.group.size(); // grouping of the integer part is tolerated, not required
         } else {
-            return false;
+            break;
         }
     }
     if (!anyDigit)
         return false;
+    if (pos < text.size() && allowExponent && (text[pos] == 'E' || text[pos] == 'e')) {
+        plain += 'e';
+        ++pos;
+        if (pos < text.size() && (text[pos] == '-' || text[pos] == '+'))
+            plain += text[pos++];
+        const std::size_t digitsFrom = pos;
+        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
+            plain += text[pos++];
+        if (pos == digitsFrom)
+            return false;
+    }
+    return pos == text.size();
+}
+
+bool readCForm(const std::string& plain, double& value)
+{
     double parsed = 0;
     const auto res = std::from_chars(plain.data(), plain.data() + plain.size(), parsed);
     if (res.ec != std::errc() || res.ptr != plain.data() + plain.size())
         return false; // out of the range of a double
     value = parsed;
     return true;
+}
+
+} // namespace
+
+bool ParseNumber(std::string_view text, const Separators& sep, double& value)
+{
+    std::string plain;
+    return toCForm(text, sep, false, plain) && readCForm(plain, value);
+}
+
+bool ParseGeneral(std::string_view text, const Separators& sep, double& value)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    std::string plain;
+    if (toCForm(text, sep, true, plain))
+        return readCForm(plain, value);
+    // "12.5" typed where the decimal separator is a comma: read as meant, but never with grouping,
+    // so "1,500" is not taken for fifteen hundred.
+    static const Separators point{".", ""};
+    plain.clear();
+    return sep.decimal != "." && toCForm(text, point, true, plain) && readCForm(plain, value);
 }
 
 } // namespace numfmt

@@ -36,4 +36,9 @@ std::string FormatGeneral(double value, const Separators& sep, int precision = 1
 /// ignored). Returns false for anything that is not a complete number.
 bool ParseNumber(std::string_view text, const Separators& sep, double& value);
 
+/// Reads a number as the grids show and take it: the general form, exponent allowed ("1,5E-6"),
+/// blanks around it ignored; where the decimal separator is not ".", a text written with "." and
+/// no grouping is read as well ("12.5"). False for an empty or unreadable text.
+bool ParseGeneral(std::string_view text, const Separators& sep, double& value);
+
 } // namespace numfmt

@@ -1,7 +1,5 @@
 #include "permissibleangle.h"
 
-#include <exception>
-
 bool SegmentsCross(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4)
 {
     // Each segment's end points must lie strictly on opposite sides of the other segment's line.
@@ -33,23 +31,30 @@ PermissibleAngleResult CalcPermissibleAngle(const std::vector<TPointInterseption
     PermissibleAngleResult r;
     // The search line spans the angles a joint can have, 0 to 100 degrees, at the shaft's speed.
     r.lineN = {{nLine, 0}, {nLine, 100}};
-    try {
-        for (std::size_t i = 1; i < curve.size(); ++i) {
-            for (std::size_t j = 1; j < r.lineN.size(); ++j) {
-                const TPointInterseption& p = curve[i];
-                const TPointInterseption& pPrev = curve[i - 1];
-                const TPointInterseption& q = r.lineN[j];
-                const TPointInterseption& qPrev = r.lineN[j - 1];
-                if (SegmentsCross(p.X, p.Y, pPrev.X, pPrev.Y, q.X, q.Y, qPrev.X, qPrev.Y))
-                    r.cross.push_back(
-                        GetPointInterseption(p.X, p.Y, pPrev.X, pPrev.Y, q.X, q.Y, qPrev.X, qPrev.Y));
-            }
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        for (std::size_t j = 1; j < r.lineN.size(); ++j) {
+            const TPointInterseption& p = curve[i];
+            const TPointInterseption& pPrev = curve[i - 1];
+            const TPointInterseption& q = r.lineN[j];
+            const TPointInterseption& qPrev = r.lineN[j - 1];
+            if (SegmentsCross(p.X, p.Y, pPrev.X, pPrev.Y, q.X, q.Y, qPrev.X, qPrev.Y))
+                r.cross.push_back(
+                    GetPointInterseption(p.X, p.Y, pPrev.X, pPrev.Y, q.X, q.Y, qPrev.X, qPrev.Y));
         }
-    } catch (const std::exception&) {
-        r.failed = true; // the crossings found so far stay
     }
     r.found = !r.cross.empty();
     if (r.found)
         r.bettaDop = r.cross.back().Y;
     return r;
+}
+
+double SpeedLine(double nMaxPerMin)
+{
+    return nMaxPerMin - 1;
+}
+
+bool JointAnglePermissible(double betta1Deg, double bettaDopDeg)
+{
+    // A joint exactly at the permissible angle passes.
+    return !(betta1Deg > bettaDopDeg);
 }

@@ -23,8 +23,14 @@ struct PermissibleAngleResult {
     std::vector<TPointInterseption> cross; // crossings in the order found
     bool found = false;                    // cross is not empty
     double bettaDop = 0;                   // Y of the last crossing when found
-    bool failed = false;                   // the search stopped early; cross holds what was found
 };
+
+/// The speed at which the permissible angle is searched: one below the shaft's maximum speed
+/// (min-1), so a curve point exactly at the maximum speed is crossed, not touched.
+double SpeedLine(double nMaxPerMin);
+
+/// Joint 1's angle against the permissible one: true ("ОК") unless it exceeds it.
+bool JointAnglePermissible(double betta1Deg, double bettaDopDeg);
 
 /// Intersects the curve (points in the table's order) with the vertical line at nLine,
 /// trying every curve segment.

@@ -29,6 +29,14 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
     return label;
 }
 
+void setCaption(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    const int needed = label->sizeHint().width();
+    if (needed > label->width())
+        label->resize(needed, label->height());
+}
+
 TbsSkinNumericEdit* makeNumeric(QWidget* parent, const QString& name, int x, int y, int w, int h,
                                 int decimals)
 {

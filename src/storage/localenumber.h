@@ -7,12 +7,12 @@
 
 namespace storage {
 
-/// Shortest general form with up to 15 significant digits in QLocale(), without digit grouping:
-/// 5 gives "5", 12.5 gives "12,5" under Russian settings.
+/// Shortest general form with up to 15 significant digits in QLocale(), without digit grouping, as
+/// the labels and the chart marks write it: 5 gives "5", 12.5 gives "12,5" under Russian settings.
 QString numberText(double value);
 /// A cell as text: numbers through numberText (whole numbers as they are), NULL as an empty text.
 QString cellText(const QVariant& cell);
-/// Reads a number written in QLocale() (Russian "12,5"), else in the C locale ("12.5").
+/// Reads a number written in QLocale() (Russian "12,5", "1,5E-6"), else with a point ("12.5").
 /// Leading and trailing blanks are ignored. False for an empty or unreadable text.
 bool parseNumber(const QString& text, double& value);
 

@@ -4,25 +4,30 @@
 #include "localenumber.h"
 #include "recordset.h"
 
-RecordSetModel::RecordSetModel(RecordSet& rs, QObject* parent) : QAbstractTableModel(parent), m_rs(rs)
+RecordSetModel::RecordSetModel(RecordSet& rs, QObject* parent) : QAbstractTableModel(parent), m_rs(&rs)
 {
     rebuildColumns();
+    connect(&rs, &QObject::destroyed, this, [this] {
+        beginResetModel();
+        m_visible.clear();
+        endResetModel();
+    });
     // The record set announces each change before making it, so begin/end pair around it.
-    connect(&m_rs, &RecordSet::aboutToReset, this, [this] { beginResetModel(); });
+    connect(&rs, &RecordSet::aboutToReset, this, [this] { beginResetModel(); });
     auto endReset = [this] {
         rebuildColumns();
         endResetModel();
     };
-    connect(&m_rs, &RecordSet::opened, this, endReset);
-    connect(&m_rs, &RecordSet::closed, this, endReset);
-    connect(&m_rs, &RecordSet::fieldsChanged, this, endReset);
-    connect(&m_rs, &RecordSet::rowAboutToBeInserted, this,
+    connect(&rs, &RecordSet::opened, this, endReset);
+    connect(&rs, &RecordSet::closed, this, endReset);
+    connect(&rs, &RecordSet::fieldsChanged, this, endReset);
+    connect(&rs, &RecordSet::rowAboutToBeInserted, this,
             [this](int row0) { beginInsertRows({}, row0, row0); });
-    connect(&m_rs, &RecordSet::rowInserted, this, [this] { endInsertRows(); });
-    connect(&m_rs, &RecordSet::rowAboutToBeRemoved, this,
+    connect(&rs, &RecordSet::rowInserted, this, [this] { endInsertRows(); });
+    connect(&rs, &RecordSet::rowAboutToBeRemoved, this,
             [this](int row0) { beginRemoveRows({}, row0, row0); });
-    connect(&m_rs, &RecordSet::rowRemoved, this, [this] { endRemoveRows(); });
-    connect(&m_rs, &RecordSet::rowChanged, this, [this](int row0) {
+    connect(&rs, &RecordSet::rowRemoved, this, [this] { endRemoveRows(); });
+    connect(&rs, &RecordSet::rowChanged, this, [this](int row0) {
         if (!m_visible.isEmpty() && row0 >= 0 && row0 < rowCount())
             emit dataChanged(index(row0, 0), index(row0, int(m_visible.size()) - 1));
     });
@@ -31,15 +36,17 @@ RecordSetModel::RecordSetModel(RecordSet& rs, QObject* parent) : QAbstractTableM
 void RecordSetModel::rebuildColumns()
 {
     m_visible.clear();
-    const QStringList names = m_rs.fieldNames();
+    if (!m_rs)
+        return;
+    const QStringList names = m_rs->fieldNames();
     for (int i = 0; i < names.size(); ++i)
-        if (m_rs.isFieldVisible(names[i]))
+        if (m_rs->isFieldVisible(names[i]))
             m_visible << i;
 }
 
 int RecordSetModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_rs.RecordCount();
+    return parent.isValid() || !m_rs ? 0 : m_rs->RecordCount();
 }
 
 int RecordSetModel::columnCount(const QModelIndex& parent) const
@@ -51,21 +58,19 @@ QString RecordSetModel::fieldOfColumn(int column) const
 {
     if (column < 0 || column >= m_visible.size())
         return {};
-    return m_rs.fieldNames().value(m_visible[column]);
+    return m_rs->fieldNames().value(m_visible[column]);
 }
 
 QVariant RecordSetModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.column() >= m_visible.size())
         return {};
-    const QVariant cell = m_rs.value(index.row(), m_visible[index.column()]);
+    const QVariant cell = m_rs->value(index.row(), m_visible[index.column()]);
     switch (role) {
     case Qt::DisplayRole:
         return storage::cellText(cell);
     case Qt::EditRole:
-        // The editor gets the full number as text in the user's locale: a spin box would round a
-        // real to its own two decimals and write that back.
-        return storage::cellText(cell);
+        return cell;
     case Qt::TextAlignmentRole: {
         const int id = cell.typeId();
         const bool number = id == QMetaType::Double || id == QMetaType::LongLong;
@@ -88,10 +93,10 @@ QVariant RecordSetModel::headerData(int section, Qt::Orientation o, int role) co
 
 Qt::ItemFlags RecordSetModel::flags(const QModelIndex& index) const
 {
-    if (!index.isValid())
+    if (!index.isValid() || !m_rs)
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
-    if (!m_readOnly && m_rs.isWritable()
+    if (!m_readOnly && m_rs->isWritable()
         && fieldOfColumn(index.column()).compare(QLatin1String("ID"), Qt::CaseInsensitive) != 0)
         f |= Qt::ItemIsEditable;
     return f;
@@ -104,20 +109,20 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
     const QString field = fieldOfColumn(index.column());
     try {
         // The edited row becomes current, as in any data-bound grid (a row pending elsewhere is posted).
-        if (m_rs.RecNo() != index.row() + 1)
-            m_rs.setRecNo(index.row() + 1);
+        if (m_rs->RecNo() != index.row() + 1)
+            m_rs->setRecNo(index.row() + 1);
     } catch (const StorageError&) {
         return false;
     }
     // The row stays pending until it is posted: by leaving it, by the navigator's post, or by the
     // next move of the record set; the navigator's cancel drops it.
-    const bool startedHere = m_rs.state() == RecordSet::State::Browse;
+    const bool startedHere = m_rs->state() == RecordSet::State::Browse;
     try {
-        m_rs.Edit();
-        m_rs.setValue(field, value); // a text is read in the user's locale
+        m_rs->Edit();
+        m_rs->setValue(field, value); // a text is read in the user's locale
     } catch (const StorageError&) {
         if (startedHere)
-            m_rs.Cancel();
+            m_rs->Cancel();
         return false;
     }
     return true;

@@ -3,13 +3,16 @@
 // column per visible field. DisplayRole shows numbers in the user's locale, EditRole the typed value.
 
 #include <QAbstractTableModel>
+#include <QPointer>
 
 class RecordSet;
 
 class RecordSetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    /// A model over `rs`, which must outlive it; follows its rows, values and field visibility.
+    /// A model over `rs`; follows its rows, values and field visibility. Should the record set go
+    /// before the model (the window's data layer is taken down before its grids), the model is
+    /// left empty.
     explicit RecordSetModel(RecordSet& rs, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -24,12 +27,12 @@ public:
 
     /// A read-only model refuses setData and shows no cell as editable (the velocity grid).
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
-    RecordSet& recordSet() const { return m_rs; }
+    RecordSet* recordSet() const { return m_rs; }
     /// Field name shown in a model column.
     QString fieldOfColumn(int column) const;
 
 private:
-    RecordSet& m_rs;
+    QPointer<RecordSet> m_rs;
     bool m_readOnly = false;
     QVector<int> m_visible; // record-set column of each model column
     void rebuildColumns();

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -73,6 +74,14 @@ bool WindowFixture::connectDatabase()
 
 void initTestEnvironment()
 {
+    // Every test program keeps its settings in a folder of its own, so one that writes a wrong
+    // password cannot disturb another running beside it.
+    static QTemporaryDir settingsDir;
+    if (!settingsDir.isValid())
+        qFatal("cannot create a settings folder for the test");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsDir.path()));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     installFonts();

@@ -1,0 +1,62 @@
+#pragma once
+// The last inputs and results of every calculation of the session, kept in one place: the tabs,
+// the 3D joint, the report and the driveline analysis read them here rather than from the texts
+// of the window. Each run replaces its own part; nothing here survives the program.
+
+#include <vector>
+
+#include "angularvelocity.h"
+#include "criticalspeed.h"
+#include "jointangles.h"
+#include "permissibleangle.h"
+#include "supportforces.h"
+
+/// The joint angles and their checks.
+struct AnglesRun {
+    bool done = false;          // a run got past its precondition (and, in scheme 1, the Lcard check)
+    int scheme = 0;             // 0: angles entered; 1: measured geometry
+    JointAnglesResult measured; // scheme 1: the component and resultant angles of this run
+    JointAnglesInput checksInput;
+    JointAnglesResult checks; // angle difference, shaft length and minimum angle of the joint angles
+};
+
+/// The permissible joint angle at the shaft's speed, read off the user's curve.
+struct PermissibleRun {
+    bool done = false;
+    std::vector<TPointInterseption> curve; // the table's rows in their order
+    PermissibleAngleResult result;
+    double betta1Deg = 0; // joint 1's angle it was compared with
+    bool angleOk = false; // joint 1 within the permissible angle (only when result.found)
+};
+
+struct ForcesRun {
+    bool done = false;
+    SupportForcesInput input;
+    SupportForcesResult result;
+};
+
+/// The driven shaft over a turn; the extremes are those of the table as written.
+struct VelocityRun {
+    bool done = false;
+    AngularVelocityInput input;
+    AngularVelocityResult result;
+    double Wmax = 0, Wmin = 0, Emax = 0, Emin = 0; // rad/s, rad/s² as the table's aggregates gave them
+    double U = 0;                                  // NaN or infinite when undefined
+    double fullCycle = 0;                          // rad/s²
+};
+
+struct CriticalRun {
+    bool done = false;
+    CriticalSpeedInput input;
+    CriticalSpeedResult result;
+};
+
+struct CalculationSession {
+    AnglesCalcState anglesState;     // read by the permissible angle, the forces and the 3D joint
+    VelocityCalcState velocityState; // read by the 3D rotation
+    AnglesRun angles;
+    PermissibleRun permissible;
+    ForcesRun forces;
+    VelocityRun velocity;
+    CriticalRun critical;
+};
