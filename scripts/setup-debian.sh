@@ -10,6 +10,7 @@ packages=(
   libsqlcipher-dev sqlcipher
   libzip-dev zipcmp zipmerge ziptool
   fontconfig fonts-dejavu fonts-liberation2 fonts-wine fonts-wqy-microhei
+  poppler-utils python3-docx
 )
 
 missing=()

@@ -1,0 +1,36 @@
+#pragma once
+// Reading the joint's model files: STL, ASCII or binary, told apart by content and size.
+
+#include "mesh.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QIODevice;
+
+/// The outcome of a load: a mesh, or an error text (Russian, naming the file) for the user.
+struct StlLoad {
+    std::optional<Mesh> mesh;
+    QString error;
+};
+
+/// Limits above which a file is refused before anything is allocated for it.
+inline constexpr std::uint64_t kStlMaxTriangles = 50'000'000;
+inline constexpr std::int64_t kStlMaxBytes = std::int64_t(2) << 30; // 2 GiB
+
+/// Parses STL bytes already in memory. fileName only appears in the error texts.
+StlLoad parseStl(const char* data, std::size_t size, const QString& fileName);
+
+/// Reads the whole device (open for reading) and parses it. A binary file is one whose size is
+/// 84 + 50 x (the count at byte 80), even when its header begins with "solid"; otherwise a file
+/// beginning with "solid" is ASCII. Refused, with an error naming fileName (and the line for ASCII):
+/// an unreadable, empty, truncated or inconsistent file, a non-finite number, more than
+/// kStlMaxTriangles triangles or more than kStlMaxBytes bytes. Zero or missing normals are replaced by
+/// the facet's normal by the right-hand rule.
+StlLoad readStl(QIODevice& dev, const QString& fileName);
+
+/// Opens path and reads it with readStl; a file that cannot be opened gives
+/// "Не удалось открыть файл модели "<path>"."
+StlLoad loadStlFile(const QString& path);

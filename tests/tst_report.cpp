@@ -1,0 +1,272 @@
+// The report document on its own: its blocks, the .docx read back with another zip reader and an
+// XML parser (and with python-docx where it is installed), and the PDF read by poppler.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <zip.h>
+
+#include "report.h"
+
+namespace {
+
+/// One picture per tab at the window's and the viewer's sizes, each a flat colour.
+std::vector<QImage> tabPictures()
+{
+    std::vector<QImage> out;
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    for (int i = 0; i < 4; ++i) {
+        QImage image(i < 3 ? QSize(1242, 763) : QSize(999, 693), QImage::Format_RGB888);
+        image.fill(colours[i]);
+        out.push_back(image);
+    }
+    return out;
+}
+
+const QStringList kLines{"Bv1= 03,00 grad", "Bh1= 00,65 grad", "Bres1= 03,07 grad", "W1=0", "W2=0"};
+
+ReportDocument sampleReport(const QString& title)
+{
+    return BuildReport(title, tabPictures(), kLines, QStringLiteral("16.12.2026"));
+}
+
+/// The entries of a zip file as the test's own reader finds them.
+QMap<QString, QByteArray> unzip(const QString& path)
+{
+    QMap<QString, QByteArray> out;
+    int err = 0;
+    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
+    if (!za)
+        return out;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(za, zip_uint64_t(i), 0, &st);
+        QByteArray bytes(qsizetype(st.size), Qt::Uninitialized);
+        zip_file_t* f = zip_fopen_index(za, zip_uint64_t(i), 0);
+        zip_fread(f, bytes.data(), st.size);
+        zip_fclose(f);
+        out.insert(QString::fromUtf8(st.name), bytes);
+    }
+    zip_close(za);
+    return out;
+}
+
+/// What the document's XML says about its paragraphs and page.
+struct Parsed {
+    QStringList texts;           // one per paragraph
+    QList<bool> pictures;        // a picture in the paragraph
+    QList<QSize> extentsPt;      // of each picture, points
+    QStringList paragraphJc;     // w:jc of each paragraph
+    QStringList runFormats;      // "font|bold|size|underline" of every run
+    QMap<QString, QString> page; // pgSz / pgMar attributes
+    QString xmlError;
+};
+
+Parsed parseDocument(const QByteArray& xml)
+{
+    Parsed p;
+    QXmlStreamReader r(xml);
+    QString font, size, underline;
+    bool bold = false, inRun = false, inRunFormat = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        const QString name = r.qualifiedName().toString();
+        const QXmlStreamAttributes a = r.attributes();
+        if (r.isStartElement()) {
+            if (name == QLatin1String("w:p")) {
+                p.texts.append(QString());
+                p.pictures.append(false);
+                p.paragraphJc.append(QString());
+            } else if (name == QLatin1String("w:jc")) {
+                p.paragraphJc.last() = a.value(QLatin1String("w:val")).toString();
+            } else if (name == QLatin1String("w:r")) {
+                inRun = true;
+                font.clear(), size.clear(), underline.clear(), bold = false;
+            } else if (name == QLatin1String("w:rPr")) {
+                inRunFormat = inRun;
+            } else if (inRunFormat && name == QLatin1String("w:rFonts")) {
+                font = a.value(QLatin1String("w:ascii")).toString();
+            } else if (inRunFormat && name == QLatin1String("w:b")) {
+                bold = true;
+            } else if (inRunFormat && name == QLatin1String("w:sz")) {
+                size = a.value(QLatin1String("w:val")).toString();
+            } else if (inRunFormat && name == QLatin1String("w:u")) {
+                underline = a.value(QLatin1String("w:val")).toString();
+            } else if (name == QLatin1String("w:t")) {
+                p.texts.last() += r.readElementText();
+            } else if (name == QLatin1String("wp:extent")) {
+                p.pictures.last() = true;
+                p.extentsPt.append(QSize(qRound(a.value(QLatin1String("cx")).toDouble() / 12700),
+                                         qRound(a.value(QLatin1String("cy")).toDouble() / 12700)));
+            } else if (name == QLatin1String("w:pgSz") || name == QLatin1String("w:pgMar")) {
+                for (const QXmlStreamAttribute& at : a)
+                    p.page.insert(name + QLatin1Char('.') + at.qualifiedName().toString(),
+                                  at.value().toString());
+            }
+        } else if (r.isEndElement()) {
+            if (name == QLatin1String("w:rPr"))
+                inRunFormat = false;
+            if (name == QLatin1String("w:r")) {
+                inRun = false;
+                p.runFormats.append(QStringList{font, bold ? "bold" : "regular", size, underline}.join('|'));
+            }
+        }
+    }
+    if (r.hasError())
+        p.xmlError = r.errorString();
+    return p;
+}
+
+} // namespace
+
+class TestReport : public QObject {
+    Q_OBJECT
+private slots:
+    void blocksInOrder()
+    {
+        const ReportDocument doc = sampleReport(QStringLiteral("Отчёт о вале"));
+        QCOMPARE(doc.blocks.size(), std::size_t(12));
+        QCOMPARE(doc.blocks[0].text, QString());
+        QCOMPARE(doc.blocks[1].text, QStringLiteral("Отчёт о вале"));
+        for (int i = 2; i <= 5; ++i)
+            QCOMPARE(doc.blocks[i].kind, ReportBlock::Kind::Picture);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(doc.blocks[6 + i].text, kLines[i]);
+        QCOMPARE(doc.blocks[11].text, QStringLiteral("日期： 16.12.2026"));
+        QCOMPARE(doc.page.topPt, 35.0);
+        QCOMPARE(doc.page.bottomPt, 20.0);
+        QCOMPARE(doc.page.leftPt, 30.0);
+        QCOMPARE(doc.page.rightPt, 10.0);
+        QVERIFY(ReportWriterAvailable());
+    }
+
+    void docxReadBack_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "Отчёт о вале"
+                               << "Отчёт о вале";
+        QTest::newRow("markup and emoji") << "a < b & \"c\" > 'd' 🚗"
+                                          << "a < b & \"c\" > 'd' 🚗";
+        QTest::newRow("control characters dropped") << QString("x\u0001y\u001Fz") << "xyz";
+        QTest::newRow("empty: two empty paragraphs first") << ""
+                                                           << "";
+    }
+
+    void docxReadBack()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("отчёт.docx"));
+        QString error;
+        QVERIFY2(WriteDocx(sampleReport(title), file, &error), qPrintable(error));
+
+        const QMap<QString, QByteArray> parts = unzip(file);
+        for (const char* name : {"[Content_Types].xml", "_rels/.rels", "word/document.xml",
+                                 "word/_rels/document.xml.rels", "word/styles.xml"})
+            QVERIFY2(parts.contains(QString::fromLatin1(name)), name);
+        const Parsed p = parseDocument(parts.value(QStringLiteral("word/document.xml")));
+        QVERIFY2(p.xmlError.isEmpty(), qPrintable(p.xmlError));
+
+        QStringList expectedTexts{QString(), expected, {}, {}, {}, {}};
+        expectedTexts += kLines;
+        expectedTexts += QStringLiteral("日期： 16.12.2026");
+        QCOMPARE(p.texts, expectedTexts);
+        QCOMPARE(p.pictures, (QList<bool>{false, false, true, true, true, true, false, false, false, false,
+                                          false, false}));
+        for (const QString& jc : p.paragraphJc)
+            QCOMPARE(jc, QStringLiteral("center"));
+        for (const QString& run : p.runFormats)
+            QCOMPARE(run, QStringLiteral("Arial|bold|28|none"));
+
+        // A4 portrait, margins 35 / 20 / 30 / 10 points (in twentieths of a point).
+        QCOMPARE(p.page.value("w:pgSz.w:w"), QStringLiteral("11906"));
+        QCOMPARE(p.page.value("w:pgSz.w:h"), QStringLiteral("16838"));
+        QCOMPARE(p.page.value("w:pgSz.w:orient"), QStringLiteral("portrait"));
+        QCOMPARE(p.page.value("w:pgMar.w:top"), QStringLiteral("700"));
+        QCOMPARE(p.page.value("w:pgMar.w:bottom"), QStringLiteral("400"));
+        QCOMPARE(p.page.value("w:pgMar.w:left"), QStringLiteral("600"));
+        QCOMPARE(p.page.value("w:pgMar.w:right"), QStringLiteral("200"));
+
+        // The pictures at their own pixel sizes, placed within the 555-point line: a window picture
+        // (931.5 x 572.25 pt at 96 dpi) scaled to 555 x 341, the viewer's to 555 x 385.
+        const QList<QSize> pixels{{1242, 763}, {1242, 763}, {1242, 763}, {999, 693}};
+        for (int i = 0; i < 4; ++i) {
+            QImage png;
+            QVERIFY(
+                png.loadFromData(parts.value(QStringLiteral("word/media/image%1.png").arg(i + 1)), "PNG"));
+            QCOMPARE(png.size(), pixels[i]);
+        }
+        QCOMPARE(p.extentsPt, (QList<QSize>{{555, 341}, {555, 341}, {555, 341}, {555, 385}}));
+    }
+
+    // python-docx, a reader written apart from ours, sees the same paragraphs.
+    void docxOpensInPythonDocx()
+    {
+        if (QProcess::execute(QStringLiteral("/usr/bin/python3"), {"-c", "import docx"}) != 0)
+            QSKIP("python3-docx is not installed");
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("r.docx"));
+        QVERIFY(WriteDocx(sampleReport(QStringLiteral("Вал <1>")), file));
+        QProcess py;
+        py.start(QStringLiteral("/usr/bin/python3"),
+                 {"-c",
+                  "import sys, docx\n"
+                  "d = docx.Document(sys.argv[1])\n"
+                  "s = d.sections[0]\n"
+                  "print(len(d.paragraphs), len(d.inline_shapes), s.top_margin.pt, s.bottom_margin.pt,"
+                  " s.left_margin.pt, s.right_margin.pt)\n"
+                  "print(d.paragraphs[1].text)\n"
+                  "print(all(p.alignment == 1 for p in d.paragraphs))\n",
+                  file});
+        QVERIFY(py.waitForFinished(30000));
+        const QStringList out = QString::fromUtf8(py.readAllStandardOutput()).split('\n');
+        QCOMPARE(out.value(0), QStringLiteral("12 4 35.0 20.0 30.0 10.0"));
+        QCOMPARE(out.value(1), QStringLiteral("Вал <1>"));
+        QCOMPARE(out.value(2), QStringLiteral("True"));
+    }
+
+    void pdfOpens()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("r.pdf"));
+        QString error;
+        QVERIFY2(WritePdf(sampleReport(QStringLiteral("Отчёт о вале")), file, &error), qPrintable(error));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        if (!text.waitForStarted())
+            QSKIP("poppler-utils is not installed");
+        QVERIFY(text.waitForFinished(30000));
+        const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(shown.contains(QStringLiteral("Отчёт о вале")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("16.12.2026")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("Bres1= 03,07 grad")), qPrintable(shown));
+    }
+
+    // A failed save says why and leaves no file behind.
+    void unwritablePlace()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        for (const QString& file : {dir.filePath(QStringLiteral("missing/r.docx")),
+                                    dir.filePath(QStringLiteral("not-a-folder/r.docx"))}) {
+            QString error;
+            QVERIFY(!WriteDocx(sampleReport(QStringLiteral("x")), file, &error));
+            QVERIFY2(error.contains(file), qPrintable(error));
+            QVERIFY(!QFile::exists(file));
+            QVERIFY(!WritePdf(sampleReport(QStringLiteral("x")), file, &error));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{QStringLiteral("not-a-folder")});
+    }
+};
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"

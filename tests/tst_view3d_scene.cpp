@@ -1,0 +1,455 @@
+// The joint's scene graph without a display: stored angles, the view commands, the mouse's orbit,
+// shift and zoom, the screen point on the plane through Scene, and the scene's tree.
+// Reference values are worked by hand from the rotation rules stated in sceneobject.h and
+// camera.h (sines and cosines of 5, 10, 30 and 170 degrees from tables, to five decimals).
+
+#include <QtTest>
+
+#include <cmath>
+
+#include "camera.h"
+#include "jointscene.h"
+
+namespace {
+
+constexpr float kTol = 1e-4f; // unit vectors: five decimals of the hand values
+
+bool near(const QVector3D& a, const QVector3D& b, float tol)
+{
+    return (a - b).length() <= tol;
+}
+
+QString text(const QVector3D& v)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(v.x(), 0, 'f', 5).arg(v.y(), 0, 'f', 5).arg(v.z(), 0, 'f', 5);
+}
+
+#define COMPARE_VEC(actual, expected, tol)                                                                   \
+    QVERIFY2(near((actual), (expected), (tol)),                                                              \
+             qPrintable(QStringLiteral("%1 is %2, expected %3").arg(#actual, text(actual), text(expected))))
+
+#define COMPARE_REAL(actual, expected, tol)                                                                  \
+    QVERIFY2(std::fabs(double(actual) - double(expected)) <= (tol),                                          \
+             qPrintable(QStringLiteral("%1 is %2, expected %3")                                              \
+                            .arg(#actual)                                                                    \
+                            .arg(double(actual), 0, 'g', 10)                                                 \
+                            .arg(double(expected), 0, 'g', 10)))
+
+enum class Angle { Pitch, Turn, Roll };
+
+void setAngle(SceneObject& o, Angle which, float deg)
+{
+    switch (which) {
+    case Angle::Pitch:
+        o.setPitchAngle(deg);
+        break;
+    case Angle::Turn:
+        o.setTurnAngle(deg);
+        break;
+    case Angle::Roll:
+        o.setRollAngle(deg);
+        break;
+    }
+}
+
+float stored(const SceneObject& o, Angle which)
+{
+    return which == Angle::Pitch ? o.PitchAngle() : which == Angle::Turn ? o.TurnAngle() : o.RollAngle();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Angle)
+Q_DECLARE_METATYPE(QList<float>)
+
+class TestView3dScene : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each row sets one angle of a fresh object to the listed values in turn.
+    void storedAngles_data()
+    {
+        QTest::addColumn<Angle>("which");
+        QTest::addColumn<QList<float>>("values");
+        QTest::addColumn<float>("expectedStored");
+        QTest::addColumn<QVector3D>("expectedDir");
+        QTest::addColumn<QVector3D>("expectedUp");
+
+        // Pitch -90: right-handed -90 about direction x up = -X, i.e. +90 about +X: Y -> Z, Z -> -Y.
+        QTest::newRow("pitch -90") << Angle::Pitch << QList<float>{-90} << -90.0f << QVector3D(0, -1, 0)
+                                   << QVector3D(0, 0, 1);
+        // Turn 90: +90 about -Y: Z -> -X.
+        QTest::newRow("turn 90") << Angle::Turn << QList<float>{90} << 90.0f << QVector3D(-1, 0, 0)
+                                 << QVector3D(0, 1, 0);
+        // Roll 90: +90 about +Z: Y -> -X.
+        QTest::newRow("roll 90") << Angle::Roll << QList<float>{90} << 90.0f << QVector3D(0, 0, 1)
+                                 << QVector3D(-1, 0, 0);
+        // 190 is stored as -170; the object turns by 190 (= +170 about +X):
+        // dir (0, -sin 170, cos 170), up (0, cos 170, sin 170).
+        QTest::newRow("pitch 190 stored -170")
+            << Angle::Pitch << QList<float>{190} << -170.0f << QVector3D(0, -0.17365f, -0.98481f)
+            << QVector3D(0, -0.98481f, 0.17365f);
+        QTest::newRow("pitch 180 stays 180")
+            << Angle::Pitch << QList<float>{180} << 180.0f << QVector3D(0, 0, -1) << QVector3D(0, -1, 0);
+        QTest::newRow("pitch -180 stays -180")
+            << Angle::Pitch << QList<float>{-180} << -180.0f << QVector3D(0, 0, -1) << QVector3D(0, -1, 0);
+        // Whole turns come off toward zero first: 540 -> 180 (kept), -540 -> -180 (kept).
+        QTest::newRow("turn 540 stored 180")
+            << Angle::Turn << QList<float>{540} << 180.0f << QVector3D(0, 0, -1) << QVector3D(0, 1, 0);
+        QTest::newRow("turn -540 stored -180")
+            << Angle::Turn << QList<float>{-540} << -180.0f << QVector3D(0, 0, -1) << QVector3D(0, 1, 0);
+        // 725 -> 5; a turn of 725 is one of 5 about -Y: Z -> (-sin 5, 0, cos 5).
+        QTest::newRow("turn 725 stored 5") << Angle::Turn << QList<float>{725} << 5.0f
+                                           << QVector3D(-0.08716f, 0, 0.99619f) << QVector3D(0, 1, 0);
+        QTest::newRow("turn -181 stored 179") << Angle::Turn << QList<float>{-181} << 179.0f
+                                              << QVector3D(-0.01745f, 0, -0.99985f) << QVector3D(0, 1, 0);
+        // 360 from 0 turns a whole turn and stores 0.
+        QTest::newRow("roll 360 stored 0")
+            << Angle::Roll << QList<float>{360} << 0.0f << QVector3D(0, 0, 1) << QVector3D(0, 1, 0);
+        // 10 then 370: the second turns by 360, so the orientation is that of 10 (-10 about +X):
+        // dir (0, sin 10, cos 10), up (0, cos 10, -sin 10).
+        QTest::newRow("pitch 10 then 370")
+            << Angle::Pitch << QList<float>{10, 370} << 10.0f << QVector3D(0, 0.17365f, 0.98481f)
+            << QVector3D(0, 0.98481f, -0.17365f);
+        // Turns add up as differences: 30 then -60 is a turn of -60 in all.
+        QTest::newRow("turn 30 then -60") << Angle::Turn << QList<float>{30, -60} << -60.0f
+                                          << QVector3D(0.86603f, 0, 0.5f) << QVector3D(0, 1, 0);
+        // A non-finite value is ignored.
+        QTest::newRow("roll NaN ignored") << Angle::Roll << QList<float>{20, std::nanf("")} << 20.0f
+                                          << QVector3D(0, 0, 1) << QVector3D(-0.34202f, 0.93969f, 0);
+    }
+
+    void storedAngles()
+    {
+        QFETCH(Angle, which);
+        QFETCH(QList<float>, values);
+        QFETCH(float, expectedStored);
+        QFETCH(QVector3D, expectedDir);
+        QFETCH(QVector3D, expectedUp);
+        SceneObject o(QStringLiteral("o"), SceneObject::Kind::Group);
+        o.setPosition(QVector3D(1, 2, 3));
+        for (float v : values)
+            setAngle(o, which, v);
+        QCOMPARE(stored(o, which), expectedStored);
+        COMPARE_VEC(o.direction(), expectedDir, kTol);
+        COMPARE_VEC(o.up(), expectedUp, kTol);
+        COMPARE_VEC(o.position(), QVector3D(1, 2, 3), 0.0f);
+        QCOMPARE_LE(std::fabs(QVector3D::dotProduct(o.direction(), o.up())), 1e-6f);
+    }
+
+    void sameValueTwiceChangesNothing()
+    {
+        SceneObject root(QStringLiteral("root"), SceneObject::Kind::Group);
+        SceneObject* o =
+            root.addChild(std::make_unique<SceneObject>(QStringLiteral("o"), SceneObject::Kind::Group));
+        int changes = 0;
+        root.setChangeHook([&] { ++changes; });
+        for (Angle which : {Angle::Pitch, Angle::Turn, Angle::Roll}) {
+            setAngle(*o, which, 30);
+            const QVector3D dir = o->direction(), up = o->up();
+            const int before = changes;
+            setAngle(*o, which, 30);
+            QCOMPARE(changes, before);
+            QCOMPARE(o->direction(), dir);
+            QCOMPARE(o->up(), up);
+        }
+        QCOMPARE(changes, 3); // one redraw request per real change, reached through the parent
+    }
+
+    void oneDegreeStepsPast180()
+    {
+        // The animation adds one degree to the stored pitch 181 times: stored 1, 2, ..., 180, -179.
+        SceneObject o(QStringLiteral("GLKrestovina"), SceneObject::Kind::Group);
+        for (int i = 0; i < 181; ++i)
+            o.setPitchAngle(o.PitchAngle() + 1);
+        QCOMPARE(o.PitchAngle(), -179.0f);
+        // 181 about -X is 179 about +X: dir (0, -sin 179, cos 179), up (0, cos 179, sin 179).
+        COMPARE_VEC(o.direction(), QVector3D(0, -0.01745f, -0.99985f), 1e-3f);
+        COMPARE_VEC(o.up(), QVector3D(0, -0.99985f, 0.01745f), 1e-3f);
+    }
+
+    void resetKeepsPosition()
+    {
+        SceneObject o(QStringLiteral("o"), SceneObject::Kind::Group);
+        o.setPosition(QVector3D(5, -6, 7));
+        o.setPitchAngle(12);
+        o.setTurnAngle(-40);
+        o.setRollAngle(170);
+        o.ResetRotations();
+        QCOMPARE(o.direction(), QVector3D(0, 0, 1));
+        QCOMPARE(o.up(), QVector3D(0, 1, 0));
+        QCOMPARE(o.PitchAngle(), 0.0f);
+        QCOMPARE(o.TurnAngle(), 0.0f);
+        QCOMPARE(o.RollAngle(), 0.0f);
+        QCOMPARE(o.position(), QVector3D(5, -6, 7));
+    }
+
+    void viewCommands()
+    {
+        JointScene s;
+        // "Вид 3D": pitch -30 (+30 about X): dir (0, -0.5, 0.86603), up (0, 0.86603, 0.5); then turn -30,
+        // +30 about that up: dir = dir cos 30 + (up x dir) sin 30 = (0.5, -0.43301, 0.75).
+        s.view3D();
+        COMPARE_VEC(s.Scene->direction(), QVector3D(0.5f, -0.43301f, 0.75f), kTol);
+        COMPARE_VEC(s.Scene->up(), QVector3D(0, 0.86603f, 0.5f), kTol);
+        int changes = 0;
+        s.setChangeHook([&] { ++changes; });
+        s.view3D(); // the stored angles are already -30: nothing turns
+        QCOMPARE(changes, 0);
+        COMPARE_VEC(s.Scene->direction(), QVector3D(0.5f, -0.43301f, 0.75f), kTol);
+
+        // "Вид сверху" from there: reset, then pitch -90 -> the joint's up faces the camera.
+        s.viewFromAbove();
+        COMPARE_VEC(s.Scene->direction(), QVector3D(0, -1, 0), kTol);
+        COMPARE_VEC(s.Scene->up(), QVector3D(0, 0, 1), kTol);
+        QCOMPARE(s.Scene->PitchAngle(), -90.0f);
+
+        // "Вид спереди" twice from the side view: the shaft (X) ends up along the line of sight.
+        s.viewFromSide();
+        s.viewFromFront();
+        s.viewFromFront();
+        COMPARE_VEC(s.Scene->right(), QVector3D(0, 0, 1), kTol);
+        QCOMPARE(s.Scene->TurnAngle(), 90.0f);
+    }
+
+    void sideViewAfterOrbitShiftAndZoom()
+    {
+        JointScene s;
+        Camera* cam = s.GLCamera1;
+        cam->RotateObject(s.Scene, 20, 35, 0);
+        QVERIFY(!near(s.Scene->direction(), QVector3D(0, 0, 1), 0.1f));
+        QCOMPARE(s.Scene->PitchAngle(), 0.0f); // the orbit leaves the stored angles
+        QCOMPARE(s.Scene->TurnAngle(), 0.0f);
+        s.Scene->translate(shiftVector(cam->position(), 10, 5, cam->DistanceToTarget(), cam->SceneScale(),
+                                       cam->FocalLength()));
+        cam->AdjustDistanceToTarget(0.5);
+        const QVector3D shifted = s.Scene->position();
+        const double distance = cam->DistanceToTarget();
+
+        s.viewFromSide();
+        QCOMPARE(s.Scene->direction(), QVector3D(0, 0, 1));
+        QCOMPARE(s.Scene->up(), QVector3D(0, 1, 0));
+        QCOMPARE(s.Scene->position(), shifted); // the shift and the zoom stay
+        COMPARE_REAL(cam->DistanceToTarget(), distance, 1e-3);
+        COMPARE_VEC(shifted, QVector3D(-4.8f, 2.4f, 0), 1e-3f); // k = 0.48 at the start: see shift()
+    }
+
+    void view3DAfterOrbitTurnsFurther()
+    {
+        JointScene s;
+        // Orbit 90 pixels left: -90 about the camera's up (Y): dir (-1, 0, 0), up (0, 1, 0).
+        s.GLCamera1->RotateObject(s.Scene, 0, 90, 0);
+        COMPARE_VEC(s.Scene->direction(), QVector3D(-1, 0, 0), kTol);
+        // Then pitch -30 about the scene's own -right = (0, 0, -1), i.e. +30 about Z: up (-0.5, 0.86603, 0),
+        // dir (-0.86603, -0.5, 0); turn -30: +30 about that up: dir = dir cos 30 + (up x dir) sin 30,
+        // up x dir = (0, 0, 1), so dir = (-0.75, -0.43301, 0.5).
+        s.view3D();
+        COMPARE_VEC(s.Scene->direction(), QVector3D(-0.75f, -0.43301f, 0.5f), kTol);
+        COMPARE_VEC(s.Scene->up(), QVector3D(-0.5f, 0.86603f, 0), kTol);
+    }
+
+    // Orbit: turn about the camera's up, then pitch about the camera's right, both fixed by the camera.
+    void orbit_data()
+    {
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<QVector3D>("expectedDir");
+        QTest::addColumn<QVector3D>("expectedUp");
+        // dx: -dx about Y (the near side follows the cursor to the left); dy: -dy about X (upward).
+        QTest::newRow("left 90") << 90 << 0 << QVector3D(-1, 0, 0) << QVector3D(0, 1, 0);
+        QTest::newRow("up 90") << 0 << 90 << QVector3D(0, 1, 0) << QVector3D(0, 0, -1);
+        // Turn first (dir -> -X), then -90 about the camera's X, not the scene's: up Y -> -Z, dir stays.
+        QTest::newRow("left 90 and up 90") << 90 << 90 << QVector3D(-1, 0, 0) << QVector3D(0, 0, -1);
+        // -10 pixels: +10 about Y: dir (sin 10, 0, cos 10).
+        QTest::newRow("right 10") << -10 << 0 << QVector3D(0.17365f, 0, 0.98481f) << QVector3D(0, 1, 0);
+    }
+
+    void orbit()
+    {
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        QFETCH(QVector3D, expectedDir);
+        QFETCH(QVector3D, expectedUp);
+        JointScene s;
+        s.Scene->setPosition(QVector3D(0, 0, 0));
+        s.GLCamera1->RotateObject(s.Scene, float(dy), float(dx), 0);
+        COMPARE_VEC(s.Scene->direction(), expectedDir, kTol);
+        COMPARE_VEC(s.Scene->up(), expectedUp, kTol);
+        QCOMPARE(s.Scene->position(), QVector3D(0, 0, 0));
+    }
+
+    void shift_data()
+    {
+        QTest::addColumn<QVector3D>("cameraPos");
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<double>("distance");
+        QTest::addColumn<QVector3D>("expected");
+        // k = 600 x 0.132 / 165.00003 = 0.48 per pixel; A = (0, 1, 0), B = A x n = (1, 0, 0).
+        QTest::newRow("start") << QVector3D(0, 0, 600) << 10 << 5 << 600.0 << QVector3D(-4.8f, 2.4f, 0);
+        // Twice the distance, twice the step: k = 0.96.
+        QTest::newRow("zoomed out") << QVector3D(0, 0, 1200) << -1 << 0 << 1200.0 << QVector3D(0.96f, 0, 0);
+        // Camera on +X: n = (1, 0, 0), B = (0, 1, 0) x (1, 0, 0) = (0, 0, -1).
+        QTest::newRow("camera on +X") << QVector3D(600, 0, 0) << 10 << 0 << 600.0 << QVector3D(0, 0, 4.8f);
+    }
+
+    void shift()
+    {
+        QFETCH(QVector3D, cameraPos);
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        QFETCH(double, distance);
+        QFETCH(QVector3D, expected);
+        COMPARE_VEC(shiftVector(cameraPos, dx, dy, distance, 1.0, 165.00003), expected, 1e-4f);
+    }
+
+    void zoom_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("expectedDistance");
+        // 1.1^(120/150) = 1.079230 and 1.1^(-120/150) = 0.926586 (by hand with ln 1.1 = 0.0953102).
+        QTest::newRow("notch away") << 1.079230 << 647.538;
+        QTest::newRow("notch toward") << 0.926586 << 555.952;
+        QTest::newRow("unchanged") << 1.0 << 600.0;
+    }
+
+    void zoom()
+    {
+        QFETCH(double, ratio);
+        QFETCH(double, expectedDistance);
+        JointScene s;
+        s.GLCamera1->AdjustDistanceToTarget(ratio);
+        COMPARE_REAL(s.GLCamera1->DistanceToTarget(), expectedDistance, 0.01);
+        COMPARE_REAL(s.GLCamera1->position().z(), expectedDistance, 0.01);
+        // The light rides along, 100 beyond the camera.
+        COMPARE_VEC(s.GLLightSource1->worldPosition(), QVector3D(100, 0, float(expectedDistance) + 100),
+                    0.01f);
+    }
+
+    void zoomTowardShiftedTarget()
+    {
+        JointScene s;
+        s.Scene->setPosition(QVector3D(10, 0, 0));
+        s.GLCamera1->AdjustDistanceToTarget(0.5);
+        // (10, 0, 0) + ((0, 0, 600) - (10, 0, 0)) x 0.5
+        COMPARE_VEC(s.GLCamera1->position(), QVector3D(5, 0, 300), 1e-3f);
+    }
+
+    void fieldOfView()
+    {
+        Camera cam(QStringLiteral("c"));
+        COMPARE_REAL(cam.FocalLength(), 165.00003, 1e-9);
+        COMPARE_REAL(cam.fieldOfViewDeg(693), 129.07, 0.01); // 2 atan(346.5 / 165)
+        COMPARE_REAL(cam.DepthOfView(), 1e7, 0.0);
+        COMPARE_REAL(cam.SceneScale(), 1.0, 0.0);
+    }
+
+    void screenToPlane_data()
+    {
+        QTest::addColumn<QVector3D>("scenePos");
+        QTest::addColumn<QPointF>("screen");
+        QTest::addColumn<QVector3D>("expected");
+        // The viewer's centre is where the camera looks: Scene's position.
+        QTest::newRow("centre, start") << QVector3D(0, 0, 0) << QPointF(499.5, 346.5) << QVector3D(0, 0, 0);
+        QTest::newRow("centre, shifted")
+            << QVector3D(30, -20, 50) << QPointF(499.5, 346.5) << QVector3D(30, -20, 50);
+        // 165 pixels off the centre is atan(1) at the focal length 165: 600 units at distance 600.
+        QTest::newRow("165 px right") << QVector3D(0, 0, 0) << QPointF(664.5, 346.5) << QVector3D(600, 0, 0);
+        QTest::newRow("165 px up") << QVector3D(0, 0, 0) << QPointF(499.5, 511.5) << QVector3D(0, 600, 0);
+    }
+
+    void screenToPlane()
+    {
+        QFETCH(QVector3D, scenePos);
+        QFETCH(QPointF, screen);
+        QFETCH(QVector3D, expected);
+        JointScene s;
+        s.Scene->setPosition(scenePos);
+        QVector3D hit;
+        QVERIFY(s.GLCamera1->screenVectorIntersectWithPlaneXY(screen, 999, 693, scenePos.z(), &hit));
+        COMPARE_VEC(hit, expected, 0.05f);
+    }
+
+    void screenToPlaneParallel()
+    {
+        // Camera on +X looking at the origin: the line of sight through the centre runs along the
+        // plane Z = 5. Not met: false, and the camera's position carried onto the plane.
+        JointScene s;
+        s.GLCamera1->setPosition(QVector3D(600, 0, 0));
+        QVector3D hit;
+        QVERIFY(!s.GLCamera1->screenVectorIntersectWithPlaneXY(QPointF(499.5, 346.5), 999, 693, 5, &hit));
+        COMPARE_VEC(hit, QVector3D(600, 0, 5), 1e-3f);
+    }
+
+    void jointTree()
+    {
+        JointScene s;
+        QCOMPARE(s.GLScene1->name(), QStringLiteral("GLScene1"));
+        QCOMPARE(s.GLCamera1->parent(), s.GLScene1);
+        QCOMPARE(s.GLLightSource1->parent(), s.GLCamera1);
+        QCOMPARE(s.GLLightSource1->position(), QVector3D(100, 0, 100));
+        QCOMPARE(s.Scene->parent(), s.GLScene1);
+        QVERIFY(s.Scene->showAxes());
+        QCOMPARE(s.GLCamera1->targetObject(), s.Scene);
+        QCOMPARE(s.GLCamera1->position(), QVector3D(0, 0, 600));
+        QCOMPARE(s.FlanM_VilkaKV->parent(), s.Scene);
+        QCOMPARE(s.FlanM_VilkaKV->hint(), QStringLiteral("Ведущая часть"));
+        QCOMPARE(s.GLVilkaKV->parent(), s.Scene);
+        QCOMPARE(s.VilkaKV->parent(), s.GLVilkaKV);
+        QCOMPARE(s.VilkaKV->direction(), QVector3D(0, 1, 0));
+        QCOMPARE(s.VilkaKV->up(), QVector3D(0, 0, -1));
+        QCOMPARE(s.VilkaKV->PitchAngle(), 90.0f);
+        QCOMPARE(s.VilkaKV->RollAngle(), 180.0f);
+        QVERIFY(s.VilkaKV->showAxes());
+        QCOMPARE(s.GLKrestovina->parent(), s.Scene);
+        QCOMPARE(s.Krestovina->parent(), s.GLKrestovina);
+        QCOMPARE(s.GLSphere1->parent(), s.GLScene1);
+        QCOMPARE(s.GLSphere1->radius(), 0.1f);
+        QCOMPARE(s.GLScene1->find(QStringLiteral("Krestovina")), s.Krestovina);
+        // The driven yoke's file maps (x, y, z) to the joint's (x, z, -y).
+        COMPARE_VEC(s.VilkaKV->worldMatrix().map(QVector3D(0, 1, 0)), QVector3D(0, 0, -1), 1e-6f);
+        COMPARE_VEC(s.VilkaKV->worldMatrix().map(QVector3D(0, 0, 1)), QVector3D(0, 1, 0), 1e-6f);
+        COMPARE_VEC(s.VilkaKV->worldMatrix().map(QVector3D(1, 0, 0)), QVector3D(1, 0, 0), 1e-6f);
+    }
+
+    // The animation's angles move the parts about the right axes of the joint.
+    void jointMotions()
+    {
+        JointScene s;
+        const QVector3D onShaft(100, 0, 0);
+        // Spinning the driving side and the driven yoke leaves the shaft's axis where it is...
+        s.FlanM_VilkaKV->setPitchAngle(37);
+        s.GLKrestovina->setPitchAngle(37);
+        s.VilkaKV->setPitchAngle(-53);
+        COMPARE_VEC(s.FlanM_VilkaKV->worldMatrix().map(onShaft), onShaft, 1e-3f);
+        COMPARE_VEC(s.VilkaKV->worldMatrix().map(onShaft), onShaft, 1e-3f);
+        // ...and turns a trunnion (0, 54, 0) about it: 37 about -X takes Y toward -Z.
+        COMPARE_VEC(s.GLKrestovina->worldMatrix().map(QVector3D(0, 54, 0)), QVector3D(0, 43.127f, -32.499f),
+                    1e-2f);
+        // The joint's horizontal angle bends the driven side about Y, the vertical one about Z.
+        s.GLVilkaKV->setTurnAngle(30);
+        COMPARE_VEC(s.GLVilkaKV->worldMatrix().map(onShaft), QVector3D(86.603f, 0, 50), 1e-2f);
+        s.GLVilkaKV->ResetRotations();
+        s.GLVilkaKV->setRollAngle(30);
+        COMPARE_VEC(s.GLVilkaKV->worldMatrix().map(onShaft), QVector3D(86.603f, 50, 0), 1e-2f);
+    }
+
+    void meshRevisionAndHook()
+    {
+        JointScene s;
+        int changes = 0;
+        s.setChangeHook([&] { ++changes; });
+        const auto before = s.Krestovina->meshRevision();
+        Mesh m;
+        m.positions = {QVector3D(0, 0, 0), QVector3D(1, 0, 0), QVector3D(0, 1, 0)};
+        m.normals = {QVector3D(0, 0, 1), QVector3D(0, 0, 1), QVector3D(0, 0, 1)};
+        s.Krestovina->setMesh(m);
+        QCOMPARE(s.Krestovina->meshRevision(), before + 1);
+        s.Scene->translate(QVector3D(1, 0, 0));
+        s.GLCamera1->AdjustDistanceToTarget(2);
+        QCOMPARE(changes, 3);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestView3dScene)
+#include "tst_view3d_scene.moc"

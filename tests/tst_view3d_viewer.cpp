@@ -1,0 +1,204 @@
+// The joint viewer on a real display (run under Xvfb): it draws the shipped joint, follows the
+// view commands, draws only the background for an empty scene and counts its frames.
+// Set KARDVAL_VIEW3D_SHOTS to a folder to keep the pictures of the four views there.
+
+#include <QtTest>
+
+#include "glsceneviewer.h"
+#include "jointscene.h"
+#include "stlreader.h"
+
+namespace {
+
+const QColor kBackground(35, 35, 65);
+
+QString modelPath(const char* file)
+{
+    return QStringLiteral(KARDVAL_SOURCE_DIR "/data/models/") + QLatin1String(file);
+}
+
+// Pixels of the picture that are not the background.
+int inkCount(const QImage& img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) != kBackground)
+                ++n;
+    return n;
+}
+
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixelColor(x, y) != b.pixelColor(x, y))
+                ++n;
+    return n;
+}
+
+} // namespace
+
+class TestView3dViewer : public QObject {
+    Q_OBJECT
+
+private:
+    void loadJoint(JointScene& scene)
+    {
+        const struct {
+            SceneObject* obj;
+            const char* file;
+        } parts[] = {{scene.FlanM_VilkaKV, "FlanM_VilkaKV.stl"},
+                     {scene.VilkaKV, "VilkaKV.stl"},
+                     {scene.Krestovina, "KrestovinaKV.stl"}};
+        for (const auto& p : parts) {
+            StlLoad load = loadStlFile(modelPath(p.file));
+            QVERIFY2(load.mesh, qPrintable(load.error));
+            p.obj->setMesh(std::move(*load.mesh));
+        }
+    }
+
+    void keep(const QImage& img, const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("KARDVAL_VIEW3D_SHOTS");
+        if (!dir.isEmpty())
+            img.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+private slots:
+    void drawsTheJointAndFollowsTheViews()
+    {
+        JointScene scene;
+        loadJoint(scene);
+        GLSceneViewer viewer;
+        viewer.setScene(&scene);
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QCOMPARE(viewer.size(), QSize(999, 693));
+        QCOMPARE(viewer.objectName(), QStringLiteral("GLSceneViewer1"));
+
+        const QImage side = viewer.CreateSnapShotImage();
+        QVERIFY2(viewer.lastError().isEmpty(), qPrintable(viewer.lastError()));
+        QCOMPARE(side.size(), QSize(999, 693));
+        QCOMPARE(side.format(), QImage::Format_RGB888);
+        // The cross sits at the centre of the picture, where the camera looks.
+        QVERIFY2(side.pixelColor(499, 346) != kBackground, "the joint's centre shows the background");
+        QCOMPARE(side.pixelColor(2, 2), kBackground);
+        keep(side, QStringLiteral("view-side"));
+
+        scene.viewFromAbove();
+        const QImage above = viewer.CreateSnapShotImage();
+        keep(above, QStringLiteral("view-above"));
+        QVERIFY2(differingPixels(side, above) > 500, "the view from above looks like the side view");
+
+        scene.viewFromSide();
+        scene.view3D();
+        const QImage view3d = viewer.CreateSnapShotImage();
+        keep(view3d, QStringLiteral("view-3d"));
+        QVERIFY(differingPixels(side, view3d) > 500);
+
+        scene.viewFromSide();
+        scene.viewFromFront();
+        keep(viewer.CreateSnapShotImage(), QStringLiteral("view-front"));
+
+        // With a longer lens, for a look at the parts (pictures only).
+        if (!qEnvironmentVariableIsEmpty("KARDVAL_VIEW3D_SHOTS")) {
+            scene.GLCamera1->setFocalLength(1000);
+            scene.viewFromSide();
+            keep(viewer.CreateSnapShotImage(), QStringLiteral("view-side-tele"));
+            scene.viewFromAbove();
+            keep(viewer.CreateSnapShotImage(), QStringLiteral("view-above-tele"));
+            scene.viewFromSide();
+            scene.view3D();
+            keep(viewer.CreateSnapShotImage(), QStringLiteral("view-3d-tele"));
+            scene.viewFromSide();
+            scene.viewFromFront();
+            keep(viewer.CreateSnapShotImage(), QStringLiteral("view-front-tele"));
+            // The joint bent by 20 degrees in the horizontal plane and turned by 30 degrees, as the
+            // angles calculation and the animation leave it.
+            scene.viewFromSide();
+            scene.view3D();
+            scene.GLVilkaKV->setTurnAngle(20);
+            scene.Krestovina->setTurnAngle(20);
+            scene.FlanM_VilkaKV->setPitchAngle(30);
+            scene.GLKrestovina->setPitchAngle(30);
+            scene.VilkaKV->setPitchAngle(
+                float(std::atan(std::tan(30 * M_PI / 180) / std::cos(20 * M_PI / 180)) * 180 / M_PI - 90));
+            keep(viewer.CreateSnapShotImage(), QStringLiteral("view-3d-bent-tele"));
+        }
+    }
+
+    void emptySceneDrawsOnlyTheBackground()
+    {
+        JointScene scene;
+        scene.Scene->setShowAxes(false);
+        scene.VilkaKV->setShowAxes(false);
+        scene.GLSphere1->setVisible(false);
+        GLSceneViewer viewer;
+        viewer.setScene(&scene);
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        const QImage img = viewer.CreateSnapShotImage();
+        QCOMPARE(img.size(), QSize(999, 693));
+        QCOMPARE(inkCount(img), 0);
+    }
+
+    void snapshotOfAHiddenViewer()
+    {
+        // The report takes its picture without the 3D tab ever having been shown.
+        JointScene scene;
+        loadJoint(scene);
+        GLSceneViewer viewer;
+        viewer.setScene(&scene);
+        const QImage img = viewer.CreateSnapShotImage();
+        QVERIFY2(!img.isNull(), qPrintable(viewer.lastError()));
+        QCOMPARE(img.size(), QSize(999, 693));
+        QVERIFY(img.pixelColor(499, 346) != kBackground);
+        viewer.Render(); // no context yet: nothing happens
+    }
+
+    void countsFramesAndRedrawsOnChange()
+    {
+        JointScene scene;
+        loadJoint(scene);
+        GLSceneViewer viewer;
+        viewer.setScene(&scene);
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        viewer.ResetPerformanceMonitor();
+        QCOMPARE(viewer.FramesPerSecond(), 0.0);
+        // Each change of the scene asks for one redraw; nothing else draws.
+        for (int i = 1; i <= 5; ++i) {
+            scene.FlanM_VilkaKV->setPitchAngle(float(i));
+            QTest::qWait(30);
+        }
+        QTRY_VERIFY(viewer.FramesPerSecond() > 0);
+        viewer.ResetPerformanceMonitor();
+        QTest::qWait(300);
+        QCOMPARE(viewer.FramesPerSecond(), 0.0); // idle: no frames without a change
+    }
+
+    void reportsMousePressAndMove()
+    {
+        GLSceneViewer viewer;
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QSignalSpy pressed(&viewer, &GLSceneViewer::mousePressed);
+        QSignalSpy moved(&viewer, &GLSceneViewer::mouseMoved);
+        QTest::mouseMove(&viewer, QPoint(100, 50));
+        QTRY_VERIFY(!moved.isEmpty());
+        QCOMPARE(moved.last().at(2).toInt(), 100);
+        QCOMPARE(moved.last().at(3).toInt(), 50);
+        QTest::mousePress(&viewer, Qt::MiddleButton, Qt::NoModifier, QPoint(10, 20));
+        QCOMPARE(pressed.size(), 1);
+        QCOMPARE(pressed.at(0).at(0).value<Qt::MouseButton>(), Qt::MiddleButton);
+        QCOMPARE(pressed.at(0).at(3).toInt(), 10);
+        QCOMPARE(pressed.at(0).at(4).toInt(), 20);
+        QTest::mouseRelease(&viewer, Qt::MiddleButton, Qt::NoModifier, QPoint(10, 20));
+        QCOMPARE(viewer.cursor().shape(), Qt::PointingHandCursor);
+    }
+};
+
+QTEST_MAIN(TestView3dViewer)
+#include "tst_view3d_viewer.moc"
