@@ -17,28 +17,13 @@
 #include <vector>
 
 #include "UnitGlavn.h"
+#include "consolemessages.h"
 #include "database.h"
 #include "numericedit.h"
 #include "recordset.h"
 #include "startup.h"
 #include "tabinput.h"
 #include "tabvelocity.h"
-
-namespace {
-
-// Nothing is expected to be said; anything that is goes to the console instead of a dialog.
-class ConsoleMessages : public MessageService {
-public:
-    void show(const QString& text, Type, const QString& detail) override
-    {
-        std::fprintf(stderr, "message: %s %s\n", qPrintable(text), qPrintable(detail));
-        ++count;
-    }
-    bool confirm(const QString&) override { return true; }
-    int count = 0;
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -58,10 +43,10 @@ int main(int argc, char* argv[])
     }
     QDir::setCurrent(dir.path());
 
-    TFormGlavn window;
     auto messages = std::make_unique<ConsoleMessages>();
     ConsoleMessages* said = messages.get();
-    window.setMessageService(std::move(messages));
+    TFormGlavn window(nullptr, std::move(messages));
+    said->count = 0; // the joint's models are not needed here: their absence is no failure
     window.ПодлючитьсяClick();
     if (said->count > 0)
         return 1;

@@ -41,8 +41,7 @@ int main(int argc, char* argv[])
     const QDir out(QString::fromLocal8Bit(argv[2]));
     QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
 
-    TFormGlavn w;
-    w.setMessageService(std::make_unique<SilentMessages>());
+    TFormGlavn w(nullptr, std::make_unique<SilentMessages>());
     w.show();
     save(w, out.filePath(QStringLiteral("start.png")));
 

@@ -28,10 +28,10 @@ constexpr int kClientWidth = 1242;
 constexpr int kClientHeight = 763;
 } // namespace
 
-TFormGlavn::TFormGlavn(QWidget* parent)
+TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_messages(std::make_unique<DialogMessageService>(this))
+      m_messages(messages ? std::move(messages) : std::make_unique<DialogMessageService>(this))
 {
     setObjectName(QStringLiteral("FormGlavn"));
     setWindowTitle(QStringLiteral("Окно главное"));
@@ -61,6 +61,8 @@ TFormGlavn::TFormGlavn(QWidget* parent)
     wireAnglesHandlers();
     wireVelocityHandlers();
     wireCriticalHandlers();
+    wire3DHandlers();
+    wireReportHandlers();
     wireDatabaseHandlers();
 
     // The window's size is fixed: the client area is 1242 x 763 below the menu bar.
@@ -178,6 +180,7 @@ void TFormGlavn::FormCreate()
     BaseFolder = QDir::toNativeSeparators(QDir::currentPath());
     if (BaseFolder.size() > 1 && BaseFolder.endsWith(QDir::separator()))
         BaseFolder.chop(1);
+    loadJointModels();
 }
 
 void TFormGlavn::FormResize()

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPoint>
+#include <QVector4D>
 #include <memory>
 
 #include "calculationsession.h"
@@ -14,6 +16,7 @@ class QMenuBar;
 class QAction;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 class QWidget;
 class Database;
 class RecordSet;
@@ -24,11 +27,14 @@ class Tab3D;
 class TabReport;
 class TabDatabase;
 class TabCritical;
+class TspSkinSaveDialog;
 
 class TFormGlavn : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TFormGlavn(QWidget* parent = nullptr);
+    /// `messages` replaces the message dialogs from the start (tests pass a recorder, so even the
+    /// messages of the window's creation are recorded).
+    explicit TFormGlavn(QWidget* parent = nullptr, std::unique_ptr<MessageService> messages = {});
     ~TFormGlavn() override;
 
     /// The message component every message goes through; tests put a recorder in its place.
@@ -49,6 +55,12 @@ public:
     QList<TPointInterseption> PointsCross;
     QList<TPointInterseption> PointsResUgol;
     QList<TPointInterseption> PointsLineN;
+    // The 3D joint's mouse state (viewer pixels, Y downward) and the rotation's driving angle.
+    QPoint mouseLast;
+    int mouseDx = 0;
+    int mouseDy = 0;
+    QVector4D mousePressPoint;
+    double Alfa3D = 0; // radians, for the W2 readout
 
     // ---- database: the connection and the five record sets, open from the connect on ----
     std::unique_ptr<Database> ADOConnection;
@@ -74,6 +86,8 @@ public:
     Tab3D* ЗDмодель = nullptr;
     TabReport* Отчёт = nullptr;
     TabDatabase* БазаИсхДанных = nullptr;
+    QTimer* GLCadencer1 = nullptr;
+    TspSkinSaveDialog* SaveDialogWord = nullptr;
 
     // ---- window handlers ----
     void FormCreate();
@@ -106,6 +120,27 @@ public:
     void NE_Betta1_Вар1Change();
     /// Joint 1's component angles handed to the 3D model at the end of the angles handler.
     void JointAnglesTo3D();
+    void N_vid_sverhuClick();
+    void N_vid_sbokuClick();
+    void N_vid_3DClick();
+    void N_polosa2Click();
+    /// The world point under the viewer pixel (X, Y) on the plane Z = Scene's Z (fourth value 0).
+    QVector4D MouseWorldPos(int X, int Y) const;
+    void GLSceneViewer1MouseDown(int X, int Y);
+    void GLSceneViewer1MouseMove(Qt::MouseButtons buttons, int X, int Y);
+    /// Zooms by 1.1^(wheelDelta / 150): 120 (away from the user) backs the camera off.
+    void FormMouseWheel(int wheelDelta);
+    void GLCadencer1Progress();
+    void ЗDмодельShow();
+    void ВращениеClick();
+    void СтопВращенияClick();
+    void Timer3DTimer();
+    void Timer3DрасчётTimer();
+
+    // ---- report (handlers_report.cpp) ----
+    /// Whether the document writer can be used.
+    bool WordInstalled() const;
+    void SpeedButton1Click();
 
     /// The two-line message of the database handlers: `first` + CR + "Не найден файл базы: " + file.
     QString databaseMessage(const QString& first) const;
@@ -117,6 +152,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void buildMenus();
@@ -126,6 +162,13 @@ private:
     void wireAnglesHandlers();   // handlers_angles.cpp
     void wireVelocityHandlers(); // handlers_velocity.cpp
     void wireCriticalHandlers(); // handlers_critical.cpp
+    void wire3DHandlers();       // handlers_3d.cpp
+    void loadJointModels();      // handlers_3d.cpp: the three meshes, once, in FormCreate
+    void writeRotationResetTexts();
+    void wireReportHandlers(); // handlers_report.cpp
+    /// Shows the inner tab `page` and takes its picture for the report (also onto the clipboard).
+    QImage reportPicture(int page);
+    void openReport(const QString& file) const;
     void createDataAccess();     // connect.cpp: the connection and record sets, closed
     void wireDatabaseHandlers(); // connect.cpp
     void openDataAccess();       // connect.cpp: opens the file, the record sets and fills the list

@@ -1,10 +1,15 @@
 #pragma once
-// The tab "3D": the joint's readouts and rotation controls beside the scene's viewer.
+// The tab "3D": the joint's readouts and rotation controls beside the scene's viewer, with the
+// chart of the driven speed over the viewer's top-left corner.
 
 #include <QWidget>
 
+class GLSceneViewer;
+class JointScene;
+class QChartView;
 class QGroupBox;
 class QLabel;
+class QLineSeries;
 class QPushButton;
 class QTimer;
 
@@ -24,5 +29,17 @@ public:
     QPushButton* СтопВращения = nullptr;
     QTimer* Timer3D = nullptr;
     QTimer* Timer3Dрасчёт = nullptr;
-    QWidget* ViewerArea = nullptr; // where the scene's viewer sits, right-aligned, 999 x 693
+    /// The joint's scene, owned with the viewer (it lives exactly as long as the viewer drawing it).
+    JointScene* GLScene1 = nullptr;
+    GLSceneViewer* GLSceneViewer1 = nullptr; // 999 x 693, right-aligned
+    QChartView* Chart1 = nullptr;
+    QLineSeries* SeriesW2отW1 = nullptr;
+    QLineSeries* SeriesW1 = nullptr;
+
+signals:
+    /// The tab became visible (also when the report switches to it).
+    void shown();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

@@ -1,6 +1,24 @@
 #include "tabreport.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "pictures.h"
+#include "widgets.h"
+
 TabReport::TabReport(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Отчёт"));
+    StaticText25 = makeLabel(this, QStringLiteral("StaticText25"), QStringLiteral("Заголовок отчёта:"), 535,
+                             69, pixelFont(21));
+    ПримечаниеВывода = new QLineEdit(QStringLiteral("Отчёт о............"), this);
+    ПримечаниеВывода->setObjectName(QStringLiteral("ПримечаниеВывода"));
+    ПримечаниеВывода->setFont(pixelFont(19));
+    ПримечаниеВывода->setStyleSheet(QStringLiteral("color: black;"));
+    ПримечаниеВывода->setGeometry(1, 104, 1223, 29);
+    SpeedButton1 = makeButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Сохранить в  Word"), 408,
+                              187, 377, 110, pixelFont(27));
+    SpeedButton1->setIcon(QIcon(pictureIcon(QStringLiteral("icon_save"), 64)));
+    SpeedButton1->setIconSize(QSize(64, 64));
 }

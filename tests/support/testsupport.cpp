@@ -25,6 +25,10 @@ RuntimeFolder::RuntimeFolder(bool withDatabase)
     QDir root(m_dir.path());
     root.mkpath(QStringLiteral("Data"));
     root.mkpath(QStringLiteral("3Dмодели"));
+    for (const QString& name : {QStringLiteral("FlanM_VilkaKV.stl"), QStringLiteral("VilkaKV.stl"),
+                                QStringLiteral("KrestovinaKV.stl")})
+        QFile::copy(QStringLiteral(KARDVAL_SOURCE_DIR "/data/models/") + name,
+                    root.filePath(QStringLiteral("3Dмодели/") + name));
     for (const QString& name :
          {QStringLiteral("Схема замеров частичная.jpg"), QStringLiteral("Схема замеров полная.jpg")})
         QFile::copy(QStringLiteral(KARDVAL_RUNTIME_DIR "/Data/") + name,
@@ -54,10 +58,9 @@ void RuntimeFolder::exec(const QStringList& statements) const
 WindowFixture::WindowFixture(const RuntimeFolder& folder)
 {
     QDir::setCurrent(folder.path());
-    window = std::make_unique<TFormGlavn>();
     auto recorder = std::make_unique<RecordingMessageService>();
     messages = recorder.get();
-    window->setMessageService(std::move(recorder));
+    window = std::make_unique<TFormGlavn>(nullptr, std::move(recorder));
 }
 
 WindowFixture::~WindowFixture()
@@ -83,6 +86,8 @@ void initTestEnvironment()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     QStandardPaths::setTestModeEnabled(true);
+    // A written report is not handed to the desktop's viewer.
+    qputenv("KARDVAL_NO_OPEN", "1");
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     installFonts();
 }

@@ -41,7 +41,7 @@ public:
 };
 
 /// A temporary folder laid out as the program's runtime folder: Data/DB_KardVal.mdb made from the
-/// built-in seed (unless withDatabase is false) and the two scheme pictures.
+/// built-in seed (unless withDatabase is false), the two scheme pictures and the three joint models.
 class RuntimeFolder {
 public:
     explicit RuntimeFolder(bool withDatabase = true);

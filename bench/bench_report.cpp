@@ -1,0 +1,83 @@
+// Time of a whole report: the four tab pictures taken, the document put together and written, as
+// the button does it (the file dialog answered in place). Run by hand under a display:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" <build>/bin/bench_report [repetitions]
+// Prints the minimum and the median in milliseconds and the document's size. Target: under 1.5 s.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "UnitGlavn.h"
+#include "consolemessages.h"
+#include "database.h"
+#include "savedialog.h"
+#include "startup.h"
+#include "tabinput.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("KARDVAL_NO_OPEN", "1");
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    installFonts();
+    const int repetitions = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
+
+    QTemporaryDir dir;
+    QDir root(dir.path());
+    root.mkpath(QStringLiteral("Data"));
+    root.mkpath(QStringLiteral("3Dмодели"));
+    for (const char* model : {"FlanM_VilkaKV.stl", "VilkaKV.stl", "KrestovinaKV.stl"})
+        QFile::copy(QStringLiteral(KARDVAL_SOURCE_DIR "/data/models/") + QString::fromLatin1(model),
+                    root.filePath(QStringLiteral("3Dмодели/") + QString::fromLatin1(model)));
+    QString error;
+    if (!Database::createFromSeed(root.filePath(QStringLiteral("Data/DB_KardVal.mdb")), databasePassword(),
+                                  Database::builtInSeed(), &error)) {
+        std::fprintf(stderr, "cannot create the database: %s\n", qPrintable(error));
+        return 1;
+    }
+    QDir::setCurrent(dir.path());
+
+    auto messages = std::make_unique<ConsoleMessages>();
+    ConsoleMessages* said = messages.get();
+    TFormGlavn window(nullptr, std::move(messages));
+    window.ПодлючитьсяClick();
+    window.Вар1Ввод->ComboBox_Данные->setCurrentIndex(0);
+    window.РасчитатьУгВар1Click();
+    window.РасчитатьСкорУскВар1Click();
+    window.show();
+    QApplication::processEvents();
+    if (said->count > 0)
+        return 1;
+
+    const QString file = root.filePath(QStringLiteral("report.docx"));
+    window.SaveDialogWord->answer = [&file](TspSkinSaveDialog& d) {
+        d.FileName = file;
+        return true;
+    };
+    std::vector<double> ms;
+    for (int k = 0; k < repetitions; ++k) {
+        QElapsedTimer timer;
+        timer.start();
+        window.SpeedButton1Click();
+        ms.push_back(timer.nsecsElapsed() / 1e6);
+        QApplication::processEvents();
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("report (.docx, four pictures), %d repetitions: min %.0f ms, median %.0f ms, max %.0f ms"
+                " (target under 1500 ms); document %.0f KiB\n",
+                repetitions, ms.front(), ms[ms.size() / 2], ms.back(), QFileInfo(file).size() / 1024.0);
+    window.hide();
+    QDir::setCurrent(QDir::tempPath());
+    return said->count > 0 ? 1 : 0;
+}

@@ -1,0 +1,101 @@
+// The tab "Отчёт": the title, pictures of the first four tabs, the 3D readouts and the date written
+// into a document under the name the user chooses.
+#include <QClipboard>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QUrl>
+
+#include "UnitGlavn.h"
+#include "glsceneviewer.h"
+#include "report.h"
+#include "savedialog.h"
+#include "tab3d.h"
+#include "tabreport.h"
+
+void TFormGlavn::wireReportHandlers()
+{
+    connect(Отчёт->SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    SaveDialogWord = new TspSkinSaveDialog(this);
+    SaveDialogWord->setObjectName(QStringLiteral("SaveDialogWord"));
+    SaveDialogWord->Title = QStringLiteral("Сохранить в файл Word");
+    // The legacy binary format needs the word processor itself; its own open format does not.
+    SaveDialogWord->Filters = {QStringLiteral("*.docx"), QStringLiteral("*.pdf")};
+    SaveDialogWord->FilterIndex = 1;
+    const QString d = QStringLiteral("D:\\");
+    SaveDialogWord->InitialDir =
+        QDir(d).exists() ? d : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+bool TFormGlavn::WordInstalled() const
+{
+    return ReportWriterAvailable();
+}
+
+QImage TFormGlavn::reportPicture(int page)
+{
+    ЗакладкиВар1->setCurrentIndex(page);
+    QImage picture;
+    if (ЗакладкиВар1->currentWidget() == ЗDмодель) {
+        // An off-screen window shows no tab, so its show event is run here as showing it would.
+        if (!ЗDмодель->isVisible())
+            ЗDмодельShow();
+        picture = ЗDмодель->GLSceneViewer1->CreateSnapShotImage();
+    } else {
+        picture = centralWidget()->grab().toImage();
+    }
+    picture = picture.convertToFormat(QImage::Format_RGB888);
+    QGuiApplication::clipboard()->setImage(picture);
+    return picture;
+}
+
+void TFormGlavn::SpeedButton1Click()
+{
+    if (!WordInstalled()) {
+        Message_Glav().show(QStringLiteral("Не установлен MS Word。"));
+        return;
+    }
+    if (!SaveDialogWord->Execute(this))
+        return;
+    const QString file = SaveDialogWord->FileName;
+    // Replacing a user's file is asked first; "No" leaves it as it was.
+    if (QFileInfo::exists(file)
+        && !Message_Glav().confirm(
+            QStringLiteral("Файл \"%1\" уже существует.\rЗаменить его?").arg(QDir::toNativeSeparators(file))))
+        return;
+
+    std::vector<QImage> pictures;
+    for (int page = 0; page <= 3; ++page)
+        pictures.push_back(reportPicture(page));
+    const Tab3D* tab = ЗDмодель;
+    const QStringList lines{tab->Bv13D->text(), tab->Bh13D->text(), tab->SolidAngleBa3D->text(),
+                            tab->W13D->text(), tab->W23D->text()};
+    const ReportDocument doc = BuildReport(Отчёт->ПримечаниеВывода->text(), pictures, lines,
+                                           QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    QString error;
+    const bool pdf = QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+    if (!(pdf ? WritePdf(doc, file, &error) : WriteDocx(doc, file, &error))) {
+        Message_Glav().show(error, MessageService::Type::Error);
+        return;
+    }
+    openReport(file);
+}
+
+void TFormGlavn::openReport(const QString& file) const
+{
+    // The document is shown in the desktop's application for its type, as a word processor would
+    // be left showing it; where none opens it, the saved file is all there is to it.
+    const bool wanted = QSettings().value(QStringLiteral("Report/OpenAfterSave"), true).toBool()
+                        && qEnvironmentVariableIsEmpty("KARDVAL_NO_OPEN");
+    if (wanted)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}

@@ -1,0 +1,32 @@
+#include "savedialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+bool TspSkinSaveDialog::Execute(QWidget* parent)
+{
+    bool chosen = false;
+    if (answer) {
+        chosen = answer(*this);
+    } else {
+        QFileDialog dialog(parent, Title, InitialDir);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // The window asks about an existing file itself, through its message service.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setNameFilters(Filters);
+        if (FilterIndex >= 1 && FilterIndex <= Filters.size())
+            dialog.selectNameFilter(Filters.at(FilterIndex - 1));
+        chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+        if (chosen) {
+            FileName = dialog.selectedFiles().constFirst();
+            FilterIndex = int(Filters.indexOf(dialog.selectedNameFilter())) + 1;
+        }
+    }
+    if (!chosen)
+        return false;
+    // A name typed without an extension takes the chosen filter's ("*.docx" gives ".docx").
+    if (QFileInfo(FileName).suffix().isEmpty() && FilterIndex >= 1 && FilterIndex <= Filters.size())
+        FileName += Filters.at(FilterIndex - 1).mid(1);
+    return true;
+}

@@ -1,0 +1,291 @@
+// The 3D tab in the main window: the joint's models, views, mouse and wheel, the hand-overs of the
+// angles calculation, the frame-rate caption and the rotation with its readouts.
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+#include <cmath>
+
+#include "UnitGlavn.h"
+#include "glsceneviewer.h"
+#include "jointscene.h"
+#include "numericedit.h"
+#include "support/near.h"
+#include "tab3d.h"
+#include "tabinput.h"
+#include "tabvelocity.h"
+#include "testsupport.h"
+
+namespace {
+
+const QString kNoVelocity =
+    QStringLiteral("Вы не произвели расчёт угловой скорости и ускорения на предыдущей вкладке.");
+
+/// The window over a runtime folder, connected, with the first data set chosen (its values are not
+/// loaded: the tests set what they use).
+struct Joint3D {
+    explicit Joint3D(const RuntimeFolder& folder) : fx(folder)
+    {
+        w = fx.window.get();
+        tab = w->ЗDмодель;
+        scene = tab->GLScene1;
+        if (!fx.connectDatabase())
+            qFatal("the test database did not connect");
+        const QSignalBlocker quiet(w->Вар1Ввод->ComboBox_Данные);
+        w->Вар1Ввод->ComboBox_Данные->setCurrentIndex(0);
+    }
+
+    void velocityRun(double betta1, double n)
+    {
+        TabVvod* in = w->Вар1Ввод;
+        in->NE_Betta1_Вар1->setValue(betta1);
+        in->NE_nMax->setValue(n);
+        in->NE_Al_до->setValue(180);
+        in->NE_ШагУгла->setValue(5);
+        w->РасчитатьСкорУскВар1Click();
+    }
+
+    /// The viewer's picture, drawn with the window shown on the 3D tab.
+    QImage picture()
+    {
+        w->show();
+        w->ЗакладкиВар1->setCurrentWidget(tab);
+        QCoreApplication::processEvents();
+        return tab->GLSceneViewer1->CreateSnapShotImage();
+    }
+
+    WindowFixture fx;
+    TFormGlavn* w = nullptr;
+    Tab3D* tab = nullptr;
+    JointScene* scene = nullptr;
+};
+
+const QColor kBackground(35, 35, 65);
+
+/// Pixels of the picture that are not the background.
+int jointPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) != kBackground;
+    return n;
+}
+
+} // namespace
+
+class TestJoint3D : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { initTestEnvironment(); }
+
+    void viewerDrawsTheJoint()
+    {
+        RuntimeFolder folder;
+        Joint3D j(folder);
+        QVERIFY2(j.fx.messages->messages.isEmpty(), qPrintable(j.fx.messages->texts().join('|')));
+        for (SceneObject* part : {j.scene->FlanM_VilkaKV, j.scene->VilkaKV, j.scene->Krestovina})
+            QVERIFY2(!part->mesh().isEmpty(), qPrintable(part->name()));
+
+        const QImage side = j.picture();
+        QCOMPARE(side.size(), QSize(999, 693));
+        // The cross sits at the origin, in the middle of the picture; the corners show the ground.
+        QVERIFY(side.pixelColor(499, 346) != kBackground);
+        QCOMPARE(side.pixelColor(5, 688), kBackground);
+        const int sidePixels = jointPixels(side);
+
+        // From above the joint shows another outline; zoomed in it covers more of the picture.
+        j.w->N_vid_sverhuClick();
+        const QImage above = j.picture();
+        QVERIFY(above != side);
+        j.w->FormMouseWheel(-120 * 8);
+        QVERIFY(jointPixels(j.picture()) > 2 * sidePixels);
+    }
+
+    void missingOrBrokenModel_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content"); // empty: the file is missing
+        QTest::addColumn<QList<bool>>("loaded"); // flange yoke, driven yoke, cross
+
+        QTest::newRow("flange yoke missing")
+            << "FlanM_VilkaKV.stl" << QByteArray() << QList<bool>{false, false, false};
+        QTest::newRow("cross missing")
+            << "KrestovinaKV.stl" << QByteArray() << QList<bool>{true, true, false};
+        QTest::newRow("driven yoke garbage")
+            << "VilkaKV.stl" << QByteArray("solid x\nfacet normal 0 0 nonsense\n")
+            << QList<bool>{true, false, false};
+    }
+
+    // One error naming the file; the models after it are not loaded; the window goes on working.
+    void missingOrBrokenModel()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QList<bool>, loaded);
+
+        RuntimeFolder folder;
+        const QString path = folder.path() + QStringLiteral("/3Dмодели/") + file;
+        QFile::remove(path);
+        if (!content.isEmpty()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        Joint3D j(folder);
+        QCOMPARE(j.fx.messages->messages.size(), 1);
+        QCOMPARE(j.fx.messages->messages[0].type, MessageService::Type::Error);
+        QVERIFY2(j.fx.messages->messages[0].text.contains(file), qPrintable(j.fx.messages->messages[0].text));
+        const QList<bool> got{!j.scene->FlanM_VilkaKV->mesh().isEmpty(), !j.scene->VilkaKV->mesh().isEmpty(),
+                              !j.scene->Krestovina->mesh().isEmpty()};
+        QCOMPARE(got, loaded);
+
+        j.fx.messages->clear();
+        j.w->N_vid_3DClick();
+        j.w->Timer3DTimer();
+        QCOMPARE(j.scene->FlanM_VilkaKV->PitchAngle(), 1.0f);
+        QCOMPARE(j.picture().size(), QSize(999, 693));
+        QCOMPARE(j.fx.messages->texts(), QStringList{kNoVelocity}); // the tab's own note on showing
+    }
+
+    void frameRateCaption()
+    {
+        RuntimeFolder folder;
+        Joint3D j(folder);
+        const int index = j.w->ЗакладкиВар1->indexOf(j.tab);
+        QCOMPARE(j.w->ЗакладкиВар1->tabText(index), QStringLiteral("3D"));
+        QVERIFY(j.w->GLCadencer1->isActive());
+        QCOMPARE(j.w->GLCadencer1->interval(), 1000);
+        j.picture();
+        j.w->GLCadencer1Progress();
+        const QString caption = j.w->ЗакладкиВар1->tabText(index);
+        QVERIFY2(QRegularExpression(QStringLiteral("^3D = \\d+,\\d FPS$")).match(caption).hasMatch(),
+                 qPrintable(caption));
+    }
+
+    // The joint-angle field turns the driven yoke's group; the angles run hands joint 1's components
+    // to the driven yoke's group and the cross.
+    void jointAngles()
+    {
+        RuntimeFolder folder;
+        Joint3D j(folder);
+        SceneObject* group = j.scene->GLVilkaKV;
+        j.w->Вар1Ввод->NE_Betta1_Вар1->setValue(30);
+        QCOMPARE(group->TurnAngle(), 30.0f);
+        const QVector3D direction = group->direction();
+        j.w->Вар1Ввод->NE_Betta1_Вар1->setValue(30);
+        QCOMPARE(group->direction(), direction);
+
+        j.w->session.anglesState.B1v = 3.5;
+        j.w->session.anglesState.B1h = -2.25;
+        j.w->JointAnglesTo3D();
+        QCOMPARE(group->RollAngle(), 3.5f);
+        QCOMPARE(group->TurnAngle(), -2.25f);
+        QCOMPARE(j.scene->Krestovina->RollAngle(), 3.5f);
+        QCOMPARE(j.scene->Krestovina->TurnAngle(), -2.25f);
+    }
+
+    void viewsMouseAndWheel()
+    {
+        RuntimeFolder folder;
+        Joint3D j(folder);
+        SceneObject* scene = j.scene->Scene;
+        Camera* camera = j.scene->GLCamera1;
+
+        // The first move measures from (0, 0): with the left button down the scene turns at once,
+        // its stored angles untouched; "Вид сбоку" brings it back.
+        j.w->GLSceneViewer1MouseMove(Qt::LeftButton, 30, 20);
+        QCOMPARE(j.w->mouseDx, -30);
+        QCOMPARE(j.w->mouseDy, -20);
+        QVERIFY(scene->direction() != QVector3D(0, 0, 1));
+        QCOMPARE(scene->PitchAngle(), 0.0f);
+        j.w->N_vid_sbokuClick();
+        QCOMPARE(scene->direction(), QVector3D(0, 0, 1));
+        QCOMPARE(scene->up(), QVector3D(0, 1, 0));
+
+        // The middle button shifts by k = 0.48 units a pixel at the start distance.
+        j.w->GLSceneViewer1MouseMove(Qt::MiddleButton, 40, 20); // dx = -10, dy = 0
+        QCOMPARE_NEAR(scene->position().x(), 10 * 0.48, 1e-4);
+        QCOMPARE_NEAR(scene->position().y(), 0, 1e-6);
+        j.w->GLSceneViewer1MouseMove(Qt::NoButton, 0, 0);
+        QCOMPARE_NEAR(scene->position().x(), 10 * 0.48, 1e-4);
+
+        // A press at the viewer's centre with the scene back at the origin marks the origin, within
+        // the half pixel the centre lies off the pixel grid (one pixel spans 2·600·346.5/165/693 = 3.6
+        // units on that plane).
+        scene->setPosition(QVector3D());
+        j.w->GLSceneViewer1MouseDown(999 / 2, 693 / 2);
+        QCOMPARE_NEAR(j.w->mousePressPoint.x(), 0, 1.9);
+        QCOMPARE_NEAR(j.w->mousePressPoint.y(), 0, 1.9);
+        QCOMPARE_NEAR(j.w->mousePressPoint.z(), 0, 1e-4);
+        QCOMPARE(j.w->mousePressPoint.w(), 0.0f);
+
+        // One notch away from the user backs the camera off by 1.1^(120/150).
+        j.w->FormMouseWheel(120);
+        QCOMPARE_NEAR(camera->DistanceToTarget(), 647.5382071793346, 1e-3); // 600 · 1.0792
+        j.w->FormMouseWheel(-120);
+        QCOMPARE_NEAR(camera->DistanceToTarget(), 600, 1e-3);
+    }
+
+    void rotation()
+    {
+        RuntimeFolder folder;
+        Joint3D j(folder);
+        Tab3D* tab = j.tab;
+
+        // No velocity run yet: the tab says so each time it is shown.
+        j.w->ЗDмодельShow();
+        QCOMPARE(j.fx.messages->texts(), QStringList{kNoVelocity});
+        QCOMPARE(j.fx.messages->messages[0].type, MessageService::Type::Error);
+        QCOMPARE(tab->W13D->text(), QStringLiteral("W1="));
+
+        j.velocityRun(10, 3000);
+        j.fx.messages->clear();
+        j.w->ЗDмодельShow();
+        QVERIFY(j.fx.messages->messages.isEmpty());
+        QCOMPARE(tab->W13D->text(), QStringLiteral("W1=0"));
+        QCOMPARE(tab->ПроцентW1W2->text(), QStringLiteral("% W1 от W2=0"));
+
+        tab->Вращение->click();
+        QVERIFY(tab->Timer3D->isActive() && tab->Timer3Dрасчёт->isActive());
+        QCOMPARE(tab->W13D->text(), QStringLiteral("W1=314,159 rad/s"));
+        // First readout one step on from the start step: 10 degrees. /usr/bin/python3:
+        // W1 cos B / (1 − sin²B cos²α) = 318.70688608306494, 101.44755263509073 % of W1.
+        j.w->Timer3DрасчётTimer();
+        QCOMPARE(tab->W23D->text(), QStringLiteral("W2=318,707 rad/s"));
+        QCOMPARE(tab->ПроцентW1W2->text(), QStringLiteral("% W1 от W2=101,448%"));
+        QCOMPARE(tab->SeriesW2отW1->count(), 3);
+        QCOMPARE_NEAR(tab->SeriesW2отW1->at(1).y(), 318.70688608306494, 1e-9);
+        j.w->Timer3DрасчётTimer();
+        QCOMPARE(tab->SeriesW1->count(), 2);
+        QCOMPARE(tab->SeriesW1->at(1), QPointF(3000 * M_PI / 30, 3000 * M_PI / 30));
+
+        // 181 ticks: the driving parts stand at -179 degrees, the cross rocked back to -1/7.
+        for (int i = 0; i < 181; ++i)
+            j.w->Timer3DTimer();
+        QCOMPARE(j.scene->GLKrestovina->PitchAngle(), -179.0f);
+        QCOMPARE(j.scene->FlanM_VilkaKV->PitchAngle(), -179.0f);
+        QCOMPARE_NEAR(j.scene->Krestovina->RollAngle(), -1.0 / 7, 1e-5);
+        QCOMPARE_NEAR(j.scene->VilkaKV->PitchAngle(), -89.0, 1e-4); // Bres1 0: g − 90 ... g + 90
+
+        // An angles run stops the rotation and resets the readouts; the parts stay where they are.
+        j.w->Вар1Ввод->NE_Betta2_Вар1->setValue(2);
+        j.w->РасчитатьУгВар1Click();
+        QVERIFY(!tab->Timer3D->isActive() && !tab->Timer3Dрасчёт->isActive());
+        QCOMPARE(tab->W23D->text(), QStringLiteral("W2=0"));
+        QCOMPARE(j.scene->GLKrestovina->PitchAngle(), -179.0f);
+
+        tab->Вращение->click();
+        tab->СтопВращения->click();
+        QVERIFY(!tab->Timer3D->isActive() && !tab->Timer3Dрасчёт->isActive());
+        QCOMPARE(tab->W13D->text(), QStringLiteral("W1=0"));
+    }
+};
+
+QTEST_MAIN(TestJoint3D)
+#include "tst_joint3d.moc"

@@ -1,0 +1,189 @@
+// The tab "Отчёт" in the main window: its controls and the whole report written from the window.
+#include <QClipboard>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <zip.h>
+
+#include "UnitGlavn.h"
+#include "savedialog.h"
+#include "tab3d.h"
+#include "tabinput.h"
+#include "tabreport.h"
+#include "testsupport.h"
+
+namespace {
+
+const QString kNoVelocity =
+    QStringLiteral("Вы не произвели расчёт угловой скорости и ускорения на предыдущей вкладке.");
+
+/// The text of word/document.xml's paragraphs, read with the test's own zip reader.
+QStringList documentTexts(const QString& path)
+{
+    int err = 0;
+    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
+    if (!za)
+        return {QStringLiteral("<no zip>")};
+    zip_stat_t st;
+    zip_stat(za, "word/document.xml", 0, &st);
+    QByteArray xml(qsizetype(st.size), Qt::Uninitialized);
+    zip_file_t* f = zip_fopen(za, "word/document.xml", 0);
+    zip_fread(f, xml.data(), st.size);
+    zip_fclose(f);
+    zip_close(za);
+    QStringList texts;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("p"))
+            texts.append(QString());
+        else if (r.isStartElement() && r.name() == QLatin1String("t"))
+            texts.last() += r.readElementText();
+    }
+    return texts;
+}
+
+struct ReportWindow {
+    explicit ReportWindow(const RuntimeFolder& folder) : fx(folder)
+    {
+        w = fx.window.get();
+        if (!fx.connectDatabase())
+            qFatal("the test database did not connect");
+        w->ЗакладкиВар1->setCurrentWidget(w->Отчёт);
+    }
+
+    /// Presses the button with the dialog answering `file` (cancel when empty) and filter `filter`.
+    void report(const QString& file, int filter = 1)
+    {
+        w->SaveDialogWord->answer = [file, filter](TspSkinSaveDialog& d) {
+            d.FileName = file;
+            d.FilterIndex = filter;
+            return !file.isEmpty();
+        };
+        fx.messages->clear();
+        w->Отчёт->SpeedButton1->click();
+    }
+
+    WindowFixture fx;
+    TFormGlavn* w = nullptr;
+};
+
+} // namespace
+
+class TestReportTab : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { initTestEnvironment(); }
+
+    void controls()
+    {
+        RuntimeFolder folder;
+        ReportWindow r(folder);
+        TabReport* tab = r.w->Отчёт;
+        QCOMPARE(tab->StaticText25->text(), QStringLiteral("Заголовок отчёта:"));
+        QCOMPARE(tab->StaticText25->pos(), QPoint(535, 69));
+        QCOMPARE(tab->ПримечаниеВывода->text(), QStringLiteral("Отчёт о............"));
+        QCOMPARE(tab->ПримечаниеВывода->geometry(), QRect(1, 104, 1223, 29));
+        QCOMPARE(tab->SpeedButton1->text(), QStringLiteral("Сохранить в  Word"));
+        QCOMPARE(tab->SpeedButton1->geometry(), QRect(408, 187, 377, 110));
+        QCOMPARE(r.w->SaveDialogWord->Title, QStringLiteral("Сохранить в файл Word"));
+        QCOMPARE(r.w->SaveDialogWord->Filters, (QStringList{"*.docx", "*.pdf"}));
+        QVERIFY(r.w->WordInstalled());
+    }
+
+    // Nothing calculated: the report still runs, the 3D tab's note comes up in its middle, the five
+    // lines are the design texts, and the window is left on the 3D tab.
+    void wholeReportWithoutCalculation()
+    {
+        RuntimeFolder folder;
+        ReportWindow r(folder);
+        QTemporaryDir out;
+        r.w->Отчёт->ПримечаниеВывода->setText(QStringLiteral("Отчёт <1> & \"вал\""));
+        r.report(out.filePath(QStringLiteral("отчёт")));
+
+        QCOMPARE(r.fx.messages->texts(), QStringList{kNoVelocity});
+        const QString file = out.filePath(QStringLiteral("отчёт.docx")); // the filter's extension added
+        QVERIFY(QFile::exists(file));
+        const QString date =
+            QLocale(QLocale::Russian, QLocale::Russia).toString(QDate::currentDate(), QLocale::ShortFormat);
+        QVERIFY(date.contains(QLatin1Char('.')));
+        QCOMPARE(documentTexts(file),
+                 (QStringList{"", "Отчёт <1> & \"вал\"", "", "", "", "", "B1v=", "B1h=", "Solid angle Ba=",
+                              "W1=", "W2=", QStringLiteral("日期： ") + date}));
+        QCOMPARE(r.w->ЗакладкиВар1->currentWidget(), r.w->ЗDмодель);
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(999, 693));
+
+        // A second press makes a second document.
+        r.report(out.filePath(QStringLiteral("второй.docx")));
+        QVERIFY(QFile::exists(out.filePath(QStringLiteral("второй.docx"))));
+        QVERIFY(QFile::exists(file));
+    }
+
+    // After a velocity run the show event writes the reset texts, and they are what the lines say.
+    void linesAfterVelocityRun()
+    {
+        RuntimeFolder folder;
+        ReportWindow r(folder);
+        r.w->Вар1Ввод->findChild<QComboBox*>(QStringLiteral("ComboBox_Данные"))->setCurrentIndex(0);
+        r.w->РасчитатьСкорУскВар1Click();
+        QTemporaryDir out;
+        r.report(out.filePath(QStringLiteral("r.docx")));
+        QVERIFY(r.fx.messages->messages.isEmpty());
+        const QStringList texts = documentTexts(out.filePath(QStringLiteral("r.docx")));
+        QCOMPARE(texts.mid(9, 2), (QStringList{"W1=0", "W2=0"}));
+    }
+
+    void cancelOverwriteAndFailure()
+    {
+        RuntimeFolder folder;
+        ReportWindow r(folder);
+        QTemporaryDir out;
+
+        // Cancel: nothing happens, not even a tab change.
+        r.report(QString());
+        QCOMPARE(r.w->ЗакладкиВар1->currentWidget(), r.w->Отчёт);
+        QVERIFY(r.fx.messages->messages.isEmpty());
+
+        // An existing file is asked about; "No" keeps it byte for byte.
+        const QString file = out.filePath(QStringLiteral("old.docx"));
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the user's own file");
+        old.close();
+        r.fx.messages->confirmAnswer = false;
+        r.report(file);
+        QCOMPARE(r.fx.messages->questions.size(), 1);
+        QVERIFY(r.fx.messages->questions[0].contains(QStringLiteral("old.docx")));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the user's own file"));
+        old.close();
+        r.fx.messages->confirmAnswer = true;
+        r.report(file);
+        QCOMPARE(documentTexts(file).size(), 12);
+
+        // A folder that is not there: the cause in an error box and no file.
+        const QString nowhere = out.filePath(QStringLiteral("missing/r.docx"));
+        r.report(nowhere);
+        QCOMPARE(r.fx.messages->messages.last().type, MessageService::Type::Error);
+        QVERIFY(r.fx.messages->messages.last().text.contains(nowhere));
+        QVERIFY(!QFile::exists(nowhere));
+
+        // The PDF filter writes a PDF.
+        r.report(out.filePath(QStringLiteral("r")), 2);
+        QFile pdf(out.filePath(QStringLiteral("r.pdf")));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
+};
+
+QTEST_MAIN(TestReportTab)
+#include "tst_reporttab.moc"
