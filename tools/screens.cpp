@@ -1,5 +1,6 @@
 // Writes pictures of the main window into a folder, for the documentation: the start state, then
-// each inner tab after connecting and running the calculations on the first stored data set.
+// each inner tab after connecting and running the calculations on the first stored data set, and the
+// report of that state (report.docx).
 // Usage: kardval-screens RUNTIME_FOLDER OUTPUT_FOLDER (the runtime folder holds Data/DB_KardVal.mdb).
 #include <QApplication>
 #include <QComboBox>
@@ -9,7 +10,9 @@
 #include <cstdio>
 
 #include "UnitGlavn.h"
+#include "savedialog.h"
 #include "startup.h"
+#include "tab3d.h"
 
 namespace {
 class SilentMessages : public MessageService {
@@ -56,8 +59,26 @@ int main(int argc, char* argv[])
     w.РасчитатьСкорУскВар1Click();
     for (int i = 1; i < w.ЗакладкиВар1->count(); ++i) {
         w.ЗакладкиВар1->setCurrentIndex(i);
+        if (w.ЗакладкиВар1->currentWidget() == static_cast<QWidget*>(w.ЗDмодель)) {
+            // As a user looks at the joint: closer, from the 3D view, turning for a few seconds.
+            w.FormMouseWheel(-120 * 16);
+            w.N_vid_3DClick();
+            w.ВращениеClick();
+            for (int tick = 0; tick < 40; ++tick) {
+                w.Timer3DTimer();
+                w.Timer3DрасчётTimer();
+            }
+            w.GLCadencer1Progress();
+        }
         save(w, out.filePath(QStringLiteral("tab%1.png").arg(i)));
     }
+    // The report of this state, beside the pictures.
+    w.SaveDialogWord->answer = [&out](TspSkinSaveDialog& d) {
+        d.FileName = out.filePath(QStringLiteral("report.docx"));
+        return true;
+    };
+    qputenv("KARDVAL_NO_OPEN", "1");
+    w.SpeedButton1Click();
     w.ЗакладкиГлавные->setCurrentIndex(1);
     w.Rash_Kritih_chastotuClick();
     save(w, out.filePath(QStringLiteral("critical.png")));
