@@ -3,6 +3,7 @@
 
 #include "database.h"
 #include "recordset.h"
+#include "sqlitestmt.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -81,16 +82,16 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("expectedCause");
-        QTest::newRow("missing file") << "missing" << Password << "not found";
+        QTest::newRow("missing file") << "missing" << Password << "не найден";
         QTest::newRow("wrong password") << "seeded"
                                         << "mirolvunez"
-                                        << "Wrong database password";
+                                        << "Неверный пароль";
         QTest::newRow("empty password") << "seeded"
                                         << ""
-                                        << "Wrong database password";
-        QTest::newRow("random bytes") << "random" << Password << "not a database";
-        QTest::newRow("unencrypted database") << "plain" << Password << "not a database";
-        QTest::newRow("a folder") << "folder" << Password << "Not a database file";
+                                        << "Неверный пароль";
+        QTest::newRow("random bytes") << "random" << Password << "не является базой данных";
+        QTest::newRow("unencrypted database") << "plain" << Password << "не является базой данных";
+        QTest::newRow("a folder") << "folder" << Password << "Это не файл базы данных";
     }
     void openFailures()
     {
@@ -175,7 +176,7 @@ private slots:
         const QByteArray before = fileHash(path);
         QString error;
         QVERIFY(!Database::createFromSeed(path, Password, Database::builtInSeed(), &error));
-        QVERIFY2(error.contains("exists"), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("уже существует")), qPrintable(error));
         QCOMPARE(fileHash(path), before);
     }
 
@@ -251,6 +252,28 @@ private slots:
 
     // Another program holding the file for a moment delays the open; holding it longer than the
     // wait makes the open fail with the lock as its cause.
+    // The engine's failures reach the user in Russian, saying what to do; a write that cannot
+    // create its journal names the folder.
+    void engineFailuresExplained()
+    {
+        Database db;
+        QVERIFY(db.open(m_seeded, Password));
+        const QString folder = QDir::toNativeSeparators(QFileInfo(m_seeded).absolutePath());
+        QVERIFY(storage::explainEngineCode(SQLITE_CANTOPEN, db.handle()).contains(folder));
+        QVERIFY(storage::explainEngineCode(SQLITE_BUSY, db.handle())
+                    .startsWith(QStringLiteral("Файл базы данных занят")));
+        try {
+            db.exec("INSERT INTO no_such_table VALUES (1)");
+            QFAIL("the statement must fail");
+        } catch (const StorageError& e) {
+            const QString text = QString::fromUtf8(e.what());
+            QVERIFY2(text.startsWith(QStringLiteral("Ошибка в запросе к базе данных. (")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("no such table")),
+                     qPrintable(text)); // the engine's words kept
+            QCOMPARE(e.code() & 0xff, SQLITE_ERROR);
+        }
+    }
+
     void lockedFile_data()
     {
         QTest::addColumn<int>("holdMs");
@@ -288,7 +311,9 @@ private slots:
         if (opens) {
             QVERIFY2(waited >= holdMs - 50, "open must have waited for the lock");
         } else {
-            QVERIFY2(error.contains("locked"), qPrintable(error));
+            QVERIFY2(error.contains(QStringLiteral("занят другой программой")), qPrintable(error));
+            QVERIFY2(error.contains("database is locked"),
+                     qPrintable(error)); // the engine's own words follow
             QVERIFY2(waited >= 4000, "the busy wait is about five seconds");
         }
     }

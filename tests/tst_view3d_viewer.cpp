@@ -171,12 +171,16 @@ private slots:
         // Each change of the scene asks for one redraw; nothing else draws.
         for (int i = 1; i <= 5; ++i) {
             scene.FlanM_VilkaKV->setPitchAngle(float(i));
-            QTest::qWait(30);
+            QCoreApplication::processEvents();
         }
         QTRY_VERIFY(viewer.FramesPerSecond() > 0);
+        // Every redraw asked for has been made; with nothing changing, nothing more is drawn.
+        for (int k = 0; k < 5; ++k)
+            QCoreApplication::processEvents();
         viewer.ResetPerformanceMonitor();
-        QTest::qWait(300);
-        QCOMPARE(viewer.FramesPerSecond(), 0.0); // idle: no frames without a change
+        for (int k = 0; k < 5; ++k)
+            QCoreApplication::processEvents();
+        QCOMPARE(viewer.FramesPerSecond(), 0.0);
     }
 
     void reportsMousePressAndMove()

@@ -253,6 +253,8 @@ bool TFormGlavn::runPermissibleAngle()
     try {
         if (!QueryMaxРезУгол->isActive())
             throw StorageError("Таблица допустимых углов не открыта");
+        // The curve as the file holds it now (another program may have edited it).
+        QueryMaxРезУгол->refresh();
         // The grid shows only the speed and the angle.
         QueryMaxРезУгол->setFieldVisible(QStringLiteral("ID"), false);
         tab->ПанельГрафиков->setVisible(true);

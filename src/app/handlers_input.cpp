@@ -14,6 +14,7 @@
 #include "recordset.h"
 #include "tabangles.h"
 #include "tabinput.h"
+#include "widgets.h"
 
 namespace {
 
@@ -90,7 +91,9 @@ void TFormGlavn::ComboBox_ДанныеChange()
     const QString text = Вар1Ввод->ComboBox_Данные->currentText();
     try {
         if (!Query_Данные->isActive())
-            throw StorageError("the data sets are not open");
+            throw StorageError("Наборы исходных данных не открыты");
+        // The file as it is now: another program may have changed a data set since the last look.
+        Query_Данные->refresh();
         // The first name in order that begins with the text; when none does, the current row stays.
         Query_Данные->Locate(QStringLiteral("Model"), text,
                              int(LocateOption::CaseInsensitive) | int(LocateOption::PartialKey));
@@ -111,13 +114,16 @@ void TFormGlavn::СохрВбазуИсхДанныеClick()
     }
     try {
         if (!Query_Данные->isActive())
-            throw StorageError("the data sets are not open");
+            throw StorageError("Наборы исходных данных не открыты");
         // Always a new row, even for a name already stored.
         Query_Данные->Insert();
         Query_Данные->setAsString(QStringLiteral("Model"), model);
         for (const DataSetField& pair : kDataSetFields)
             Query_Данные->setAsFloat(pair.column.toString(), (Вар1Ввод->*pair.field)->Value());
-        Query_Данные->Post();
+        {
+            const BusyCursor busy;
+            Query_Данные->Post();
+        }
         Message_Glav().show(QStringLiteral("Введено"));
     } catch (const std::exception& e) {
         // A started row stays pending: the navigator of the data-set grid can cancel it.

@@ -22,6 +22,8 @@
 #include "recordsetmodel.h"
 #include "tabinput.h"
 #include "tabvelocity.h"
+#include "velocitytable.h"
+#include "widgets.h"
 
 namespace {
 
@@ -101,17 +103,15 @@ void TFormGlavn::РасчитатьСкорУскВар1Click()
     const AngularVelocityResult r = CalcAngularVelocity(in);
 
     const QString failure = rewriteVelocityTable(r);
-    if (failure.isEmpty()) {
-        session.velocityState = {r.W1, r.Betta1Rad, r.UDivisor};
-        session.velocity.input = in;
-        session.velocity.result = r;
-    }
     for (SeriesBinding* b : bindings)
         b->setSuspended(false);
     if (!failure.isEmpty()) {
         Message_Glav().show(failure, MessageService::Type::Error);
         return;
     }
+    session.velocityState = {r.W1, r.Betta1Rad, r.UDivisor};
+    session.velocity.input = in;
+    session.velocity.result = r;
     showVelocityExtremes();
 }
 
@@ -121,36 +121,19 @@ QString TFormGlavn::rewriteVelocityTable(const AngularVelocityResult& r)
     // leaves the rows of the previous run, and the window's state with them.
     QString failure;
     try {
+        const BusyCursor busy; // a lock of another program is waited out for a few seconds
         QueryWE->setFieldVisible(QStringLiteral("ID"), false);
-        ADOConnection->beginTransaction();
-        {
-            // The grid and the charts are not told of each of the ~700 row changes: the reopen
-            // below shows them the finished table at once (per-row updates of a shown grid cost
-            // many times the writes themselves).
-            const QSignalBlocker quiet(QueryWE.get());
-            if (QueryWE->RecordCount() > 0)
-                QueryWE->setRecNo(1);
-            while (QueryWE->RecordCount() > 0)
-                QueryWE->Delete();
-            // The rows hold the values as the table keeps them (rounded to their patterns); the
-            // acceleration is written with its row.
-            for (const VelocityRow& row : r.rows) {
-                QueryWE->Append();
-                QueryWE->setAsFloat(QStringLiteral("Alfa"), row.Alfa);
-                QueryWE->setAsFloat(QStringLiteral("W"), row.W);
-                QueryWE->setAsFloat(QStringLiteral("Alfa2"), row.Alfa2);
-                QueryWE->setAsFloat(QStringLiteral("E"), row.E);
-                QueryWE->Post();
-            }
-        }
-        ADOConnection->commit();
+        const VelocityExtremes x = ReplaceVelocityTable(*ADOConnection, *QueryMaxWE, r.rows);
+        session.velocity.Wmax = x.Wmax;
+        session.velocity.Wmin = x.Wmin;
+        session.velocity.Emax = x.Emax;
+        session.velocity.Emin = x.Emin;
     } catch (const std::exception& e) {
-        ADOConnection->rollback();
         failure = QString::fromUtf8(e.what());
     }
     try {
         // The snapshot now shows the file: the new rows, or after a failure the rows the rollback
-        // kept. The grid follows the reopen.
+        // kept. The grid follows the reopen, the charts are drawn once from it.
         QueryWE->open();
     } catch (const std::exception& e) {
         if (failure.isEmpty())
@@ -163,27 +146,11 @@ void TFormGlavn::showVelocityExtremes()
 {
     TabVelocity* tab = Вар1РасчСкорУскор;
     VelocityRun& run = session.velocity;
-    // The extremes as the table holds them.
-    try {
-        auto aggregate = [this](const char* sql) {
-            QueryMaxWE->close();
-            QueryMaxWE->setSql(QString::fromLatin1(sql));
-            QueryMaxWE->open();
-            return QueryMaxWE->firstFieldAsFloat();
-        };
-        run.Wmax = aggregate("SELECT MAX(W)  FROM Tab_WE");
-        tab->MaxW->setText(QStringLiteral("Max W=") + extremeText(run.Wmax) + QStringLiteral(" rad/s"));
-        run.Wmin = aggregate("SELECT MIN(W)  FROM Tab_WE");
-        tab->MinW->setText(QStringLiteral("Min W=") + extremeText(run.Wmin) + QStringLiteral(" rad/s"));
-        run.Emax = aggregate("SELECT MAX(E)  FROM Tab_WE");
-        tab->MaxE->setText(QStringLiteral("Max E=") + extremeText(run.Emax) + QStringLiteral(" rad/s2"));
-        run.Emin = aggregate("SELECT MIN(E)  FROM Tab_WE");
-        tab->MinE->setText(QStringLiteral("Min E=") + extremeText(run.Emin) + QStringLiteral(" rad/s2"));
-    } catch (const std::exception& e) {
-        Message_Glav().show(QString::fromUtf8(e.what()), MessageService::Type::Error);
-        return;
-    }
-
+    // The extremes as the table held them when the run was written.
+    tab->MaxW->setText(QStringLiteral("Max W=") + extremeText(run.Wmax) + QStringLiteral(" rad/s"));
+    tab->MinW->setText(QStringLiteral("Min W=") + extremeText(run.Wmin) + QStringLiteral(" rad/s"));
+    tab->MaxE->setText(QStringLiteral("Max E=") + extremeText(run.Emax) + QStringLiteral(" rad/s2"));
+    tab->MinE->setText(QStringLiteral("Min E=") + extremeText(run.Emin) + QStringLiteral(" rad/s2"));
     run.U = NonUniformity(run.Wmax, run.Wmin, session.velocityState.UDivisor);
     run.fullCycle = FullCycle(run.Emax, run.Emin);
     run.done = true;

@@ -1,5 +1,6 @@
 #include "widgets.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -27,6 +28,16 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
     label->resize(std::max(label->width(), 640), label->height());
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
+}
+
+BusyCursor::BusyCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyCursor::~BusyCursor()
+{
+    QApplication::restoreOverrideCursor();
 }
 
 void setCaption(QLabel* label, const QString& text)

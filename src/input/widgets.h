@@ -15,6 +15,15 @@ QFont pixelFont(int pixels, bool bold = true, const QString& family = QStringLit
 /// A static text at (x, y) that grows with its text (room is left to its right; it takes no
 /// clicks); objectName = name.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, const QFont& font);
+/// The wait cursor for as long as it lives: shown while the program may wait for the database.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
 /// Sets a caption and widens the label when the text needs more room than it has.
 void setCaption(QLabel* label, const QString& text);
 /// A numeric field at (x, y, w, h), float with `decimals` digits (integer when decimals < 0),

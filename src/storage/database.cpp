@@ -51,17 +51,23 @@ int applyKey(sqlite3* db, const QString& password)
 
 QString describeOpenFailure(int rc, sqlite3* db)
 {
+    const QString engine = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    QString what;
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
-        return QStringLiteral("Wrong database password, or the file is not a database");
+        what = QStringLiteral("Неверный пароль базы данных, или файл не является базой данных");
+        break;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("The database file is locked by another program");
+        what = QStringLiteral("Файл базы данных занят другой программой. Повторите попытку позже");
+        break;
     case SQLITE_CANTOPEN:
-        return QStringLiteral("The database file cannot be opened");
+        what = QStringLiteral("Файл базы данных не удаётся открыть");
+        break;
     default:
-        return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        what = QStringLiteral("Ошибка базы данных");
     }
+    return what + QStringLiteral(" (") + engine + QLatin1Char(')');
 }
 
 // Data-set names sort as a reader expects: letter case ignored and Cyrillic in alphabetical order
@@ -97,12 +103,12 @@ bool Database::open(const QString& path, QString password, QString* error)
     const QFileInfo info(path);
     if (!info.exists()) {
         wipe(password);
-        setError(error, QStringLiteral("Database file not found: %1").arg(QDir::toNativeSeparators(path)));
+        setError(error, QStringLiteral("Файл базы данных не найден: %1").arg(QDir::toNativeSeparators(path)));
         return false;
     }
     if (!info.isFile()) {
         wipe(password);
-        setError(error, QStringLiteral("Not a database file: %1").arg(QDir::toNativeSeparators(path)));
+        setError(error, QStringLiteral("Это не файл базы данных: %1").arg(QDir::toNativeSeparators(path)));
         return false;
     }
 
@@ -123,7 +129,7 @@ bool Database::open(const QString& path, QString password, QString* error)
     wipe(password);
     if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {
         sqlite3_close_v2(db);
-        setError(error, QStringLiteral("The database file is write-protected"));
+        setError(error, QStringLiteral("Файл базы данных защищён от записи"));
         return false;
     }
     if (rc != SQLITE_OK) {
@@ -147,7 +153,7 @@ void Database::close()
 void Database::exec(const QString& sql, const QVariantList& params)
 {
     if (!m_db)
-        throw StorageError("The database is not open");
+        throw StorageError("База данных не открыта");
     storage::Statement st(m_db, sql);
     st.bindAll(params);
     while (st.step()) {
@@ -157,7 +163,7 @@ void Database::exec(const QString& sql, const QVariantList& params)
 QVariant Database::scalar(const QString& sql, const QVariantList& params)
 {
     if (!m_db)
-        throw StorageError("The database is not open");
+        throw StorageError("База данных не открыта");
     storage::Statement st(m_db, sql);
     st.bindAll(params);
     if (!st.step() || st.columnCount() == 0)
@@ -166,6 +172,30 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params)
     while (st.step()) {
     }
     return v;
+}
+
+void Database::execEach(const QString& sql, const std::vector<QVariantList>& rows)
+{
+    if (!m_db)
+        throw StorageError("База данных не открыта");
+    storage::Statement st(m_db, sql);
+    for (const QVariantList& params : rows) {
+        st.bindAll(params);
+        while (st.step()) {
+        }
+        st.reset();
+    }
+}
+
+void Database::setBusyTimeout(int ms)
+{
+    if (m_db)
+        sqlite3_busy_timeout(m_db, ms);
+}
+
+bool StorageError::isBusy() const
+{
+    return (m_code & 0xff) == SQLITE_BUSY || (m_code & 0xff) == SQLITE_LOCKED;
 }
 
 void Database::beginTransaction()
@@ -196,13 +226,13 @@ bool Database::createFromSeed(const QString& path, const QString& password, cons
 {
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink()) {
-        setError(error, QStringLiteral("The file already exists: %1").arg(QDir::toNativeSeparators(path)));
+        setError(error, QStringLiteral("Файл уже существует: %1").arg(QDir::toNativeSeparators(path)));
         return false;
     }
     if (!QDir().mkpath(info.absolutePath())) {
         setError(
             error,
-            QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(info.absolutePath())));
+            QStringLiteral("Не удаётся создать папку %1").arg(QDir::toNativeSeparators(info.absolutePath())));
         return false;
     }
     // Claim the name exclusively first: should another program create the file between the check
@@ -210,7 +240,7 @@ bool Database::createFromSeed(const QString& path, const QString& password, cons
     {
         QFile claim(path);
         if (!claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            setError(error, QStringLiteral("Cannot create %1: %2")
+            setError(error, QStringLiteral("Не удаётся создать %1: %2")
                                 .arg(QDir::toNativeSeparators(path), claim.errorString()));
             return false;
         }
@@ -227,7 +257,7 @@ bool Database::createFromSeed(const QString& path, const QString& password, cons
         const QByteArray script = "BEGIN;\n" + seedSql.toUtf8() + "\nCOMMIT;";
         rc = sqlite3_exec(db, script.constData(), nullptr, nullptr, &message);
         if (rc != SQLITE_OK) {
-            failure = QStringLiteral("The seed script failed: %1")
+            failure = QStringLiteral("Начальные данные не записаны: %1")
                           .arg(QString::fromUtf8(message ? message : sqlite3_errstr(rc)));
             sqlite3_free(message);
         }
@@ -236,7 +266,7 @@ bool Database::createFromSeed(const QString& path, const QString& password, cons
     }
     // Closing without COMMIT drops a half-run script; the half-made file is then removed below.
     if (sqlite3_close(db) != SQLITE_OK && failure.isEmpty())
-        failure = QStringLiteral("Cannot close the new database file");
+        failure = QStringLiteral("Не удаётся закрыть новый файл базы данных");
     if (!failure.isEmpty()) {
         QFile::remove(path);
         QFile::remove(path + QStringLiteral("-journal"));

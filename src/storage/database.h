@@ -5,13 +5,22 @@
 #include <QVariant>
 #include <QVariantList>
 #include <stdexcept>
+#include <vector>
 
 struct sqlite3;
 
-/// Any failure of the database layer; what() is the engine's own text.
+/// Any failure of the database layer. what() says in Russian what happened and what to do, with the
+/// engine's own text after it in brackets (for support); code() is the engine's result code, 0 for a
+/// failure of the program's own.
 class StorageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StorageError(const std::string& what, int code = 0) : std::runtime_error(what), m_code(code) {}
+    int code() const { return m_code; }
+    /// The file is in use by another program (its lock was not released in time).
+    bool isBusy() const;
+
+private:
+    int m_code;
 };
 
 class Database {
@@ -35,6 +44,10 @@ public:
     void exec(const QString& sql, const QVariantList& params = {});
     /// First column of the first row of a query, or an invalid QVariant for no row; throws StorageError.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
+    /// Runs one statement once for each list of parameters, prepared once; throws StorageError.
+    void execEach(const QString& sql, const std::vector<QVariantList>& rows);
+    /// How long a statement waits for another program's lock before it gives up (5000 ms).
+    void setBusyTimeout(int ms);
 
     /// Starts a transaction, taking the write lock at once (waits out a short lock of another
     /// program); record-set posts and deletes made meanwhile belong to it. Throws StorageError.

@@ -70,6 +70,24 @@ RecordSet::RecordSet(Database& db, QString sql, QObject* parent)
 {
 }
 
+void RecordSet::refresh()
+{
+    if (!isActive() || m_state != State::Browse)
+        return;
+    const int idCol = fieldIndex(IdField);
+    const QVariant id =
+        idCol >= 0 && m_current >= 0 && m_current < m_rows.size() ? m_rows[m_current][idCol] : QVariant();
+    open();
+    if (!id.isValid())
+        return;
+    for (int r = 0; r < m_rows.size(); ++r) {
+        if (m_rows[r][idCol] == id) {
+            setRecNo(r + 1);
+            break;
+        }
+    }
+}
+
 void RecordSet::open()
 {
     // Fields hidden before a reopen stay hidden (the grids hide ID once, after connecting).
@@ -81,7 +99,7 @@ void RecordSet::open()
         close();
 
     if (!m_db.isOpen())
-        fail(QStringLiteral("The database is not open"));
+        fail(QStringLiteral("База данных не открыта"));
     storage::Statement st(m_db.handle(), m_sql);
     const QString table = tableAfterFrom(m_sql);
     QVector<Column> columns;
@@ -146,7 +164,7 @@ int RecordSet::RecNo() const
 void RecordSet::setRecNo(int recNo)
 {
     if (recNo < 1 || recNo > RecordCount())
-        fail(QStringLiteral("Row %1 is outside 1..%2").arg(recNo).arg(RecordCount()));
+        fail(QStringLiteral("Строки %1 нет (строки 1..%2)").arg(recNo).arg(RecordCount()));
     if (recNo - 1 == m_current)
         return;
     checkBrowseMode();
@@ -197,13 +215,13 @@ double RecordSet::asFloat(const QString& field) const
         if (v.toString().trimmed().isEmpty())
             return 0.0;
         if (!storage::parseNumber(v.toString(), d))
-            fail(QStringLiteral("'%1' is not a number (field %2)").arg(v.toString(), field));
+            fail(QStringLiteral("«%1» — не число (поле %2)").arg(v.toString(), field));
         return d;
     }
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (!ok)
-        fail(QStringLiteral("Field %1 is not a number").arg(field));
+        fail(QStringLiteral("В поле %1 не число").arg(field));
     return d;
 }
 
@@ -213,13 +231,13 @@ int RecordSet::asInteger(const QString& field) const
     if (v.typeId() == QMetaType::LongLong) {
         const qlonglong i = v.toLongLong();
         if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
-            fail(QStringLiteral("Field %1 is out of the whole-number range").arg(field));
+            fail(QStringLiteral("Значение поля %1 вне диапазона целых чисел").arg(field));
         return int(i);
     }
     // A real is rounded to the nearest whole number, halves to the even one (2.5 gives 2, 3.5 gives 4).
     const double r = std::nearbyint(asFloat(field));
     if (!(r >= std::numeric_limits<int>::min() && r <= std::numeric_limits<int>::max()))
-        fail(QStringLiteral("Field %1 is out of the whole-number range").arg(field));
+        fail(QStringLiteral("Значение поля %1 вне диапазона целых чисел").arg(field));
     return int(r);
 }
 
@@ -231,14 +249,14 @@ QString RecordSet::asString(const QString& field) const
 double RecordSet::firstFieldAsFloat() const
 {
     if (m_columns.isEmpty())
-        fail(QStringLiteral("The query has no fields"));
+        fail(QStringLiteral("В запросе нет полей"));
     return asFloat(m_columns[0].name);
 }
 
 QString RecordSet::firstFieldAsString() const
 {
     if (m_columns.isEmpty())
-        fail(QStringLiteral("The query has no fields"));
+        fail(QStringLiteral("В запросе нет полей"));
     return asString(m_columns[0].name);
 }
 
@@ -264,7 +282,7 @@ void RecordSet::setValue(const QString& field, const QVariant& value)
     const int col = columnOrThrow(field);
     requirePending("A field is written");
     if (m_columns[col].name.compare(IdField, Qt::CaseInsensitive) == 0)
-        fail(QStringLiteral("The ID of a row is assigned by the database"));
+        fail(QStringLiteral("Номер строки (ID) назначает база данных"));
     const QVariant converted = convertForColumn(m_columns[col], value);
     QVariant& target = m_rows[m_current][col];
     if (sameCell(target, converted))
@@ -284,17 +302,17 @@ QVariant RecordSet::convertForColumn(const Column& c, const QVariant& value) con
             if (value.toString().trimmed().isEmpty())
                 return {}; // an emptied cell stores NULL, which reads back as 0
             if (!storage::parseNumber(value.toString(), d))
-                fail(QStringLiteral("'%1' is not a number (field %2)").arg(value.toString(), c.name));
+                fail(QStringLiteral("«%1» — не число (поле %2)").arg(value.toString(), c.name));
         } else {
             bool ok = false;
             d = value.toDouble(&ok);
             if (!ok)
-                fail(QStringLiteral("Not a number for field %1").arg(c.name));
+                fail(QStringLiteral("Для поля %1 нужно число").arg(c.name));
         }
         if (c.integer) {
             const double r = std::nearbyint(d);
             if (!(std::abs(r) < 9.2e18))
-                fail(QStringLiteral("Out of the whole-number range for field %1").arg(c.name));
+                fail(QStringLiteral("Для поля %1 значение вне диапазона целых чисел").arg(c.name));
             return QVariant(qlonglong(r));
         }
         // The engine cannot hold NaN: it would store NULL, so the snapshot shows what the file has.
@@ -371,7 +389,7 @@ void RecordSet::Post()
         return;
     sqlite3* db = m_db.handle();
     if (!db)
-        fail(QStringLiteral("The database is not open"));
+        fail(QStringLiteral("База данных не открыта"));
     const int idCol = fieldIndex(IdField);
     QVector<QVariant>& row = m_rows[m_current];
     const QString table = storage::quoteIdentifier(m_table);
@@ -403,13 +421,14 @@ void RecordSet::Post()
         }
         if (!sets.isEmpty()) {
             if (isNull(row[idCol]))
-                fail(QStringLiteral("The row has no ID"));
+                fail(QStringLiteral("У строки нет номера (ID)"));
             params << row[idCol];
             m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                           .arg(table, sets.join(QStringLiteral(", ")), storage::quoteIdentifier(IdField)),
                       params);
             if (sqlite3_changes(db) == 0)
-                fail(QStringLiteral("The row is no longer in the table (deleted by another program)"));
+                fail(QStringLiteral(
+                    "Строки больше нет в таблице: её удалила другая программа. Изменения не записаны"));
         }
     }
     m_saved.clear();
@@ -450,7 +469,7 @@ void RecordSet::Delete()
     const int idCol = fieldIndex(IdField);
     const QVariant id = m_rows[m_current][idCol];
     if (isNull(id))
-        fail(QStringLiteral("The row has no ID"));
+        fail(QStringLiteral("У строки нет номера (ID)"));
     // A row already deleted by another program deletes nothing here; it leaves the snapshot all the same.
     m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                   .arg(storage::quoteIdentifier(m_table), storage::quoteIdentifier(IdField)),
@@ -472,7 +491,7 @@ int RecordSet::columnOrThrow(const QString& field) const
 {
     const int i = fieldIndex(field);
     if (i < 0)
-        fail(QStringLiteral("Field '%1' not found").arg(field));
+        fail(QStringLiteral("Поле «%1» не найдено").arg(field));
     return i;
 }
 
@@ -486,24 +505,24 @@ const QVariant& RecordSet::cell(const QString& field) const
 void RecordSet::requireCurrent() const
 {
     if (!isActive())
-        fail(QStringLiteral("The query is not open"));
+        fail(QStringLiteral("Запрос не открыт"));
     if (m_current < 0)
-        fail(QStringLiteral("The query has no current row"));
+        fail(QStringLiteral("В запросе нет текущей строки"));
 }
 
 void RecordSet::requirePending(const char* what) const
 {
     requireCurrent();
     if (m_state != State::Edit && m_state != State::Insert)
-        fail(QStringLiteral("%1 outside Edit or Insert").arg(QLatin1String(what)));
+        fail(QStringLiteral("%1 вне правки или вставки строки").arg(QLatin1String(what)));
 }
 
 void RecordSet::requireWritable() const
 {
     if (!isActive())
-        fail(QStringLiteral("The query is not open"));
+        fail(QStringLiteral("Запрос не открыт"));
     if (!m_writable)
-        fail(QStringLiteral("The query is read-only"));
+        fail(QStringLiteral("Запрос только для чтения"));
 }
 
 // Moving to another row, or starting a new one, first writes the pending row.

@@ -28,6 +28,10 @@ public:
     /// dropped. A reopen (open while open) keeps hidden fields of the same name hidden. Throws
     /// StorageError (the record set is then closed).
     void open();
+    /// Reads the rows again from the file (another program may have changed them), the current row
+    /// kept where it still is (by its ID). Nothing is read while a row is pending, so what the user
+    /// typed is neither lost nor written over. Throws StorageError.
+    void refresh();
     /// Drops the snapshot and a pending row.
     void close();
     /// Whether rows can be written: every column comes straight from the table named after FROM,

@@ -1,12 +1,51 @@
 #include "sqlitestmt.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace storage {
+
+QString explainEngineCode(int code, sqlite3* db)
+{
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    const QString folder = file && *file
+                               ? QDir::toNativeSeparators(QFileInfo(QString::fromUtf8(file)).absolutePath())
+                               : QString();
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Файл базы данных занят другой программой. Повторите попытку, когда она "
+                              "закончит запись.");
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+        return QStringLiteral("Нет права записи в папку базы данных «%1» или в её файл: изменения не "
+                              "записаны. Проверьте права доступа к папке.")
+            .arg(folder);
+    case SQLITE_FULL:
+        return QStringLiteral("На диске с базой данных нет места: изменения не записаны.");
+    case SQLITE_IOERR:
+        return QStringLiteral("Ошибка чтения или записи файла базы данных.");
+    case SQLITE_NOTADB:
+        return QStringLiteral("Неверный пароль базы данных, или файл не является базой данных.");
+    case SQLITE_CORRUPT:
+        return QStringLiteral("Файл базы данных повреждён.");
+    case SQLITE_CONSTRAINT:
+        return QStringLiteral("База данных не приняла значения.");
+    case SQLITE_ERROR:
+        return QStringLiteral("Ошибка в запросе к базе данных.");
+    default:
+        return QStringLiteral("Ошибка базы данных.");
+    }
+}
 
 void throwEngineError(sqlite3* db, const QString& context)
 {
+    const int code = db ? sqlite3_extended_errcode(db) : SQLITE_MISUSE;
     const QString engine = QString::fromUtf8(db ? sqlite3_errmsg(db) : "no database connection");
-    const QString text = context.isEmpty() ? engine : context + QStringLiteral(": ") + engine;
-    throw StorageError(text.toStdString());
+    QString text = explainEngineCode(code, db) + QStringLiteral(" (") + engine + QLatin1Char(')');
+    if (!context.isEmpty())
+        text = context + QStringLiteral(": ") + text;
+    throw StorageError(text.toStdString(), code);
 }
 
 QString quoteIdentifier(const QString& name)
@@ -23,11 +62,11 @@ Statement::Statement(sqlite3* db, const QString& sql) : m_db(db)
     if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_stmt, &tail) != SQLITE_OK)
         throwEngineError(db);
     if (!m_stmt)
-        throw StorageError("Empty statement");
+        throw StorageError("Пустой запрос");
     if (tail && !QByteArray(tail).trimmed().isEmpty()) {
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
-        throw StorageError("Only one statement may be run at a time");
+        throw StorageError("Запрос должен состоять из одной команды");
     }
 }
 
@@ -39,7 +78,7 @@ Statement::~Statement()
 void Statement::bindAll(const QVariantList& params)
 {
     if (params.size() != sqlite3_bind_parameter_count(m_stmt))
-        throw StorageError("Wrong number of statement parameters");
+        throw StorageError("Неверное число параметров запроса");
     for (int i = 0; i < params.size(); ++i)
         bind(i + 1, params[i]);
 }
@@ -80,6 +119,12 @@ void Statement::bind(int index1, const QVariant& value)
     }
     if (rc != SQLITE_OK)
         throwEngineError(m_db);
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
 }
 
 bool Statement::step()

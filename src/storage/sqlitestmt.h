@@ -11,8 +11,11 @@
 
 namespace storage {
 
-/// Throws StorageError with the engine's message for the connection.
+/// Throws StorageError for the connection's last failure: what it means in Russian, then the
+/// engine's message.
 [[noreturn]] void throwEngineError(sqlite3* db, const QString& context = {});
+/// The Russian explanation of an engine result code for the file of `db` (what happened, what to do).
+QString explainEngineCode(int code, sqlite3* db);
 
 /// Quotes an identifier (table or column name) for the statement text: "name", inner quotes doubled.
 QString quoteIdentifier(const QString& name);
@@ -31,6 +34,8 @@ public:
     void bind(int index1, const QVariant& value);
     /// Next row: true while there is one, false when done; throws StorageError on failure.
     bool step();
+    /// Makes the statement ready for another run with new parameters.
+    void reset();
 
     int columnCount() const;
     QString columnName(int i) const;
