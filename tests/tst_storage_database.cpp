@@ -274,6 +274,24 @@ private slots:
         }
     }
 
+    // A new password: the file opens with it and no longer with the old one; an empty one is refused.
+    void rekey()
+    {
+        const QString copy = m_dir.filePath("rekey.mdb");
+        QVERIFY(QFile::copy(m_seeded, copy));
+        {
+            Database db;
+            QVERIFY(db.open(copy, Password));
+            QString error;
+            QVERIFY(!db.rekey(QString(), &error));
+            QVERIFY(db.rekey(QStringLiteral("новый пароль"), &error));
+        }
+        Database db;
+        QVERIFY(!db.open(copy, Password));
+        QVERIFY(db.open(copy, QStringLiteral("новый пароль")));
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM Tab_Dannye").toInt(), 4);
+    }
+
     void lockedFile_data()
     {
         QTest::addColumn<int>("holdMs");

@@ -187,6 +187,26 @@ void Database::execEach(const QString& sql, const std::vector<QVariantList>& row
     }
 }
 
+bool Database::rekey(QString newPassword, QString* error)
+{
+    if (!m_db || newPassword.isEmpty()) {
+        wipe(newPassword);
+        setError(error,
+                 m_db ? QStringLiteral("Новый пароль пуст") : QStringLiteral("База данных не открыта"));
+        return false;
+    }
+    QByteArray key = newPassword.toUtf8();
+    wipe(newPassword);
+    const int rc = sqlite3_rekey(m_db, key.constData(), int(key.size()));
+    wipe(key);
+    if (rc != SQLITE_OK) {
+        setError(error, storage::explainEngineCode(rc, m_db) + QStringLiteral(" (")
+                            + QString::fromUtf8(sqlite3_errmsg(m_db)) + QLatin1Char(')'));
+        return false;
+    }
+    return true;
+}
+
 void Database::setBusyTimeout(int ms)
 {
     if (m_db)
@@ -282,6 +302,14 @@ QString Database::builtInSeed()
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.readAll());
+}
+
+bool setDatabasePassword(const QString& password)
+{
+    QSettings settings(QStringLiteral("Velmar"), QStringLiteral("KardVal"));
+    settings.setValue(QStringLiteral("Database/Password"), password);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 QString databasePassword()

@@ -44,6 +44,9 @@ public:
     void exec(const QString& sql, const QVariantList& params = {});
     /// First column of the first row of a query, or an invalid QVariant for no row; throws StorageError.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
+    /// Encrypts the open file with a new password (a non-empty one); false with the cause in *error.
+    /// The password is not kept.
+    bool rekey(QString newPassword, QString* error = nullptr);
     /// Runs one statement once for each list of parameters, prepared once; throws StorageError.
     void execEach(const QString& sql, const std::vector<QVariantList>& rows);
     /// How long a statement waits for another program's lock before it gives up (5000 ms).
@@ -74,3 +77,5 @@ private:
 /// The database password setting: kept with the program's settings, shipped value "mirolvunes".
 /// Never logged or shown.
 QString databasePassword();
+/// Stores the database password setting; false when the settings cannot be written.
+bool setDatabasePassword(const QString& password);

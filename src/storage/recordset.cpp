@@ -74,6 +74,10 @@ void RecordSet::refresh()
 {
     if (!isActive() || m_state != State::Browse)
         return;
+    // The engine counts the commits of other connections: an unchanged count means the snapshot
+    // still shows the file (this connection's own writes went through the record sets).
+    if (m_db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong() == m_dataVersion)
+        return;
     const int idCol = fieldIndex(IdField);
     const QVariant id =
         idCol >= 0 && m_current >= 0 && m_current < m_rows.size() ? m_rows[m_current][idCol] : QVariant();
@@ -125,6 +129,7 @@ void RecordSet::open()
     m_table = table;
     m_columns = columns;
     m_rows = rows;
+    m_dataVersion = m_db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
     m_writable = writable && fieldIndex(IdField) >= 0;
     m_saved.clear();
     m_current = m_rows.isEmpty() ? -1 : 0;

@@ -28,9 +28,9 @@ public:
     /// dropped. A reopen (open while open) keeps hidden fields of the same name hidden. Throws
     /// StorageError (the record set is then closed).
     void open();
-    /// Reads the rows again from the file (another program may have changed them), the current row
-    /// kept where it still is (by its ID). Nothing is read while a row is pending, so what the user
-    /// typed is neither lost nor written over. Throws StorageError.
+    /// Reads the rows again from the file when another connection has changed it since the last read,
+    /// the current row kept where it still is (by its ID). Nothing is read while a row is pending, so
+    /// what the user typed is neither lost nor written over. Throws StorageError.
     void refresh();
     /// Drops the snapshot and a pending row.
     void close();
@@ -131,6 +131,7 @@ private:
     QVector<QVariant> m_saved; // the row as it was before Edit
     int m_returnRow = -1;      // the row current before Insert, made current again by Cancel
     int m_current = -1;
+    qint64 m_dataVersion = -1; // the file's change count by other connections at the last read
     State m_state = State::Inactive;
     bool m_writable = false;
 };

@@ -1,0 +1,152 @@
+// The figures of a working session, each next to its target, measured in one process under a
+// display (xvfb-run -a -s "-screen 0 1280x1024x24" <build>/bin/bench_session [repetitions]):
+// start-up to the main window shown (the splash's fixed wait left out), connect, data-set load,
+// angles run, the 361-row velocity run against one bare transaction of 361 inserts on the same
+// file (the ratio holds on a noisy machine), a whole report, and the process's peak memory.
+// Medians of the repetitions, in milliseconds.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sys/resource.h>
+#include <vector>
+
+#include "UnitGlavn.h"
+#include "consolemessages.h"
+#include "database.h"
+#include "numericedit.h"
+#include "recordset.h"
+#include "savedialog.h"
+#include "startup.h"
+#include "tabinput.h"
+
+namespace {
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double timeMs(const std::function<void()>& f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return t.nsecsElapsed() / 1e6;
+}
+
+void line(const char* what, double ms, const char* target)
+{
+    std::printf("%-44s %9.2f ms   (target %s)\n", what, ms, target);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("KARDVAL_NO_OPEN", "1");
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    installFonts();
+    TrySetStyle(app, "Windows10 Blue");
+    const int n = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 7;
+
+    QTemporaryDir dir;
+    QDir root(dir.path());
+    root.mkpath(QStringLiteral("Data"));
+    root.mkpath(QStringLiteral("3Dмодели"));
+    for (const char* model : {"FlanM_VilkaKV.stl", "VilkaKV.stl", "KrestovinaKV.stl"})
+        QFile::copy(QStringLiteral(KARDVAL_SOURCE_DIR "/data/models/") + QString::fromLatin1(model),
+                    root.filePath(QStringLiteral("3Dмодели/") + QString::fromLatin1(model)));
+    const QString file = root.filePath(QStringLiteral("Data/DB_KardVal.mdb"));
+    QString error;
+    if (!Database::createFromSeed(file, databasePassword(), Database::builtInSeed(), &error)) {
+        std::fprintf(stderr, "cannot create the database: %s\n", qPrintable(error));
+        return 1;
+    }
+    QDir::setCurrent(dir.path());
+
+    // Start-up: the window built (models loaded) and shown.
+    std::vector<double> startup, connect;
+    for (int k = 0; k < n; ++k) {
+        std::unique_ptr<TFormGlavn> w;
+        startup.push_back(timeMs([&] {
+            w = std::make_unique<TFormGlavn>(nullptr, std::make_unique<ConsoleMessages>());
+            w->show();
+            QApplication::processEvents();
+        }));
+        connect.push_back(timeMs([&] { w->ПодлючитьсяClick(); }));
+    }
+
+    auto messages = std::make_unique<ConsoleMessages>();
+    ConsoleMessages* said = messages.get();
+    TFormGlavn w(nullptr, std::move(messages));
+    w.show();
+    w.ПодлючитьсяClick();
+    QApplication::processEvents();
+    QComboBox* list = w.Вар1Ввод->ComboBox_Данные;
+    std::vector<double> load, angles, velocity, bare, report;
+    for (int k = 0; k < n; ++k) {
+        load.push_back(timeMs([&] { list->setCurrentIndex(k % list->count()); }));
+        angles.push_back(timeMs([&] { w.РасчитатьУгВар1Click(); }));
+        QApplication::processEvents();
+    }
+    w.Вар1Ввод->NE_Betta1_Вар1->setValue(10);
+    w.Вар1Ввод->NE_nMax->setValue(3000);
+    w.Вар1Ввод->NE_Al_до->setValue(360);
+    w.Вар1Ввод->NE_ШагУгла->setValue(1);
+    Database other;
+    other.open(file, databasePassword());
+    other.exec(QStringLiteral("CREATE TABLE bench_rows (Alfa REAL, W REAL, Alfa2 REAL, E REAL)"));
+    std::vector<QVariantList> rows;
+    for (int j = 0; j <= 360; ++j)
+        rows.push_back({double(j), 300.0 + j, double(j), -double(j)});
+    for (int k = 0; k < n; ++k) {
+        velocity.push_back(timeMs([&] { w.РасчитатьСкорУскВар1Click(); }));
+        QApplication::processEvents();
+        bare.push_back(timeMs([&] {
+            other.beginTransaction();
+            other.exec(QStringLiteral("DELETE FROM bench_rows"));
+            other.execEach(QStringLiteral("INSERT INTO bench_rows VALUES (?, ?, ?, ?)"), rows);
+            other.commit();
+        }));
+    }
+    const QString doc = root.filePath(QStringLiteral("report.docx"));
+    w.SaveDialogWord->answer = [&doc](TspSkinSaveDialog& d) {
+        d.FileName = doc;
+        return true;
+    };
+    for (int k = 0; k < std::min(n, 5); ++k) {
+        report.push_back(timeMs([&] { w.SpeedButton1Click(); }));
+        QApplication::processEvents();
+    }
+
+    std::printf("medians of %d repetitions\n", n);
+    line("start-up to the main window shown", median(startup), "< 300 ms");
+    line("connect", median(connect), "< 100 ms");
+    line("data-set load", median(load), "< 5 ms");
+    line("angles run (angles, curve, forces)", median(angles), "< 5 ms");
+    line("velocity run, 361 rows with the rewrite", median(velocity), "< 20 ms");
+    line("  bare transaction of 361 inserts (reference)", median(bare), "-");
+    std::printf("%-44s %9.2f      (velocity run / bare transaction)\n", "  ratio",
+                median(velocity) / median(bare));
+    line("report (.docx with four pictures)", median(report), "< 1500 ms");
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%-44s %9.1f MB   (target < 150 MB)\n", "peak memory (resident)", usage.ru_maxrss / 1024.0);
+    std::printf("(STL load rate and frame time: bench_view3d)\n");
+    w.hide();
+    QDir::setCurrent(QDir::tempPath());
+    return said->count > 0 ? 1 : 0;
+}

@@ -1,0 +1,88 @@
+// Changes the password of an existing database file <runtime-folder>/Data/DB_KardVal.mdb: opens it
+// with the password setting, encrypts it with the new password read from standard input (typed
+// twice at a terminal, without echo), checks that the file opens with it, then stores it as the
+// setting. The password never appears on the command line or in any output.
+//   kardval-password <runtime-folder>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+#include "database.h"
+
+namespace {
+
+/// A line of standard input; at a terminal the typing is not shown.
+QString readSecret(const char* prompt)
+{
+    const bool terminal = isatty(STDIN_FILENO);
+    termios saved{};
+    if (terminal) {
+        std::fprintf(stderr, "%s", prompt);
+        tcgetattr(STDIN_FILENO, &saved);
+        termios quiet = saved;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    std::string line;
+    std::getline(std::cin, line);
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        std::fprintf(stderr, "\n");
+    }
+    QString text = QString::fromStdString(line);
+    std::fill(line.begin(), line.end(), '\0');
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream err(stderr);
+    if (app.arguments().size() != 2) {
+        err << "usage: kardval-password <runtime-folder>   (the new password is read from standard input)\n";
+        return 2;
+    }
+    const QString path = QDir(app.arguments()[1]).filePath(QStringLiteral("Data/DB_KardVal.mdb"));
+    Database db;
+    QString error;
+    if (!db.open(path, databasePassword(), &error)) {
+        err << "Не удалось открыть " << QDir::toNativeSeparators(path) << ": " << error << "\n";
+        return 1;
+    }
+    const QString first = readSecret("Новый пароль: ");
+    if (isatty(STDIN_FILENO) && readSecret("Ещё раз: ") != first) {
+        err << "Пароли не совпадают; файл не изменён.\n";
+        return 1;
+    }
+    if (first.isEmpty()) {
+        err << "Пустой пароль не принимается; файл не изменён.\n";
+        return 1;
+    }
+    if (!db.rekey(first, &error)) {
+        err << "Пароль не изменён: " << error << "\n";
+        return 1;
+    }
+    db.close();
+    Database check;
+    if (!check.open(path, first, &error)) {
+        err << "Файл не открывается новым паролем: " << error << "\n";
+        return 1;
+    }
+    check.close();
+    if (!setDatabasePassword(first)) {
+        err << "Файл зашифрован новым паролем, но настройка не записана: впишите его в "
+               "~/.config/Velmar/KardVal.conf (Database/Password).\n";
+        return 1;
+    }
+    err << "Пароль базы данных изменён.\n";
+    return 0;
+}
