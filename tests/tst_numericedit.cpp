@@ -76,6 +76,8 @@ private slots:
     void focusOutRewrites();
     void english_data();
     void english();
+    void decimalKeys_data();
+    void decimalKeys();
 };
 
 void TestNumericEdit::initTestCase()
@@ -107,8 +109,8 @@ void TestNumericEdit::typing_data()
 
     QTest::newRow("float 12,5") << VT::vtFloat << "12,5"
                                 << "12,5" << 12.5 << "12,50";
-    QTest::newRow("float: '.' is no separator here") << VT::vtFloat << "12.5"
-                                                     << "125" << 125.0 << "125,00";
+    QTest::newRow("float: '.' enters the separator") << VT::vtFloat << "12.5"
+                                                     << "12,5" << 12.5 << "12,50";
     QTest::newRow("float: second minus") << VT::vtFloat << "--5"
                                          << "-5" << -5.0 << "-5,00";
     QTest::newRow("float: minus only at the start") << VT::vtFloat << "5-"
@@ -170,8 +172,10 @@ void TestNumericEdit::paste_data()
                                       << "1,00" << 1.0;
     QTest::newRow("group separator rejected") << "1\u00A0234,5"
                                               << "1,00" << 1.0;
-    QTest::newRow("point rejected") << "2.5"
-                                    << "1,00" << 1.0;
+    QTest::newRow("point taken as the separator") << "2.5"
+                                                  << "2,5" << 2.5;
+    QTest::newRow("point after a separator rejected") << "2,5.1"
+                                                      << "1,00" << 1.0;
     // 1e400 is beyond any double: taking it would hand the calculations an infinity.
     QTest::newRow("too large for a double") << QString(400, u'9') << "1,00" << 1.0;
 }
@@ -449,6 +453,79 @@ void TestNumericEdit::english()
     QVERIFY(sameReal(f.Value(), value));
     QTest::keyClick(&f, Qt::Key_Return);
     QCOMPARE(f.text(), finished);
+}
+
+// How a decimal is entered from the keyboard, the keypad and the clipboard, in a locale that
+// separates decimals with "," and in one that uses ".". The keypad's decimal key sends Key_Period
+// or Key_Comma (by keyboard layout) with the keypad modifier.
+void TestNumericEdit::decimalKeys_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<VT>("type");
+    QTest::addColumn<QString>("before"); // typed first
+    QTest::addColumn<int>("key");        // 0: none
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("after"); // typed last
+    QTest::addColumn<QString>("clip");  // pasted last, when not empty
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");
+
+    const QLocale ru(QLocale::Russian, QLocale::Russia);
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const int kp = int(Qt::KeypadModifier);
+    const int none = int(Qt::NoModifier);
+    QTest::newRow("ru, typed 1.5") << ru << VT::vtFloat << "1.5" << 0 << none << "" << "" << "1,5" << 1.5;
+    QTest::newRow("ru, typed 1,5") << ru << VT::vtFloat << "1,5" << 0 << none << "" << "" << "1,5" << 1.5;
+    QTest::newRow("ru, keypad point") << ru << VT::vtFloat << "1" << int(Qt::Key_Period) << kp << "5" << ""
+                                      << "1,5" << 1.5;
+    QTest::newRow("ru, keypad comma") << ru << VT::vtFloat << "1" << int(Qt::Key_Comma) << kp << "5" << ""
+                                      << "1,5" << 1.5;
+    QTest::newRow("ru, paste 2.75") << ru << VT::vtFloat << "" << 0 << none << "" << "2.75" << "2,75" << 2.75;
+    QTest::newRow("ru, integer refuses 1.5") << ru << VT::vtInteger << "1.5" << 0 << none << "" << ""
+                                             << "15" << 15.0;
+    QTest::newRow("ru, integer refuses keypad") << ru << VT::vtInteger << "1" << int(Qt::Key_Period) << kp
+                                                << "5" << "" << "15" << 15.0;
+    QTest::newRow("ru, integer refuses paste 2.75") << ru << VT::vtInteger << "" << 0 << none << "" << "2.75"
+                                                    << "" << 9.0;
+    QTest::newRow("en, typed 1.5") << en << VT::vtFloat << "1.5" << 0 << none << "" << "" << "1.5" << 1.5;
+    QTest::newRow("en, typed 1,5: comma refused") << en << VT::vtFloat << "1,5" << 0 << none << "" << ""
+                                                  << "15" << 15.0;
+    QTest::newRow("en, keypad point") << en << VT::vtFloat << "1" << int(Qt::Key_Period) << kp << "5" << ""
+                                      << "1.5" << 1.5;
+    QTest::newRow("en, keypad comma") << en << VT::vtFloat << "1" << int(Qt::Key_Comma) << kp << "5" << ""
+                                      << "1.5" << 1.5;
+    QTest::newRow("en, paste 2.75") << en << VT::vtFloat << "" << 0 << none << "" << "2.75" << "2.75" << 2.75;
+    QTest::newRow("en, integer refuses 1.5") << en << VT::vtInteger << "1.5" << 0 << none << "" << ""
+                                             << "15" << 15.0;
+}
+
+void TestNumericEdit::decimalKeys()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(VT, type);
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, after);
+    QFETCH(QString, clip);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+
+    LocaleGuard guard(locale);
+    TbsSkinNumericEdit f;
+    setUp(f, type);
+    f.setValue(9);
+    f.clear();
+    QTest::keyClicks(&f, before);
+    if (key != 0)
+        QTest::keyClick(&f, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClicks(&f, after);
+    if (!clip.isEmpty()) {
+        QApplication::clipboard()->setText(clip);
+        f.paste();
+    }
+    QCOMPARE(f.text(), shown);
+    QVERIFY2(sameReal(f.Value(), value), qPrintable(QString::number(f.Value(), 'g', 17)));
 }
 
 QTEST_MAIN(TestNumericEdit)

@@ -210,7 +210,8 @@ void TFormGlavn::FormClose()
         try {
             rs->Post();
         } catch (const StorageError& e) {
-            Message_Glav().show(QString::fromUtf8(e.what()), MessageService::Type::Error);
+            Message_Glav().show(QStringLiteral("Изменённая строка таблицы не записана в базу данных."),
+                                MessageService::Type::Error, QString::fromUtf8(e.what()));
         }
     }
     PointsCross.clear();

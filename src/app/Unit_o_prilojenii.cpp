@@ -3,9 +3,14 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "widgets.h"
+
+namespace {
+constexpr int kTextMargin = 14; // pixels between the memo's border and its text
+} // namespace
 
 TForm_o_prilojenii::TForm_o_prilojenii(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
@@ -21,6 +26,8 @@ TForm_o_prilojenii::TForm_o_prilojenii(QWidget* parent)
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setFont(pixelFont(19, true, QStringLiteral("Trebuchet MS")));
+    // The text keeps a margin inside the memo's border; the memo itself still fills the window.
+    Memo1->document()->setDocumentMargin(kTextMargin);
     Memo1->setPlainText(aboutText());
 
     auto* layout = new QVBoxLayout(this);

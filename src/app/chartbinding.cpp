@@ -58,6 +58,22 @@ ValueMarks::ValueMarks(QChart* chart, QXYSeries* series, int precision, QObject*
     connect(series, &QXYSeries::pointsReplaced, this, &ValueMarks::update);
     connect(series, &QXYSeries::pointAdded, this, &ValueMarks::update);
     connect(series, &QXYSeries::pointRemoved, this, &ValueMarks::update);
+    connect(series, &QXYSeries::pointReplaced, this, &ValueMarks::update);
+    followAxes();
+}
+
+void ValueMarks::followAxes()
+{
+    // The axes are fitted after the points change: a mark placed on the old ranges would stand
+    // where the point was on the old scale. Each new range places the marks again.
+    for (QAbstractAxis* axis : m_series->attachedAxes()) {
+        if (m_followedAxes.contains(axis))
+            continue;
+        m_followedAxes.append(axis);
+        if (auto* value = qobject_cast<QValueAxis*>(axis))
+            connect(value, &QValueAxis::rangeChanged, this, &ValueMarks::update);
+        connect(axis, &QObject::destroyed, this, [this, axis] { m_followedAxes.removeAll(axis); });
+    }
 }
 
 void ValueMarks::setVisible(bool visible)
@@ -68,24 +84,31 @@ void ValueMarks::setVisible(bool visible)
 
 void ValueMarks::update()
 {
+    followAxes();
     const QList<QPointF> points = m_visible ? m_series->points() : QList<QPointF>{};
     while (m_items.size() > points.size())
         delete m_items.takeLast();
     QFont font;
     font.setPixelSize(11);
     while (m_items.size() < points.size()) {
+        // Children of the chart: their positions are in the chart's coordinates, the same as
+        // mapToPosition's, wherever the chart stands in its view.
         auto* item = new QGraphicsSimpleTextItem(m_chart);
         item->setFont(font);
         item->setZValue(10);
         m_items.append(item);
     }
+    // The text's bottom stands a pixel above the marker's top edge.
+    const qreal lift = (m_series->pointsVisible() ? m_series->markerSize() / 2 : 2) + 1;
+    const QRectF plot = m_chart->plotArea().adjusted(-2, -2, 2, 2);
     for (int i = 0; i < points.size(); ++i) {
         QGraphicsSimpleTextItem* item = m_items[i];
         item->setBrush(m_series->color().darker(130));
         item->setText(fmtGeneral(points[i].y(), m_precision));
         const QPointF at = m_chart->mapToPosition(points[i], m_series);
-        item->setPos(at.x() - item->boundingRect().width() / 2, at.y() - item->boundingRect().height() - 4);
-        item->setVisible(m_chart->plotArea().adjusted(-2, -2, 2, 2).contains(at));
+        const QRectF box = item->boundingRect();
+        item->setPos(at.x() - box.width() / 2, at.y() - lift - box.height());
+        item->setVisible(plot.contains(at));
     }
 }
 
@@ -97,20 +120,63 @@ QStringList ValueMarks::texts() const
     return out;
 }
 
-namespace {
-void setRange(QValueAxis* axis, double lo, double hi)
+QList<QPointF> ValueMarks::anchors() const
 {
-    if (!std::isfinite(lo) || !std::isfinite(hi)) {
-        axis->setRange(0, 1);
-        return;
+    QList<QPointF> out;
+    for (const auto* item : m_items) {
+        const QRectF box = item->boundingRect();
+        out.append(item->pos() + QPointF(box.width() / 2, box.height()));
     }
+    return out;
+}
+
+AxisScale niceScale(double lo, double hi)
+{
+    if (!std::isfinite(lo) || !std::isfinite(hi) || lo > hi)
+        return {};
     const double pad = lo == hi ? (lo == 0 ? 1 : std::abs(lo) * 0.05) : (hi - lo) * 0.05;
     // The margin never carries an axis across zero: speeds and angles that are never negative
-    // keep an axis that starts at 0.
-    const double newLo = lo >= 0 ? std::max(0.0, lo - pad) : lo - pad;
-    const double newHi = hi <= 0 ? std::min(0.0, hi + pad) : hi + pad;
-    axis->setRange(newLo, newHi);
-    axis->applyNiceNumbers();
+    // keep an axis that starts at 0 or above.
+    const double padLo = lo >= 0 ? std::max(0.0, lo - pad) : lo - pad;
+    // Only zeros: the axis runs upwards from 0, as for any data that is never negative.
+    const double padHi = hi < 0 || (hi == 0 && lo < 0) ? std::min(0.0, hi + pad) : hi + pad;
+    const double span = padHi - padLo;
+    // The smallest round step that needs at most seven intervals; the one before it needed more
+    // than seven, and no step is more than 2.5 times the one before, so at least three remain.
+    const double base = std::pow(10.0, std::floor(std::log10(span / 7)));
+    for (const double m : {1.0, 2.0, 2.5, 5.0, 10.0, 20.0, 25.0, 50.0, 100.0}) {
+        const double step = m * base;
+        const double first = std::floor(padLo / step + 1e-9);
+        const double last = std::ceil(padHi / step - 1e-9);
+        if (last - first > 7)
+            continue;
+        AxisScale scale;
+        scale.min = first * step;
+        scale.max = last * step;
+        scale.ticks = int(last - first) + 1;
+        // Digits after the separator that show a multiple of the step whole (2.5 -> 1, 0.25 -> 2).
+        scale.decimals = 0;
+        while (scale.decimals < 12) {
+            const double scaled = step * std::pow(10.0, scale.decimals);
+            if (std::abs(scaled - std::round(scaled)) <= 1e-6 * scaled)
+                break;
+            ++scale.decimals;
+        }
+        return scale;
+    }
+    return {padLo, padHi, 2, 1};
+}
+
+namespace {
+void applyScale(QValueAxis* axis, double lo, double hi)
+{
+    const AxisScale scale = niceScale(lo, hi);
+    axis->setRange(scale.min, scale.max);
+    axis->setTickType(QValueAxis::TicksFixed);
+    axis->setTickCount(scale.ticks);
+    axis->setMinorTickCount(0);
+    // The chart writes the labels in its locale with this many decimals.
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(scale.decimals));
 }
 } // namespace
 
@@ -132,8 +198,8 @@ void fitAxes(QChart* chart)
     }
     for (auto* axis : chart->axes(Qt::Horizontal))
         if (auto* v = qobject_cast<QValueAxis*>(axis))
-            setRange(v, xlo, xhi);
+            applyScale(v, xlo, xhi);
     for (auto* axis : chart->axes(Qt::Vertical))
         if (auto* v = qobject_cast<QValueAxis*>(axis))
-            setRange(v, ylo, yhi);
+            applyScale(v, ylo, yhi);
 }

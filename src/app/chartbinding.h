@@ -37,8 +37,9 @@ private:
     bool m_suspended = false;
 };
 
-/// Each point's Y written beside it with `decimals` in the user's locale (the chart's own labels
-/// ignore the locale). Follows the series and the plot area.
+/// Each point's Y written centred just above its marker, in the user's locale (the chart's own labels
+/// ignore the locale). Follows the points, the ranges of the series' axes and the plot area, so the
+/// marks stay on their points after a run, a grid edit or a change of the window.
 class ValueMarks : public QObject {
     Q_OBJECT
 public:
@@ -48,14 +49,32 @@ public:
     void update();
     /// The texts shown, in point order (empty while hidden).
     QStringList texts() const;
+    /// Where the mark of each point stands: the bottom centre of its text, in the chart's
+    /// coordinates (those of QChart::mapToPosition); empty while hidden.
+    QList<QPointF> anchors() const;
 
 private:
+    void followAxes();
     QChart* m_chart;
     QXYSeries* m_series;
     int m_precision;
     bool m_visible = false;
     QList<QGraphicsSimpleTextItem*> m_items;
+    QList<QObject*> m_followedAxes;
 };
 
-/// Sets the ranges of the chart's value axes to cover every point of its series, with a margin.
+/// A value axis's range and ticks: round steps (1, 2, 2.5 or 5 times a power of ten), four to
+/// eight ticks, `decimals` digits to show a tick's value whole.
+struct AxisScale {
+    double min = 0;
+    double max = 1;
+    int ticks = 6;
+    int decimals = 1;
+};
+
+/// The scale for data from `lo` to `hi`, with a margin that never carries the axis across zero (data
+/// that is never negative keeps an axis starting at 0 or above). Non-finite data gives 0 to 1.
+AxisScale niceScale(double lo, double hi);
+
+/// Sets the chart's value axes to the niceScale() of every point of its series.
 void fitAxes(QChart* chart);

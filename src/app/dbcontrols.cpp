@@ -1,10 +1,13 @@
 #include "dbcontrols.h"
 
 #include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "database.h"
 #include "localenumber.h"
@@ -34,10 +37,44 @@ public:
     }
 };
 
+constexpr int kNotFitted = -1;  // a column this grid has not sized yet
+constexpr int kSetOutside = -2; // a column whose width the program or the user chose
+
+/// Column titles that show their quantity and unit when the pointer rests on them.
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(TDBGrid* grid) : QHeaderView(Qt::Horizontal, grid), m_grid(grid)
+    {
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+    /// The width a title needs, as the header itself measures it.
+    int titleWidth(int section) const { return sectionSizeFromContents(section).width(); }
+
+protected:
+    bool viewportEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::ToolTip) {
+            auto* help = static_cast<QHelpEvent*>(e);
+            const QString hint = m_grid->columnHint(logicalIndexAt(help->pos()));
+            if (hint.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), hint, this);
+            return true;
+        }
+        return QHeaderView::viewportEvent(e);
+    }
+
+private:
+    TDBGrid* m_grid;
+};
+
 } // namespace
 
 TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent)
 {
+    setHorizontalHeader(new GridHeader(this));
     setItemDelegate(new CellTextDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -55,6 +92,19 @@ void TDBGrid::setRecordSet(RecordSet* rs, bool readOnly)
     if (readOnly)
         setEditTriggers(QAbstractItemView::NoEditTriggers);
     setModel(m_model);
+    m_fittedWidths.clear();
+    // Values change their width with every run (a sign, one more digit): the columns follow.
+    // A reset gives every title the header's default width again: the columns are the grid's anew.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        m_fittedWidths.clear();
+        fitColumns();
+    });
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
+                        &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+        connect(m_model, signal, this, &TDBGrid::scheduleFit);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &TDBGrid::scheduleFit);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &TDBGrid::scheduleFit);
+    fitColumns();
     connect(rs, &RecordSet::currentChanged, this, &TDBGrid::followRecordSet);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -75,6 +125,87 @@ void TDBGrid::setRecordSet(RecordSet* rs, bool readOnly)
                                           MessageService::Type::Error, QString::fromUtf8(e.what()));
                 }
             });
+}
+
+QString TDBGrid::columnHint(int column) const
+{
+    if (!m_model || column < 0 || column >= m_model->columnCount())
+        return {};
+    return m_hints.value(m_model->fieldOfColumn(column));
+}
+
+int TDBGrid::neededColumnWidth(int column) const
+{
+    if (!model() || column < 0 || column >= model()->columnCount())
+        return 0;
+    int width = static_cast<const GridHeader*>(horizontalHeader())->titleWidth(column);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (int row = 0; row < model()->rowCount(); ++row)
+        width = std::max(width, itemDelegate()->sizeHint(option, model()->index(row, column)).width());
+    // One pixel for the grid line between the cells.
+    return width + 1;
+}
+
+void TDBGrid::scheduleFit()
+{
+    if (m_fitScheduled)
+        return;
+    m_fitScheduled = true;
+    QMetaObject::invokeMethod(this, &TDBGrid::fitColumns, Qt::QueuedConnection);
+}
+
+void TDBGrid::fitColumns()
+{
+    m_fitScheduled = false;
+    if (!model())
+        return;
+    QHeaderView* header = horizontalHeader();
+    const int columns = model()->columnCount();
+    m_fittedWidths.resize(columns, kNotFitted);
+    QVector<int> needed(columns);
+    QVector<bool> own(columns);
+    int taken = 0;
+    int ownCount = 0;
+    for (int c = 0; c < columns; ++c) {
+        needed[c] = neededColumnWidth(c);
+        // A width nobody but this grid has set is the grid's to change; any other one is kept,
+        // only widened when the values no longer fit.
+        own[c] = m_fittedWidths[c] == kNotFitted || header->sectionSize(c) == m_fittedWidths[c];
+        if (own[c]) {
+            taken += needed[c];
+            ++ownCount;
+        } else {
+            taken += std::max(needed[c], header->sectionSize(c));
+        }
+    }
+    // The width inside the frame, less the vertical scroll bar when the rows need one.
+    int available = width() - 2 * frameWidth();
+    const int rowsHeight = verticalHeader()->length() + header->height();
+    if (rowsHeight > height() - 2 * frameWidth() && verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        available -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    const int spare = std::max(0, available - taken);
+    int handedOut = 0;
+    int ownSeen = 0;
+    for (int c = 0; c < columns; ++c) {
+        int w = std::max(needed[c], header->sectionSize(c));
+        if (own[c]) {
+            ++ownSeen;
+            // The spare width shared evenly; the last own column takes what rounding left.
+            const int share = ownSeen == ownCount ? spare - handedOut : spare / ownCount;
+            handedOut += share;
+            w = needed[c] + share;
+        }
+        if (header->sectionSize(c) != w)
+            header->resizeSection(c, w);
+        m_fittedWidths[c] = own[c] ? w : kSetOutside;
+    }
+}
+
+void TDBGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    scheduleFit();
 }
 
 void TDBGrid::followRecordSet(int row0)
@@ -177,6 +308,7 @@ void TDBNavigator::click(Button which)
             break;
         }
     } catch (const StorageError& e) {
-        m_messages().show(QString::fromUtf8(e.what()), MessageService::Type::Error);
+        m_messages().show(QStringLiteral("Действие с записью не выполнено: база данных его не приняла."),
+                          MessageService::Type::Error, QString::fromUtf8(e.what()));
     }
 }

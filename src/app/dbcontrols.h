@@ -1,6 +1,7 @@
 #pragma once
 // Data-bound grid and navigator over a record set.
 
+#include <QHash>
 #include <QPointer>
 #include <QTableView>
 #include <QWidget>
@@ -13,6 +14,10 @@ class QToolButton;
 class RecordSetModel;
 
 /// A grid showing a record set's visible fields; its current row follows the record set's and back.
+/// Every column is kept wide enough for its title and its values as shown; columns left to the grid
+/// share the width it has to spare, so it scrolls sideways only when the columns need more than
+/// its width. A column whose width was set from outside (the program, the user) keeps it while that
+/// is enough for its values.
 class TDBGrid : public QTableView {
     Q_OBJECT
 public:
@@ -23,9 +28,25 @@ public:
     RecordSetModel* recordModel() const { return m_model; }
     /// Where a row that cannot be written is reported (the window's message service).
     void setMessages(std::function<MessageService&()> messages) { m_messages = std::move(messages); }
+    /// Tooltips of the column titles, by field name: the quantity and its unit.
+    void setColumnHints(QHash<QString, QString> hints) { m_hints = std::move(hints); }
+    /// The tooltip of a shown column's title (empty when it has none).
+    QString columnHint(int column) const;
+    /// The width a column needs for its title and for every value as shown, in pixels.
+    int neededColumnWidth(int column) const;
+    /// Widens the columns to what they need at once (it is also done after every change of the
+    /// rows, once the events of that change are through).
+    void fitColumns();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void followRecordSet(int row0);
+    void scheduleFit();
+    QHash<QString, QString> m_hints;
+    QVector<int> m_fittedWidths; // what fitColumns() last set, to tell widths set from outside
+    bool m_fitScheduled = false;
     std::function<MessageService&()> m_messages;
     QPointer<RecordSet> m_rs;
     RecordSetModel* m_model = nullptr;

@@ -260,7 +260,8 @@ bool TFormGlavn::runPermissibleAngle()
         tab->ПанельГрафиков->setVisible(true);
         run.curve = readCurve(*QueryMaxРезУгол);
     } catch (const StorageError& e) {
-        Message_Glav().show(QString::fromUtf8(e.what()), MessageService::Type::Error);
+        Message_Glav().show(QStringLiteral("Не удалось прочитать таблицу допустимых углов."),
+                            MessageService::Type::Error, QString::fromUtf8(e.what()));
         return false;
     }
     const double nLine = session.anglesState.nLine;

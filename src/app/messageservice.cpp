@@ -1,7 +1,11 @@
 #include "messageservice.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include "widgets.h"
 
 namespace {
 QString toDisplayLines(QString text)
@@ -14,12 +18,30 @@ QString toDisplayLines(QString text)
 
 QFont messageFont()
 {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(16);
-    f.setBold(true);
-    return f;
+    return pixelFont(16);
+}
+
+// A box sized to a short text ("Введено") is narrower than its own title bar needs, and the window
+// manager cuts the title to "In… n". A strut across the box's layout keeps it as wide as the title
+// in the message font (no title bar font is larger) plus the bar's icon and buttons.
+void keepTitleWhole(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    grid->addItem(new QSpacerItem(messageBoxMinimumWidth(box.windowTitle()), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 } // namespace
+
+int messageBoxMinimumWidth(const QString& title)
+{
+    // The bar's icon, its close, minimise and maximise buttons and their gaps, as common window
+    // managers draw them.
+    constexpr int kTitleBarExtras = 170;
+    return QFontMetrics(messageFont()).horizontalAdvance(title) + kTitleBarExtras;
+}
 
 void DialogMessageService::show(const QString& text, Type type, const QString& detail)
 {
@@ -34,6 +56,7 @@ void DialogMessageService::show(const QString& text, Type type, const QString& d
     yes->setFont(messageFont());
     box.setDefaultButton(yes);
     box.setEscapeButton(yes);
+    keepTitleWhole(box);
     box.exec();
 }
 
@@ -41,10 +64,11 @@ bool DialogMessageService::confirm(const QString& text)
 {
     QMessageBox box(m_parent);
     box.setIcon(QMessageBox::Question);
-    box.setWindowTitle(QStringLiteral("Confirm"));
+    box.setWindowTitle(QStringLiteral("Подтверждение"));
     box.setText(toDisplayLines(text));
     box.setFont(messageFont());
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Cancel);
+    keepTitleWhole(box);
     return box.exec() == QMessageBox::Ok;
 }

@@ -17,7 +17,11 @@ public:
     virtual bool confirm(const QString& text) = 0;
 };
 
-/// The real dialogs: title "Information" or "Error", button "&Yes", bold 16-pixel Tahoma.
+/// The least width of a message box titled `title`, so that the window manager shows the title whole.
+int messageBoxMinimumWidth(const QString& title);
+
+/// The real dialogs: title "Information" or "Error", button "&Yes", bold 16-pixel Tahoma; never
+/// narrower than their title needs.
 class DialogMessageService : public MessageService {
 public:
     explicit DialogMessageService(QWidget* parent) : m_parent(parent) {}

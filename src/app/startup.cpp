@@ -14,11 +14,13 @@
 
 void installFonts()
 {
-    // Wine ships Tahoma (with Cyrillic) outside fontconfig's directories.
-    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        if (QFileInfo::exists(QString::fromLatin1(file)))
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    }
+    // Wine ships Tahoma (with Cyrillic) outside fontconfig's directories. Only the regular face is
+    // added: Wine's bold face (tahomabd.ttf) draws regular-weight outlines on bold advances, so its
+    // captions came out thin with gaps inside words. Without it, a bold Tahoma is the regular face
+    // emboldened by the font engine: visibly bold, evenly spaced, still Tahoma in the named size.
+    const QString tahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (QFileInfo::exists(tahoma))
+        QFontDatabase::addApplicationFont(tahoma);
     // Metric-compatible stand-ins for the fonts the forms name.
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
                                {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
@@ -84,7 +86,7 @@ int runApplication(int argc, char* argv[])
     main.setMainForm(&splash);
     main.setAboutWindow(&about);
     if (!styled)
-        main.Message_Glav().show(QStringLiteral("Style 'Windows10 Blue' could not be applied."),
+        main.Message_Glav().show(QStringLiteral("Не удалось применить оформление «Windows10 Blue»."),
                                  MessageService::Type::Error);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         main.adjustSize();

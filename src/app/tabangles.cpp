@@ -192,6 +192,10 @@ void TabAngles::buildChart()
     GridInerUskor->setGeometry(6, 382, 224, 176);
     GridInerUskor->setFont(pixelFont(13));
     GridInerUskor->horizontalHeader()->setFont(pixelFont(16));
+    GridInerUskor->setColumnHints({
+        {QStringLiteral("n"), QStringLiteral("Частота вращения, мин⁻¹")},
+        {QStringLiteral("Betta"), QStringLiteral("Допустимый угол, град")},
+    });
 }
 
 void TabAngles::fitChart()

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "datasetfields.h"
 #include "dbcontrols.h"
 #include "widgets.h"
 
@@ -13,6 +14,10 @@ TabDatabase::TabDatabase(QWidget* parent) : QWidget(parent)
     DBGrid_Данные->setGeometry(0, 0, 1224, 657);
     DBGrid_Данные->setFont(pixelFont(16));
     DBGrid_Данные->horizontalHeader()->setFont(pixelFont(16));
+    QHash<QString, QString> hints{{QStringLiteral("Model"), kDataSetModelHint.toString()}};
+    for (const DataSetField& f : kDataSetFields)
+        hints.insert(f.column.toString(), f.hint.toString());
+    DBGrid_Данные->setColumnHints(hints);
 }
 
 void TabDatabase::createNavigator(std::function<MessageService&()> messages)

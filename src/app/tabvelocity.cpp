@@ -138,6 +138,12 @@ TabVelocity::TabVelocity(QWidget* parent) : QWidget(parent)
     DBGrid2->setFont(pixelFont(13));
     DBGrid2->horizontalHeader()->setFont(pixelFont(16));
     DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid2->setColumnHints({
+        {QStringLiteral("Alfa"), QStringLiteral("Угол ведущего вала, град")},
+        {QStringLiteral("Alfa2"), QStringLiteral("Угол ведомого вала, град")},
+        {QStringLiteral("W"), QStringLiteral("Угловая скорость ведомого вала, рад/с")},
+        {QStringLiteral("E"), QStringLiteral("Угловое ускорение ведомого вала, рад/с²")},
+    });
 
     ВклВыклТочки = new QCheckBox(QStringLiteral("Вкл/Выкл точки на графиках"), panel);
     ВклВыклТочки->setObjectName(QStringLiteral("ВклВыклТочки"));

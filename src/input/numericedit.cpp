@@ -78,6 +78,12 @@ public:
     State validate(QString& input, int&) const override
     {
         const bool allowSeparator = m_edit->valueType() == TbsSkinNumericEdit::ValueType::vtFloat;
+        // A real typed or pasted with a point ("1.5" from the keyboard, "2.75" from a note) means
+        // what it says: where the locale separates decimals otherwise, the point becomes its
+        // separator instead of being dropped and leaving a value ten or a hundred times off.
+        const QString point = QLocale().decimalPoint();
+        if (allowSeparator && point != QLatin1String(".") && !point.isEmpty())
+            input.replace(u'.', point);
         return parseFieldText(input, allowSeparator).kind == TextKind::Invalid ? Invalid : Acceptable;
     }
 
@@ -181,5 +187,17 @@ void TbsSkinNumericEdit::keyPressEvent(QKeyEvent* event)
     if ((deletes || types) && !isReadOnly()
         && parseFieldText(text(), m_type == ValueType::vtFloat).kind == TextKind::Invalid)
         selectAll();
+    // The keypad's decimal key types "." or "," depending on the keyboard layout; in a real field it
+    // always means the locale's decimal separator. An integer field refuses it as any separator.
+    const bool keypadDecimal = (event->modifiers() & Qt::KeypadModifier)
+                               && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+    const QString point = QLocale().decimalPoint();
+    if (keypadDecimal && m_type == ValueType::vtFloat && event->text() != point) {
+        QKeyEvent separator(event->type(), event->key(), event->modifiers(), point, event->isAutoRepeat(),
+                            ushort(event->count()));
+        QLineEdit::keyPressEvent(&separator);
+        event->setAccepted(separator.isAccepted());
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The numeric field of the forms: a one-line edit that holds a double value and shows it as text.
-// Typing accepts digits, a leading minus and, for the float type, one decimal separator of QLocale();
+// Typing accepts digits, a leading minus and, for the float type, one decimal separator of QLocale()
+// (a typed or pasted "." and the keypad's decimal key enter that separator);
 // while the text is a number the value follows it (clamped to the bounds); a text without any digit
 // ("", "-", ",") leaves the value as it was. Return or focus-out rewrites the text from the value.
 // Up and down do nothing.

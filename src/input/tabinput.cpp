@@ -200,6 +200,9 @@ TabVvod::TabVvod(QWidget* parent) : QWidget(parent)
     ComboBox_Данные->setFont(tabFont);
     ComboBox_Данные->setCursor(Qt::PointingHandCursor);
     ComboBox_Данные->setEditable(true);
+    // The list's own text field is a child that the visual style gives the application's font:
+    // it is told the tab's font itself.
+    ComboBox_Данные->lineEdit()->setFont(tabFont);
     // Typing never adds an entry: the list holds the names stored in the database.
     ComboBox_Данные->setInsertPolicy(QComboBox::NoInsert);
     auto* completer = new QCompleter(ComboBox_Данные->model(), ComboBox_Данные);

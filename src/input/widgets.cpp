@@ -1,6 +1,7 @@
 #include "widgets.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -13,6 +14,15 @@ QFont pixelFont(int pixels, bool bold, const QString& family)
     QFont f(family);
     f.setPixelSize(pixels);
     f.setBold(bold);
+    // Bold Tahoma is the regular face emboldened (see installFonts): its letters are as wide as
+    // the regular ones, narrower than Tahoma Bold's, and the runs of blanks that hold the fields
+    // inside captions would shrink under them. The gaps are widened to Tahoma Bold's advances, the
+    // same for every letter so the spacing stays even: 6.8 % of the size per letter, and a blank
+    // 1.9 % of the size narrower than a regular one.
+    if (bold && QFontInfo(f).family() == QLatin1String("Tahoma")) {
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 0.068 * pixels);
+        f.setWordSpacing(-(0.068 + 0.019) * pixels);
+    }
     return f;
 }
 

@@ -1,0 +1,531 @@
+// How the landed tabs look to the user: the layout's fonts as they resolve and as they render, message
+// boxes as wide as their titles, the About text off its border, grid columns wide enough for their
+// values with the quantity and unit over each title, value marks on their points, round axis steps.
+//
+// Reference values are worked out by hand:
+// - fonts: the layout's family, pixel size and weight of each control; Times New Roman resolves to its
+//   metric twin Liberation Serif, Trebuchet MS to DejaVu Sans;
+// - axis scales: data padded by 5 % of its span (never across zero), then the smallest step of
+//   1, 2, 2.5, 5 x 10^k that needs at most seven intervals (see each row);
+// - mark places: a point's position read off the axis ranges and the plot area by proportion.
+#include <QtTest>
+#include <QAbstractItemModel>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include "UnitGlavn.h"
+#include "Unit_o_prilojenii.h"
+#include "chartbinding.h"
+#include "dbcontrols.h"
+#include "messageservice.h"
+#include "numericedit.h"
+#include "recordsetmodel.h"
+#include "support/near.h"
+#include "tabangles.h"
+#include "tabdatabase.h"
+#include "tabinput.h"
+#include "tabvelocity.h"
+#include "startup.h"
+#include "testsupport.h"
+#include "widgets.h"
+
+namespace {
+
+// The permissible-angle curve of the checks below: it ends at 20 degrees at 500 min-1.
+const QString kCurve = QStringLiteral("(500, 20), (1000, 16.5), (2000, 8.67), (6000, 2.6)");
+
+QWidget* part(QWidget* w, const QString& which)
+{
+    if (which == QLatin1String("tabBar"))
+        return qobject_cast<QTabWidget*>(w)->tabBar();
+    if (which == QLatin1String("lineEdit"))
+        return qobject_cast<QComboBox*>(w)->lineEdit();
+    if (which == QLatin1String("header"))
+        return qobject_cast<QTableView*>(w)->horizontalHeader();
+    return w;
+}
+
+// Ink of a text painted black on white, summed over the picture (one unit per black pixel).
+double inkOf(const QFont& font, const QString& text, QImage* picture = nullptr)
+{
+    QImage img(700, 60, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(5, 44, text);
+    p.end();
+    double ink = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ink += (255 - qGray(img.pixel(x, y))) / 255.0;
+    if (picture)
+        *picture = img;
+    return ink;
+}
+
+// The widest run of blank columns between the first and last inked column of a painted word: the
+// gap a reader sees inside the word.
+int widestGap(const QFont& font, const QString& word)
+{
+    QImage img;
+    inkOf(font, word, &img);
+    QList<bool> inked(img.width());
+    int first = -1, last = -1;
+    for (int x = 0; x < img.width(); ++x) {
+        for (int y = 0; y < img.height() && !inked[x]; ++y)
+            inked[x] = qGray(img.pixel(x, y)) < 160;
+        if (inked[x]) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    int widest = 0, run = 0;
+    for (int x = first; x <= last; ++x) {
+        run = inked[x] ? 0 : run + 1;
+        widest = std::max(widest, run);
+    }
+    return widest;
+}
+
+// The forms' Tahoma, as the program builds it.
+QFont tahoma(int pixels, bool bold)
+{
+    return pixelFont(pixels, bold);
+}
+
+/// The main window over a folder whose curve is kCurve, connected, shown, with the first stored data
+/// set loaded into the inputs.
+struct ShownWindow {
+    RuntimeFolder folder;
+    std::unique_ptr<WindowFixture> fx;
+    TFormGlavn* w = nullptr;
+
+    ShownWindow()
+    {
+        folder.exec({QStringLiteral("DELETE FROM Tab_ResUgol"),
+                     QStringLiteral("INSERT INTO Tab_ResUgol (n, Betta) VALUES ") + kCurve});
+        fx = std::make_unique<WindowFixture>(folder);
+        w = fx->window.get();
+        if (!fx->connectDatabase())
+            qFatal("the test database does not connect");
+        w->Вар1Ввод->ComboBox_Данные->setCurrentIndex(0);
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w))
+            qFatal("the main window is not shown");
+    }
+};
+
+// Where a point stands in the chart's coordinates, read off the axis ranges and the plot area.
+QPointF placeOnPlot(QChart* chart, QXYSeries* series, const QPointF& value)
+{
+    QValueAxis* x = nullptr;
+    QValueAxis* y = nullptr;
+    for (QAbstractAxis* a : series->attachedAxes()) {
+        if (a->orientation() == Qt::Horizontal)
+            x = qobject_cast<QValueAxis*>(a);
+        else
+            y = qobject_cast<QValueAxis*>(a);
+    }
+    const QRectF plot = chart->plotArea();
+    return {plot.left() + (value.x() - x->min()) / (x->max() - x->min()) * plot.width(),
+            plot.bottom() - (value.y() - y->min()) / (y->max() - y->min()) * plot.height()};
+}
+
+// Every mark centred just above its point's marker: its text's bottom centre on the point's X and
+// between the marker's top edge and a few pixels above it.
+void checkMarksOnPoints(QChart* chart, QXYSeries* series, const ValueMarks* marks)
+{
+    QApplication::processEvents(); // the chart's layout is settled, as when the user looks at it
+    const QList<QPointF> points = series->points();
+    const QList<QPointF> anchors = marks->anchors();
+    QCOMPARE(anchors.size(), points.size());
+    const double markerTop = series->markerSize() / 2;
+    for (int i = 0; i < points.size(); ++i) {
+        const QPointF at = placeOnPlot(chart, series, points[i]);
+        // The same place as the chart's own mapping, within a pixel of rounding.
+        QCOMPARE_NEAR(chart->mapToPosition(points[i], series).x(), at.x(), 1.0);
+        QCOMPARE_NEAR(chart->mapToPosition(points[i], series).y(), at.y(), 1.0);
+        QCOMPARE_NEAR(anchors[i].x(), at.x(), 2.0);
+        QCOMPARE_NEAR(anchors[i].y(), at.y() - markerTop - 2, 2.0);
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(MessageService::Type)
+
+class TestLook : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        initTestEnvironment();
+        // The look is checked as the program shows it: with its visual style.
+        QVERIFY(TrySetStyle(*qApp, "Windows10 Blue"));
+    }
+
+    // Family, pixel size and weight of representative controls of every tab, as the layout names
+    // them and as they resolve.
+    void layoutFonts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("family"); // resolved family
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+
+        const QString tahoma = QStringLiteral("Tahoma");
+        const QString times = QStringLiteral("Liberation Serif");
+        QTest::newRow("connect button") << "Подлючиться" << "" << tahoma << 27 << true;
+        QTest::newRow("main tabs") << "ЗакладкиГлавные" << "tabBar" << tahoma << 16 << true;
+        QTest::newRow("inner tabs") << "ЗакладкиВар1" << "tabBar" << tahoma << 16 << true;
+        QTest::newRow("input: list label") << "StaticText24" << "" << tahoma << 16 << true;
+        QTest::newRow("input: list") << "ComboBox_Данные" << "" << tahoma << 16 << true;
+        QTest::newRow("input: list's text") << "ComboBox_Данные" << "lineEdit" << tahoma << 16 << true;
+        QTest::newRow("input: model name") << "EditМодель" << "" << tahoma << 16 << true;
+        QTest::newRow("input: save button") << "СохрВбазуИсхДанные" << "" << tahoma << 16 << true;
+        QTest::newRow("input: shaft label") << "StaticText1" << "" << tahoma << 16 << true;
+        QTest::newRow("input: interval label") << "StaticText61" << "" << tahoma << 15 << true;
+        QTest::newRow("input: field") << "NE_nMax" << "" << times << 15 << true;
+        QTest::newRow("angles: button") << "РасчитатьУгВар1" << "" << tahoma << 19 << true;
+        QTest::newRow("angles: caption") << "КоэфРазностиУглов" << "" << tahoma << 16 << true;
+        QTest::newRow("angles: grid cells") << "GridInerUskor" << "" << tahoma << 13 << true;
+        QTest::newRow("angles: grid titles") << "GridInerUskor" << "header" << tahoma << 16 << true;
+        QTest::newRow("velocity: button") << "РасчитатьСкорУскВар1" << "" << tahoma << 19 << true;
+        QTest::newRow("velocity: grid cells") << "DBGrid2" << "" << tahoma << 13 << true;
+        QTest::newRow("velocity: grid titles") << "DBGrid2" << "header" << tahoma << 16 << true;
+        QTest::newRow("3D: rotation button") << "Вращение" << "" << tahoma << 16 << true;
+        QTest::newRow("report: title label") << "StaticText25" << "" << tahoma << 21 << true;
+        QTest::newRow("report: title") << "ПримечаниеВывода" << "" << tahoma << 19 << true;
+        QTest::newRow("report: button") << "SpeedButton1" << "" << tahoma << 27 << true;
+        QTest::newRow("database: grid") << "DBGrid_Данные" << "" << tahoma << 16 << true;
+        QTest::newRow("database: titles") << "DBGrid_Данные" << "header" << tahoma << 16 << true;
+        QTest::newRow("critical: button") << "Rash_Kritih_chastotu" << "" << tahoma << 16 << true;
+    }
+
+    void layoutFonts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, part);
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+
+        RuntimeFolder folder;
+        WindowFixture fx(folder);
+        QVERIFY(fx.connectDatabase());
+        auto* found = fx.window->findChild<QWidget*>(name);
+        QVERIFY2(found, qPrintable(name));
+        QWidget* w = ::part(found, part);
+        w->ensurePolished();
+        const QFontInfo info(w->font());
+        QCOMPARE(info.family(), family);
+        QCOMPARE(info.pixelSize(), pixels);
+        QCOMPARE(info.bold(), bold);
+    }
+
+    // A bold caption must look bold: more ink than the regular weight, and gaps inside a word no
+    // more than a pixel wider than the regular weight's (a bold face drawn with regular outlines on
+    // bold advances fails both: same ink, gaps three pixels wider at 16 px).
+    void boldRendersBold_data()
+    {
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("connect button, 27 px") << 27 << "Подключиться";
+        QTest::newRow("calculate button, 19 px") << 19 << "Расчитать";
+        QTest::newRow("tab caption, 16 px") << 16 << "Вельмар";
+        QTest::newRow("grid cell, 13 px") << 13 << "Alfa2";
+    }
+
+    void boldRendersBold()
+    {
+        QFETCH(int, pixels);
+        QFETCH(QString, word);
+        const QFont regular = tahoma(pixels, false);
+        const QFont bold = tahoma(pixels, true);
+        QCOMPARE(QFontInfo(bold).family(), QStringLiteral("Tahoma"));
+        const double regularInk = inkOf(regular, word);
+        const double boldInk = inkOf(bold, word);
+        QVERIFY2(boldInk >= 1.3 * regularInk,
+                 qPrintable(QStringLiteral("bold ink %1, regular ink %2").arg(boldInk).arg(regularInk)));
+        const int boldGap = widestGap(bold, word);
+        const int regularGap = widestGap(regular, word);
+        QVERIFY2(boldGap <= regularGap + 1,
+                 qPrintable(QStringLiteral("widest gap bold %1 px, regular %2 px").arg(boldGap).arg(regularGap)));
+    }
+
+    // A message box is wide enough for its title and the title bar's icon and buttons (at least
+    // 150 px beside the title), however short its text.
+    void messageBoxFitsTitle_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::addColumn<MessageService::Type>("type");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("information, short text") << false << MessageService::Type::Information << "Введено"
+                                                 << "Information";
+        QTest::newRow("error, short text") << false << MessageService::Type::Error << "Lcard =0" << "Error";
+        QTest::newRow("question") << true << MessageService::Type::Information << "Удалить запись?"
+                                  << "Подтверждение";
+    }
+
+    void messageBoxFitsTitle()
+    {
+        QFETCH(bool, question);
+        QFETCH(MessageService::Type, type);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+
+        QWidget parent;
+        DialogMessageService service(&parent);
+        QString seenTitle;
+        int seenWidth = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seenTitle = box->windowTitle();
+            seenWidth = box->width();
+            box->buttons().first()->click();
+        });
+        if (question)
+            service.confirm(text);
+        else
+            service.show(text, type, {});
+        QCOMPARE(seenTitle, title);
+        const int titleWidth = QFontMetrics(tahoma(16, true)).horizontalAdvance(title);
+        QVERIFY2(seenWidth >= titleWidth + 150,
+                 qPrintable(QStringLiteral("box %1 px, title %2 px").arg(seenWidth).arg(titleWidth)));
+    }
+
+    void aboutTextKeepsOffTheBorder()
+    {
+        TForm_o_prilojenii about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QPlainTextEdit* memo = about.Memo1;
+        QCOMPARE(memo->geometry(), about.rect()); // the memo still fills the window
+        const QRect first = memo->cursorRect(QTextCursor(memo->document()));
+        QVERIFY2(first.left() >= 10 && first.top() >= 10,
+                 qPrintable(QStringLiteral("first character at %1, %2").arg(first.left()).arg(first.top())));
+    }
+
+    // Every column of the velocity grid is as wide as its widest value and its title, and the grid
+    // keeps its size; it scrolls sideways only if the columns together need more than its width.
+    void gridColumnsShowValuesWhole()
+    {
+        ShownWindow sw;
+        TabVelocity* tab = sw.w->Вар1РасчСкорУскор;
+        TFormGlavn& w = *sw.w;
+        w.ЗакладкиВар1->setCurrentWidget(tab);
+        w.Вар1Ввод->NE_Betta1_Вар1->setValue(25);
+        w.Вар1Ввод->NE_nMax->setValue(3000);
+        tab->РасчитатьСкорУскВар1->click();
+        QApplication::processEvents();
+
+        TDBGrid* grid = tab->DBGrid2;
+        QCOMPARE(grid->size(), QSize(375, 243));
+        QAbstractItemModel* model = grid->model();
+        QVERIFY(model->rowCount() > 0);
+        const QFontMetrics cells(grid->font());
+        const QFontMetrics titles(grid->horizontalHeader()->font());
+        int needed = 0;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            int widest = titles.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString());
+            for (int r = 0; r < model->rowCount(); ++r)
+                widest = std::max(widest, cells.horizontalAdvance(model->data(model->index(r, c)).toString()));
+            // A few pixels of the cell's own margin on top of the text.
+            QVERIFY2(grid->columnWidth(c) >= widest + 4,
+                     qPrintable(QStringLiteral("column %1 is %2 px, its widest text %3 px")
+                                    .arg(c)
+                                    .arg(grid->columnWidth(c))
+                                    .arg(widest)));
+            needed += widest + 12; // more than any cell margin
+        }
+        // Columns that fit together leave nothing to scroll to.
+        if (needed <= grid->viewport()->width())
+            QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // Each column title keeps the column's name and shows the quantity and its unit as a tooltip.
+    void gridTitleHints_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Tab_WE Alfa") << "DBGrid2" << "Alfa" << "Угол ведущего вала, град";
+        QTest::newRow("Tab_WE Alfa2") << "DBGrid2" << "Alfa2" << "Угол ведомого вала, град";
+        QTest::newRow("Tab_WE W") << "DBGrid2" << "W" << "Угловая скорость ведомого вала, рад/с";
+        QTest::newRow("Tab_WE E") << "DBGrid2" << "E" << "Угловое ускорение ведомого вала, рад/с²";
+        QTest::newRow("Tab_ResUgol n") << "GridInerUskor" << "n" << "Частота вращения, мин⁻¹";
+        QTest::newRow("Tab_ResUgol Betta") << "GridInerUskor" << "Betta" << "Допустимый угол, град";
+        QTest::newRow("Tab_Dannye n_eng") << "DBGrid_Данные" << "n_eng"
+                                          << "Максимальная частота вращения вала, мин⁻¹";
+        QTest::newRow("Tab_Dannye M1_eng") << "DBGrid_Данные" << "M1_eng" << "Крутящий момент на валу, Н·м";
+        QTest::newRow("Tab_Dannye Lsвар1") << "DBGrid_Данные" << "Lsвар1" << "Длина вала между шарнирами, мм";
+        QTest::newRow("Tab_Dannye Betta2") << "DBGrid_Данные" << "Betta2" << "Объёмный угол шарнира 2, град";
+    }
+
+    void gridTitleHints()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QString, column);
+        QFETCH(QString, hint);
+
+        ShownWindow sw;
+        TFormGlavn& w = *sw.w;
+        // The grid's tab in front, and its panel shown by a run where it has one.
+        if (grid == QLatin1String("DBGrid2")) {
+            w.ЗакладкиВар1->setCurrentWidget(w.Вар1РасчСкорУскор);
+            w.Вар1РасчСкорУскор->РасчитатьСкорУскВар1->click();
+        } else if (grid == QLatin1String("GridInerUskor")) {
+            w.ЗакладкиВар1->setCurrentWidget(w.Вар1РасчУглСилМомент);
+            w.Вар1РасчУглСилМомент->РасчитатьУгВар1->click();
+        } else {
+            w.ЗакладкиВар1->setCurrentWidget(w.БазаИсхДанных);
+        }
+        QApplication::processEvents();
+        auto* g = w.findChild<TDBGrid*>(grid);
+        QVERIFY(g);
+
+        int c = 0;
+        while (c < g->model()->columnCount() && g->model()->headerData(c, Qt::Horizontal).toString() != column)
+            ++c;
+        QVERIFY2(c < g->model()->columnCount(), qPrintable(column)); // the title is the column's name
+        QCOMPARE(g->columnHint(c), hint);
+
+        // Resting the pointer on the title shows the hint.
+        QHeaderView* header = g->horizontalHeader();
+        QVERIFY(header->isVisible());
+        g->scrollTo(g->model()->index(0, c));
+        QApplication::processEvents();
+        const QPoint at(header->sectionViewportPosition(c) + header->sectionSize(c) / 2, header->height() / 2);
+        QHelpEvent help(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(header->viewport(), &help);
+        QTRY_COMPARE(QToolTip::text(), hint);
+        QToolTip::hideText();
+    }
+
+    // The value marks of the permissible-angle curve stand on their points after a run and after a
+    // grid edit moves the curve (which refits the axes); the left axis shows round steps.
+    void angleMarksOnPoints()
+    {
+        ShownWindow sw;
+        TabAngles* tab = sw.w->Вар1РасчУглСилМомент;
+        sw.w->ЗакладкиВар1->setCurrentWidget(tab);
+        tab->РасчитатьУгВар1->click();
+        QVERIFY(tab->marksMaxРезУгла->isVisible());
+        checkMarksOnPoints(tab->chart, tab->SeriesГрафикMaxРезУгла, tab->marksMaxРезУгла);
+
+        // Curve 2.6 to 20 degrees, lines from 0: padded 0 to 21, step 5 -> 0..25, six ticks.
+        QCOMPARE(tab->axisY->min(), 0.0);
+        QCOMPARE(tab->axisY->max(), 25.0);
+        QCOMPARE(tab->axisY->tickCount(), 6);
+        // 500 to 6000 min-1 (lines from 0): padded 0 to 6300, step 1000 -> 0..7000, eight ticks.
+        QCOMPARE(tab->axisX->min(), 0.0);
+        QCOMPARE(tab->axisX->max(), 7000.0);
+        QCOMPARE(tab->axisX->tickCount(), 8);
+
+        // The grid edit raises the first point to 40 degrees: the curve and the axes move.
+        QAbstractItemModel* model = tab->GridInerUskor->model();
+        int betta = 0;
+        while (model->headerData(betta, Qt::Horizontal).toString() != QLatin1String("Betta"))
+            ++betta;
+        QVERIFY(model->setData(model->index(0, betta), QStringLiteral("40")));
+        tab->NavigatorMaxРезУгол->click(TDBNavigator::nbPost);
+        QCOMPARE(tab->SeriesГрафикMaxРезУгла->points().first(), QPointF(500, 40));
+        // Padded 0 to 42, step 10 -> 0..50, six ticks.
+        QCOMPARE(tab->axisY->max(), 50.0);
+        QCOMPARE(tab->axisY->tickCount(), 6);
+        checkMarksOnPoints(tab->chart, tab->SeriesГрафикMaxРезУгла, tab->marksMaxРезУгла);
+    }
+
+    // The velocity charts' marks, once switched on, stand on their points after each run, also when
+    // the second run changes the scales.
+    void velocityMarksOnPoints()
+    {
+        ShownWindow sw;
+        TabVelocity* tab = sw.w->Вар1РасчСкорУскор;
+        sw.w->ЗакладкиВар1->setCurrentWidget(tab);
+        TabVvod* in = sw.w->Вар1Ввод;
+        in->NE_Al_до->setValue(180);
+        in->NE_ШагУгла->setValue(15);
+        in->NE_Betta1_Вар1->setValue(10);
+        in->NE_nMax->setValue(3000);
+        tab->РасчитатьСкорУскВар1->click();
+        tab->ВклВыклТочки->click();
+        checkMarksOnPoints(tab->DBChart1->chart(), tab->SeriesГрафикE, tab->marksE);
+        checkMarksOnPoints(tab->DBChart2->chart(), tab->SeriesГрафикW, tab->marksW);
+
+        in->NE_Betta1_Вар1->setValue(25);
+        in->NE_nMax->setValue(1500);
+        tab->РасчитатьСкорУскВар1->click();
+        checkMarksOnPoints(tab->DBChart1->chart(), tab->SeriesГрафикE, tab->marksE);
+        checkMarksOnPoints(tab->DBChart3->chart(), tab->SeriesГрафикAlfa2, tab->marksAlfa2);
+    }
+
+    void axisScale_data()
+    {
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<int>("decimals");
+
+        const double inf = std::numeric_limits<double>::infinity();
+        // 2.6..20 -> 1.73..20.87; steps 1, 2, 2.5 need 20, 11, 9 intervals; 5 needs 5.
+        QTest::newRow("angle curve ending at 20") << 2.6 << 20.0 << 0.0 << 25.0 << 6 << 0;
+        // 500..6000 -> 225..6275; 100..500 need more than 7; 1000 needs 7 (0..7000).
+        QTest::newRow("speeds") << 500.0 << 6000.0 << 0.0 << 7000.0 << 8 << 0;
+        // 305..324 -> 304.05..324.95; step 5 -> 300..325.
+        QTest::newRow("driven speed, off zero") << 305.0 << 324.0 << 300.0 << 325.0 << 6 << 0;
+        // -3000..3000 -> -3300..3300; step 1000 needs 8, 2000 needs 4.
+        QTest::newRow("acceleration about zero") << -3000.0 << 3000.0 << -4000.0 << 4000.0 << 5 << 0;
+        // 0..0.3 -> 0..0.315; step 0.05 needs 7.
+        QTest::newRow("small values") << 0.0 << 0.3 << 0.0 << 0.35 << 8 << 2;
+        // 0..180 -> 0..189; step 25 needs 8, 50 needs 4.
+        QTest::newRow("driving angle") << 0.0 << 180.0 << 0.0 << 200.0 << 5 << 0;
+        // 10..11 -> 9.95..11.05; step 0.1 needs 12, 0.2 needs 7 (9.8..11.2).
+        QTest::newRow("narrow band") << 10.0 << 11.0 << 9.8 << 11.2 << 8 << 1;
+        // One value 5: padded by 5 % of itself, 4.75..5.25; step 0.1 -> 4.7..5.3.
+        QTest::newRow("one value") << 5.0 << 5.0 << 4.7 << 5.3 << 7 << 1;
+        // Only zeros: 0..1, step 0.2.
+        QTest::newRow("zeros") << 0.0 << 0.0 << 0.0 << 1.0 << 6 << 1;
+        QTest::newRow("no finite point") << inf << -inf << 0.0 << 1.0 << 6 << 1;
+    }
+
+    void axisScale()
+    {
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(int, ticks);
+        QFETCH(int, decimals);
+        const AxisScale s = niceScale(lo, hi);
+        QCOMPARE_NEAR(s.min, min, 1e-9);
+        QCOMPARE_NEAR(s.max, max, 1e-9);
+        QCOMPARE(s.ticks, ticks);
+        QCOMPARE(s.decimals, decimals);
+        QVERIFY(s.ticks >= 4 && s.ticks <= 8);
+    }
+};
+
+QTEST_MAIN(TestLook)
+#include "tst_look.moc"
