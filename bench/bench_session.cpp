@@ -45,6 +45,18 @@ double timeMs(const std::function<void()>& f)
     return t.nsecsElapsed() / 1e6;
 }
 
+/// A "Name:   123 kB" figure of /proc/self/status, in kB (0 where there is none).
+double statusKb(const char* name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& l : status.readAll().split('\n'))
+        if (l.startsWith(name))
+            return l.mid(int(qstrlen(name))).trimmed().split(' ').value(0).toDouble();
+    return 0;
+}
+
 void line(const char* what, double ms, const char* target)
 {
     std::printf("%-44s %9.2f ms   (target %s)\n", what, ms, target);
@@ -60,7 +72,7 @@ int main(int argc, char* argv[])
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     installFonts();
     TrySetStyle(app, "Windows10 Blue");
-    const int n = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 7;
+    const int n = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 15;
 
     QTemporaryDir dir;
     QDir root(dir.path());
@@ -77,30 +89,25 @@ int main(int argc, char* argv[])
     }
     QDir::setCurrent(dir.path());
 
-    // Start-up: the window built (models loaded) and shown.
-    std::vector<double> startup, connect;
-    for (int k = 0; k < n; ++k) {
-        std::unique_ptr<TFormGlavn> w;
-        startup.push_back(timeMs([&] {
-            w = std::make_unique<TFormGlavn>(nullptr, std::make_unique<ConsoleMessages>());
-            w->show();
-            QApplication::processEvents();
-        }));
-        connect.push_back(timeMs([&] { w->ПодлючитьсяClick(); }));
-    }
-
+    // One window through a whole session first, so that the peak memory is that of a session.
     auto messages = std::make_unique<ConsoleMessages>();
     ConsoleMessages* said = messages.get();
     TFormGlavn w(nullptr, std::move(messages));
     w.show();
+    QApplication::processEvents();
     w.ПодлючитьсяClick();
     QApplication::processEvents();
     QComboBox* list = w.Вар1Ввод->ComboBox_Данные;
     std::vector<double> load, angles, velocity, bare, report;
-    for (int k = 0; k < n; ++k) {
-        load.push_back(timeMs([&] { list->setCurrentIndex(k % list->count()); }));
-        angles.push_back(timeMs([&] { w.РасчитатьУгВар1Click(); }));
+    // A first run of each kind warms the caches (fonts, charts) and is not counted.
+    for (int k = -1; k < n; ++k) {
+        const double l = timeMs([&] { list->setCurrentIndex((k + 1) % list->count()); });
+        const double a = timeMs([&] { w.РасчитатьУгВар1Click(); });
         QApplication::processEvents();
+        if (k < 0)
+            continue;
+        load.push_back(l);
+        angles.push_back(a);
     }
     w.Вар1Ввод->NE_Betta1_Вар1->setValue(10);
     w.Вар1Ввод->NE_nMax->setValue(3000);
@@ -112,6 +119,8 @@ int main(int argc, char* argv[])
     std::vector<QVariantList> rows;
     for (int j = 0; j <= 360; ++j)
         rows.push_back({double(j), 300.0 + j, double(j), -double(j)});
+    w.РасчитатьСкорУскВар1Click();
+    QApplication::processEvents();
     for (int k = 0; k < n; ++k) {
         velocity.push_back(timeMs([&] { w.РасчитатьСкорУскВар1Click(); }));
         QApplication::processEvents();
@@ -131,6 +140,24 @@ int main(int argc, char* argv[])
         report.push_back(timeMs([&] { w.SpeedButton1Click(); }));
         QApplication::processEvents();
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double peakMb = usage.ru_maxrss / 1024.0;
+    const double privateMb = statusKb("RssAnon:") / 1024.0;
+    const double filesMb = statusKb("RssFile:") / 1024.0;
+    w.hide();
+
+    // Start-up: a window built (its models loaded) and shown, then its connect.
+    std::vector<double> startup, connect;
+    for (int k = 0; k < n; ++k) {
+        std::unique_ptr<TFormGlavn> other;
+        startup.push_back(timeMs([&] {
+            other = std::make_unique<TFormGlavn>(nullptr, std::make_unique<ConsoleMessages>());
+            other->show();
+            QApplication::processEvents();
+        }));
+        connect.push_back(timeMs([&] { other->ПодлючитьсяClick(); }));
+    }
 
     std::printf("medians of %d repetitions\n", n);
     line("start-up to the main window shown", median(startup), "< 300 ms");
@@ -142,11 +169,11 @@ int main(int argc, char* argv[])
     std::printf("%-44s %9.2f      (velocity run / bare transaction)\n", "  ratio",
                 median(velocity) / median(bare));
     line("report (.docx with four pictures)", median(report), "< 1500 ms");
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%-44s %9.1f MB   (target < 150 MB)\n", "peak memory (resident)", usage.ru_maxrss / 1024.0);
+    std::printf("%-44s %9.1f MB   (target < 150 MB)\n", "peak memory of the session (resident)", peakMb);
+    std::printf("%-44s %9.1f MB   (libraries and fonts mapped from files: %.1f MB;\n"
+                "%-44s               the software renderer's libLLVM is most of it)\n",
+                "  of it the program's own (anonymous)", privateMb, filesMb, "");
     std::printf("(STL load rate and frame time: bench_view3d)\n");
-    w.hide();
     QDir::setCurrent(QDir::tempPath());
     return said->count > 0 ? 1 : 0;
 }
