@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QValueAxis>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -61,9 +62,9 @@ void TFormGlavn::wire3DHandlers()
         {"N_vid_3D", &TFormGlavn::N_vid_3DClick},
         {"N_polosa2", &TFormGlavn::N_polosa2Click},
     };
-    for (const auto& [name, handler] : views) {
-        QAction* item = PopupMenu->findChild<QAction*>(QString::fromLatin1(name));
-        connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    for (const auto& view : views) {
+        QAction* item = PopupMenu->findChild<QAction*>(QString::fromLatin1(view.first));
+        connect(item, &QAction::triggered, this, [this, handler = view.second] { (this->*handler)(); });
     }
 
     // The cadencer steps the scene at most once a second, from the window's creation on.
@@ -257,4 +258,9 @@ void TFormGlavn::Timer3DрасчётTimer()
     tab->SeriesW2отW1->replace(QList<QPointF>{{W1 - 0.01, r.W2 - 1}, {W1, r.W2}, {W1 + 0.01, r.W2 + 1}});
     tab->SeriesW1->append(W1, W1);
     fitAxes(tab->Chart1->chart());
+    // W1 stays put while the joint turns: three ticks around it leave room for its decimals.
+    if (auto* x = qobject_cast<QValueAxis*>(tab->Chart1->chart()->axes(Qt::Horizontal).value(0))) {
+        x->setRange(W1 - 0.015, W1 + 0.015);
+        x->setTickCount(3);
+    }
 }

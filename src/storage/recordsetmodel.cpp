@@ -65,7 +65,7 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.column() >= m_visible.size())
         return {};
-    const QVariant cell = m_rs->value(index.row(), m_visible[index.column()]);
+    QVariant cell = m_rs->value(index.row(), m_visible[index.column()]);
     switch (role) {
     case Qt::DisplayRole:
         return storage::cellText(cell);

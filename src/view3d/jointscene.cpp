@@ -9,10 +9,9 @@ std::unique_ptr<SceneObject> make(const char* name, SceneObject::Kind kind)
 
 } // namespace
 
-JointScene::JointScene()
+JointScene::JointScene() : m_root(make("GLScene1", SceneObject::Kind::Group))
 {
     using K = SceneObject::Kind;
-    m_root = make("GLScene1", K::Group);
     GLScene1 = m_root.get();
 
     GLCamera1 =

@@ -24,6 +24,8 @@ SceneObject* SceneObject::addChild(std::unique_ptr<SceneObject> child)
     raw->m_parent = this;
     m_children.push_back(std::move(child));
     changed();
+    // The child now belongs to m_children; the pointer stays valid as long as this object.
+    // cppcheck-suppress returnDanglingLifetime
     return raw;
 }
 
