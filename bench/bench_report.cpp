@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "UnitGlavn.h"
-#include "consolemessages.h"
+#include "benchsupport.h"
 #include "database.h"
 #include "savedialog.h"
 #include "startup.h"
@@ -34,19 +34,9 @@ int main(int argc, char* argv[])
     const int repetitions = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
 
     QTemporaryDir dir;
-    QDir root(dir.path());
-    root.mkpath(QStringLiteral("Data"));
-    root.mkpath(QStringLiteral("3Dмодели"));
-    for (const char* model : {"FlanM_VilkaKV.stl", "VilkaKV.stl", "KrestovinaKV.stl"})
-        QFile::copy(QStringLiteral(KARDVAL_SOURCE_DIR "/data/models/") + QString::fromLatin1(model),
-                    root.filePath(QStringLiteral("3Dмодели/") + QString::fromLatin1(model)));
-    QString error;
-    if (!Database::createFromSeed(root.filePath(QStringLiteral("Data/DB_KardVal.mdb")), databasePassword(),
-                                  Database::builtInSeed(), &error)) {
-        std::fprintf(stderr, "cannot create the database: %s\n", qPrintable(error));
+    const QString file = makeRuntimeFolder(dir);
+    if (file.isEmpty())
         return 1;
-    }
-    QDir::setCurrent(dir.path());
 
     auto messages = std::make_unique<ConsoleMessages>();
     ConsoleMessages* said = messages.get();
@@ -60,9 +50,9 @@ int main(int argc, char* argv[])
     if (said->count > 0)
         return 1;
 
-    const QString file = root.filePath(QStringLiteral("report.docx"));
-    window.SaveDialogWord->answer = [&file](TspSkinSaveDialog& d) {
-        d.FileName = file;
+    const QString report = dir.filePath(QStringLiteral("report.docx"));
+    window.SaveDialogWord->answer = [&report](TspSkinSaveDialog& d) {
+        d.FileName = report;
         return true;
     };
     std::vector<double> ms;
@@ -76,7 +66,7 @@ int main(int argc, char* argv[])
     std::sort(ms.begin(), ms.end());
     std::printf("report (.docx, four pictures), %d repetitions: min %.0f ms, median %.0f ms, max %.0f ms"
                 " (target under 1500 ms); document %.0f KiB\n",
-                repetitions, ms.front(), ms[ms.size() / 2], ms.back(), QFileInfo(file).size() / 1024.0);
+                repetitions, ms.front(), ms[ms.size() / 2], ms.back(), QFileInfo(report).size() / 1024.0);
     window.hide();
     QDir::setCurrent(QDir::tempPath());
     return said->count > 0 ? 1 : 0;

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "UnitGlavn.h"
-#include "consolemessages.h"
+#include "benchsupport.h"
 #include "database.h"
 #include "numericedit.h"
 #include "recordset.h"
@@ -75,19 +75,9 @@ int main(int argc, char* argv[])
     const int n = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 15;
 
     QTemporaryDir dir;
-    QDir root(dir.path());
-    root.mkpath(QStringLiteral("Data"));
-    root.mkpath(QStringLiteral("3Dмодели"));
-    for (const char* model : {"FlanM_VilkaKV.stl", "VilkaKV.stl", "KrestovinaKV.stl"})
-        QFile::copy(QStringLiteral(KARDVAL_SOURCE_DIR "/data/models/") + QString::fromLatin1(model),
-                    root.filePath(QStringLiteral("3Dмодели/") + QString::fromLatin1(model)));
-    const QString file = root.filePath(QStringLiteral("Data/DB_KardVal.mdb"));
-    QString error;
-    if (!Database::createFromSeed(file, databasePassword(), Database::builtInSeed(), &error)) {
-        std::fprintf(stderr, "cannot create the database: %s\n", qPrintable(error));
+    const QString file = makeRuntimeFolder(dir);
+    if (file.isEmpty())
         return 1;
-    }
-    QDir::setCurrent(dir.path());
 
     // One window through a whole session first, so that the peak memory is that of a session.
     auto messages = std::make_unique<ConsoleMessages>();
@@ -131,7 +121,7 @@ int main(int argc, char* argv[])
             other.commit();
         }));
     }
-    const QString doc = root.filePath(QStringLiteral("report.docx"));
+    const QString doc = dir.filePath(QStringLiteral("report.docx"));
     w.SaveDialogWord->answer = [&doc](TspSkinSaveDialog& d) {
         d.FileName = doc;
         return true;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "UnitGlavn.h"
-#include "consolemessages.h"
+#include "benchsupport.h"
 #include "database.h"
 #include "numericedit.h"
 #include "recordset.h"
@@ -34,19 +34,13 @@ int main(int argc, char* argv[])
     const int repetitions = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 20;
 
     QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("Data"));
-    QString error;
-    if (!Database::createFromSeed(dir.filePath(QStringLiteral("Data/DB_KardVal.mdb")), databasePassword(),
-                                  Database::builtInSeed(), &error)) {
-        std::fprintf(stderr, "cannot create the database: %s\n", qPrintable(error));
+    const QString file = makeRuntimeFolder(dir);
+    if (file.isEmpty())
         return 1;
-    }
-    QDir::setCurrent(dir.path());
 
     auto messages = std::make_unique<ConsoleMessages>();
     ConsoleMessages* said = messages.get();
     TFormGlavn window(nullptr, std::move(messages));
-    said->count = 0; // the joint's models are not needed here: their absence is no failure
     window.ПодлючитьсяClick();
     if (said->count > 0)
         return 1;
