@@ -106,6 +106,8 @@ private slots:
         QCOMPARE_NEAR(s.e3, s.e2, 1e-6);
         QCOMPARE_NEAR(s.outputDeg, s.intermediateDeg, 1e-9);
         QCOMPARE_NEAR(r.inertiaDriven, 0.0, 1e-9);
+        // A single joint is its own equivalent.
+        QCOMPARE_NEAR(r.equivalentAngleDeg, r.beta1Deg, 1e-6);
     }
 
     // The convention meets the angles calculation: the components of its scheme-1 example give the
@@ -275,6 +277,30 @@ private slots:
         QVERIFY(!r.ok);
         QVERIFY(!r.error.empty());
         QVERIFY(r.samples.empty());
+    }
+
+    // A figure at its limit is within it; NaN (a failed run) is never within.
+    void verdicts_data()
+    {
+        QTest::addColumn<double>("figure");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("below") << 299.9 << true;
+        QTest::newRow("at the limit") << 300.0 << true;
+        QTest::newRow("above") << 300.1 << false;
+        QTest::newRow("not a number") << std::nan("") << false;
+    }
+    void verdicts()
+    {
+        QFETCH(double, figure);
+        QFETCH(bool, ok);
+        DrivelineResult r;
+        r.torsional = figure;
+        r.inertiaDriving = figure * 10 / 3; // the same share of the inertia limit
+        r.inertiaDriven = figure * 10 / 3;
+        const DrivelineVerdicts v = JudgeDriveline(r, DrivelineLimits{});
+        QCOMPARE(v.torsionalOk, ok);
+        QCOMPARE(v.inertiaDrivingOk, ok);
+        QCOMPARE(v.inertiaDrivenOk, ok);
     }
 
     void limits()

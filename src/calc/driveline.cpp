@@ -280,7 +280,23 @@ DrivelineVector exported(const Vec& v)
     return {v.x, v.y, v.z};
 }
 
+// The single joint's fluctuation is sin²β / cos β: cos β is the positive root of c² + f·c − 1 = 0.
+double equivalentAngleDeg(double fluctuation)
+{
+    const double c = (std::sqrt(fluctuation * fluctuation + 4) - fluctuation) / 2;
+    return std::acos(std::min(1.0, c)) / kDeg;
+}
+
 } // namespace
+
+DrivelineVerdicts JudgeDriveline(const DrivelineResult& r, const DrivelineLimits& limits)
+{
+    DrivelineVerdicts v;
+    v.torsionalOk = r.torsional <= limits.torsional;
+    v.inertiaDrivingOk = r.inertiaDriving <= limits.inertia;
+    v.inertiaDrivenOk = r.inertiaDriven <= limits.inertia;
+    return v;
+}
 
 double DrivelineFluctuation(const DrivelineInput& in, double phaseDeg)
 {
@@ -367,6 +383,8 @@ DrivelineResult CalcDriveline(const DrivelineInput& in)
     r.w3Max = hi * w1;
     r.w3Min = lo * w1;
     r.optimalPhaseDeg = halfTurnDeg(optimalPhase(ch, r.optimalFluctuation) / kDeg);
+    r.equivalentAngleDeg = equivalentAngleDeg(r.fluctuation);
+    r.optimalEquivalentAngleDeg = equivalentAngleDeg(r.optimalFluctuation);
 
     // Planar approximation: each joint adds a second harmonic of amplitude β²/2 to the speed ratio.
     const double b1sq = g.beta1 * g.beta1, b2sq = g.beta2 * g.beta2;

@@ -88,8 +88,11 @@ struct DrivelineResult {
     double inertiaDriven = 0;    // rad/s²
     double fluctuation = 0;      // (ωmax − ωmin) / ω1 of the output shaft
     double w3Max = 0, w3Min = 0; // rad/s
-    double optimalPhaseDeg = 0;  // (−90, 90]
+    // The angle of a single joint with the same fluctuation (tan β·sin β = fluctuation), degrees.
+    double equivalentAngleDeg = 0;
+    double optimalPhaseDeg = 0; // (−90, 90]
     double optimalFluctuation = 0;
+    double optimalEquivalentAngleDeg = 0; // the same at the optimal phase
 
     // planar approximation
     double planarBetaEDeg = 0;       // sqrt|β1² − β2²|
@@ -105,6 +108,20 @@ struct DrivelineResult {
 /// Fails (ok false, no samples) when a component is not within (−90°, 90°), a value is not finite or
 /// steps is below 4.
 DrivelineResult CalcDriveline(const DrivelineInput& in);
+
+/// Excitation limits, rad/s² (the usual figures: torsional 300, inertia 1000).
+struct DrivelineLimits {
+    double torsional = 300;
+    double inertia = 1000;
+};
+
+/// The exact figures against the limits: within means at most the limit.
+struct DrivelineVerdicts {
+    bool torsionalOk = true;
+    bool inertiaDrivingOk = true;
+    bool inertiaDrivenOk = true;
+};
+DrivelineVerdicts JudgeDriveline(const DrivelineResult& r, const DrivelineLimits& limits);
 
 /// Output speed fluctuation (ωmax − ωmin) / ω1 for the angles of `in` at phaseDeg (in.phaseDeg and
 /// in.nPerMin are not read); NaN when the input is not valid.
