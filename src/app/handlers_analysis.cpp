@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <numbers>
@@ -131,8 +132,17 @@ void showCharts(const DrivelineResult& r, TabAnalysis* tab)
     tab->SeriesW2->replace(w2);
     tab->SeriesW3->replace(w3);
     tab->SeriesE3->replace(e3);
-    fitAxes(tab->ГрафикСкоростей->chart());
-    fitAxes(tab->ГрафикУскорения->chart());
+    for (QChartView* view : {tab->ГрафикСкоростей, tab->ГрафикУскорения}) {
+        fitAxes(view->chart());
+        // One turn exactly, in steps of 60°.
+        for (QAbstractAxis* axis : view->chart()->axes(Qt::Horizontal)) {
+            if (auto* turn = qobject_cast<QValueAxis*>(axis)) {
+                turn->setRange(0, 360);
+                turn->setTickCount(7);
+                turn->setLabelFormat(QStringLiteral("%.0f"));
+            }
+        }
+    }
 }
 
 } // namespace

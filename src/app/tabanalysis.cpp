@@ -143,7 +143,7 @@ TabAnalysis::TabAnalysis(QWidget* parent) : QWidget(parent)
     // ---- figures ----
     ТаблицаАнализа = new QTableWidget(RowCount, ColumnCount, this);
     ТаблицаАнализа->setObjectName(QStringLiteral("ТаблицаАнализа"));
-    ТаблицаАнализа->setGeometry(6, 376, 630, 318);
+    ТаблицаАнализа->setGeometry(6, 376, 630, 310);
     ТаблицаАнализа->setFont(pixelFont(13, false));
     ТаблицаАнализа->horizontalHeader()->setFont(pixelFont(13));
     ТаблицаАнализа->setHorizontalHeaderLabels({QStringLiteral("Показатель"), QStringLiteral("Точно"),
@@ -175,8 +175,8 @@ TabAnalysis::TabAnalysis(QWidget* parent) : QWidget(parent)
         }
         ТаблицаАнализа->setRowHeight(r, 28);
     }
-    ТаблицаАнализа->setColumnWidth(ColName, 290);
-    ТаблицаАнализа->setColumnWidth(ColExact, 96);
+    ТаблицаАнализа->setColumnWidth(ColName, 268);
+    ТаблицаАнализа->setColumnWidth(ColExact, 86);
     ТаблицаАнализа->setColumnWidth(ColPlanar, 112);
     ТаблицаАнализа->setColumnWidth(ColLimit, 64);
     ТаблицаАнализа->horizontalHeader()->setStretchLastSection(true);
