@@ -28,8 +28,9 @@
 // through both joints; no finite difference, no small-angle or planar step.
 // Angle references: at input angle 0 the input yoke's arm lies in joint 1's bending plane (the
 // velocity tab's single-joint relation W2/W1 = cos β / (1 − sin²β cos²θ) holds for joint 1 with this θ);
-// each driven shaft's angle is its yoke's angle, 90° behind the cross arm it holds. Phase 0: the two
-// yokes of the intermediate shaft lie in one plane (their arms parallel); a positive phase turns the
+// the intermediate shaft's angle is its joint-1 yoke's, 90° behind the cross arm that yoke holds; the
+// output's is counted back by joint 2's arm offset and the phase, so a uniform line reads θ. Phase 0: the
+// two yokes of the intermediate shaft lie in one plane (their arms parallel); a positive phase turns the
 // joint-2 yoke forward, in the sense of rotation, about the intermediate shaft.
 //
 // Excitation figures (rad/s², at the input speed ω1 = π n / 30):
