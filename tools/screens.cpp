@@ -10,9 +10,11 @@
 #include <cstdio>
 
 #include "UnitGlavn.h"
+#include "numericedit.h"
 #include "savedialog.h"
 #include "startup.h"
 #include "tab3d.h"
+#include "tabanalysis.h"
 
 namespace {
 class SilentMessages : public MessageService {
@@ -82,5 +84,18 @@ int main(int argc, char* argv[])
     w.ЗакладкиГлавные->setCurrentIndex(1);
     w.Rash_Kritih_chastotuClick();
     save(w, out.filePath(QStringLiteral("critical.png")));
+
+    // The drive line analysis of a compound-angle layout: the joints bend in planes 37° apart and
+    // the yokes are in phase, so the output is not uniform; the table gives the phase that helps.
+    w.ЗакладкиГлавные->setCurrentWidget(w.АнализПередачи);
+    TabAnalysis* analysis = w.АнализПередачи;
+    analysis->NE_B1v->setValue(4);
+    analysis->NE_B1h->setValue(2);
+    analysis->NE_B2v->setValue(2);
+    analysis->NE_B2h->setValue(4);
+    analysis->NE_n->setValue(3000);
+    analysis->NE_Фаза->setValue(0);
+    w.РассчитатьАнализClick();
+    save(w, out.filePath(QStringLiteral("analysis.png")));
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "pictures.h"
 #include "recordset.h"
 #include "tab3d.h"
+#include "tabanalysis.h"
 #include "tabangles.h"
 #include "tabcritical.h"
 #include "tabdatabase.h"
@@ -63,6 +64,7 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
     wireCriticalHandlers();
     wire3DHandlers();
     wireReportHandlers();
+    wireAnalysisHandlers();
     wireDatabaseHandlers();
 
     // The window's size is fixed: the client area is 1242 x 763 below the menu bar.
@@ -148,6 +150,8 @@ void TFormGlavn::buildTabs()
     ЗакладкиГлавные->addTab(Вар1, QStringLiteral("Вельмар"));
     РасчКритЧастКард = new TabCritical;
     ЗакладкиГлавные->addTab(РасчКритЧастКард, QStringLiteral("Расчёт критической частоты карданного вала"));
+    АнализПередачи = new TabAnalysis;
+    ЗакладкиГлавные->addTab(АнализПередачи, QStringLiteral("Анализ карданной передачи"));
 
     auto* innerLayout = new QVBoxLayout(Вар1);
     innerLayout->setContentsMargins(0, 0, 0, 0);

@@ -27,6 +27,7 @@ class Tab3D;
 class TabReport;
 class TabDatabase;
 class TabCritical;
+class TabAnalysis;
 class TspSkinSaveDialog;
 
 class TFormGlavn : public QMainWindow {
@@ -80,6 +81,7 @@ public:
     QTabWidget* ЗакладкиВар1 = nullptr;
     QWidget* Вар1 = nullptr;
     TabCritical* РасчКритЧастКард = nullptr;
+    TabAnalysis* АнализПередачи = nullptr;
     TabVvod* Вар1Ввод = nullptr;
     TabAngles* Вар1РасчУглСилМомент = nullptr;
     TabVelocity* Вар1РасчСкорУскор = nullptr;
@@ -113,6 +115,15 @@ public:
     // ---- critical speed (handlers_critical.cpp) ----
     void Rash_Kritih_chastotuClick();
     void SpeedButton4Click();
+
+    // ---- drive line analysis (handlers_analysis.cpp) ----
+    /// Takes into the fields what changed at their sources since the last time: the components of
+    /// the last scheme-1 angles run and the speed of NE_nMax (what was typed stays otherwise).
+    void АнализПередачиShow();
+    void РассчитатьАнализClick();
+    void ОптимальнаяФазаClick();
+    /// The analysis's figures as the report's lines (one line saying so when none was run).
+    QStringList analysisReportLines() const;
 
     // ---- 3D joint (handlers_3d.cpp) ----
     /// Switches both rotation timers off and writes the reset texts of the W readouts.
@@ -165,7 +176,10 @@ private:
     void wire3DHandlers();       // handlers_3d.cpp
     void loadJointModels();      // handlers_3d.cpp: the three meshes, once, in FormCreate
     void writeRotationResetTexts();
-    void wireReportHandlers(); // handlers_report.cpp
+    void wireReportHandlers();   // handlers_report.cpp
+    void wireAnalysisHandlers(); // handlers_analysis.cpp
+    /// The analysis tab's picture as the report takes it: the outer tab switched there and back.
+    QImage analysisPicture();
     /// Shows the inner tab `page` and takes its picture for the report (also onto the clipboard).
     QImage reportPicture(int page);
     void openReport(const QString& file) const;
@@ -179,6 +193,12 @@ private:
     /// Replaces Tab_WE by the run's rows in one transaction; the failure's text, empty on success.
     QString rewriteVelocityTable(const AngularVelocityResult& r);
     void showVelocityExtremes();
+
+    // What the analysis tab last took from its sources: the angles state starts at zero like the
+    // fields; the speed is taken at the first showing.
+    double m_analysisTaken[4] = {0, 0, 0, 0}; // B1v, B1h, B2v, B2h
+    double m_analysisTakenN = -1;
+    bool m_analysisFilling = false; // fields set from code, not typed
 
     std::unique_ptr<MessageService> m_messages;
     bool m_connecting = false; // a connect is under way: a second press is refused

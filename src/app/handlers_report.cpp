@@ -1,5 +1,6 @@
 // The tab "Отчёт": the title, pictures of the first four tabs, the 3D readouts and the date written
 // into a document under the name the user chooses.
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
 #include <QDesktopServices>
@@ -79,8 +80,11 @@ void TFormGlavn::SpeedButton1Click()
     const Tab3D* tab = ЗDмодель;
     const QStringList lines{tab->Bv13D->text(), tab->Bh13D->text(), tab->SolidAngleBa3D->text(),
                             tab->W13D->text(), tab->W23D->text()};
-    const ReportDocument doc = BuildReport(Отчёт->ПримечаниеВывода->text(), pictures, lines,
-                                           QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    ReportDocument doc = BuildReport(Отчёт->ПримечаниеВывода->text(), pictures, lines,
+                                     QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    // Asked for only: after the date line, the analysis tab's picture and its figures.
+    if (Отчёт->ОтчётАнализ->isChecked())
+        appendBlocks(doc, analysisPicture(), analysisReportLines());
     QString error;
     const bool pdf = QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
     if (!(pdf ? WritePdf(doc, file, &error) : WriteDocx(doc, file, &error))) {

@@ -1,5 +1,6 @@
 #include "tabreport.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,4 +22,10 @@ TabReport::TabReport(QWidget* parent) : QWidget(parent)
                               187, 377, 110, pixelFont(27));
     SpeedButton1->setIcon(QIcon(pictureIcon(QStringLiteral("icon_save"), 64)));
     SpeedButton1->setIconSize(QSize(64, 64));
+    ОтчётАнализ = new QCheckBox(QStringLiteral("Добавить анализ карданной передачи"), this);
+    ОтчётАнализ->setObjectName(QStringLiteral("ОтчётАнализ"));
+    ОтчётАнализ->setFont(pixelFont(16));
+    ОтчётАнализ->setGeometry(408, 310, 377, 28);
+    ОтчётАнализ->setCursor(Qt::PointingHandCursor);
+    ОтчётАнализ->setChecked(false);
 }

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,4 +16,6 @@ public:
     QLabel* StaticText25 = nullptr;
     QLineEdit* ПримечаниеВывода = nullptr;
     QPushButton* SpeedButton1 = nullptr;
+    /// Off by default: on, the report ends with the drive line analysis's picture and figures.
+    QCheckBox* ОтчётАнализ = nullptr;
 };

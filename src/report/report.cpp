@@ -352,6 +352,14 @@ ReportDocument BuildReport(const QString& title, const std::vector<QImage>& pict
     return doc;
 }
 
+void appendBlocks(ReportDocument& doc, const QImage& picture, const QStringList& lines)
+{
+    if (!picture.isNull())
+        doc.blocks.push_back({ReportBlock::Kind::Picture, QString(), picture});
+    for (const QString& line : lines)
+        doc.blocks.push_back({ReportBlock::Kind::Text, line, QImage()});
+}
+
 bool ReportWriterAvailable()
 {
     return zip_libzip_version() != nullptr;

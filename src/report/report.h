@@ -44,6 +44,10 @@ struct ReportDocument {
 ReportDocument BuildReport(const QString& title, const std::vector<QImage>& pictures,
                            const QStringList& lines, const QString& date);
 
+/// Appends a picture and then one text paragraph per line after the last paragraph (the twelve of
+/// BuildReport stay as they are); a null picture is left out.
+void appendBlocks(ReportDocument& doc, const QImage& picture, const QStringList& lines);
+
 /// Whether the document writers can be used (the zip library answers).
 bool ReportWriterAvailable();
 
