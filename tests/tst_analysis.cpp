@@ -20,13 +20,11 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
-
-#include <zip.h>
 
 #include "UnitGlavn.h"
 #include "numericedit.h"
 #include "savedialog.h"
+#include "support/docxtexts.h"
 #include "support/near.h"
 #include "tabanalysis.h"
 #include "tabangles.h"
@@ -79,32 +77,6 @@ struct AnalysisWindow {
         return tab->ТаблицаАнализа->item(row, TabAnalysis::ColVerdict)->foreground().color();
     }
 };
-
-/// The paragraphs of a written .docx (text, empty for a picture).
-QStringList documentTexts(const QString& path)
-{
-    int err = 0;
-    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
-    if (!za)
-        return {QStringLiteral("<no zip>")};
-    zip_stat_t st;
-    zip_stat(za, "word/document.xml", 0, &st);
-    QByteArray xml(qsizetype(st.size), Qt::Uninitialized);
-    zip_file_t* f = zip_fopen(za, "word/document.xml", 0);
-    zip_fread(f, xml.data(), st.size);
-    zip_fclose(f);
-    zip_close(za);
-    QStringList texts;
-    QXmlStreamReader r(xml);
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement() && r.name() == QLatin1String("p"))
-            texts.append(QString());
-        else if (r.isStartElement() && r.name() == QLatin1String("t"))
-            texts.last() += r.readElementText();
-    }
-    return texts;
-}
 
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);

@@ -9,13 +9,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
-
-#include <zip.h>
 
 #include "UnitGlavn.h"
 #include "savedialog.h"
+#include "support/docxtexts.h"
 #include "tab3d.h"
 #include "tabinput.h"
 #include "tabreport.h"
@@ -25,32 +23,6 @@ namespace {
 
 const QString kNoVelocity =
     QStringLiteral("Вы не произвели расчёт угловой скорости и ускорения на предыдущей вкладке.");
-
-/// The text of word/document.xml's paragraphs, read with the test's own zip reader.
-QStringList documentTexts(const QString& path)
-{
-    int err = 0;
-    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
-    if (!za)
-        return {QStringLiteral("<no zip>")};
-    zip_stat_t st;
-    zip_stat(za, "word/document.xml", 0, &st);
-    QByteArray xml(qsizetype(st.size), Qt::Uninitialized);
-    zip_file_t* f = zip_fopen(za, "word/document.xml", 0);
-    zip_fread(f, xml.data(), st.size);
-    zip_fclose(f);
-    zip_close(za);
-    QStringList texts;
-    QXmlStreamReader r(xml);
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement() && r.name() == QLatin1String("p"))
-            texts.append(QString());
-        else if (r.isStartElement() && r.name() == QLatin1String("t"))
-            texts.last() += r.readElementText();
-    }
-    return texts;
-}
 
 struct ReportWindow {
     explicit ReportWindow(const RuntimeFolder& folder) : fx(folder)
