@@ -27,11 +27,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("KARDVAL_NO_OPEN", "1");
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    installFonts();
-    const int repetitions = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
+    const int repetitions = prepareBench(argc, argv, 10);
 
     QTemporaryDir dir;
     const QString file = makeRuntimeFolder(dir);

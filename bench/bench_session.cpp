@@ -67,12 +67,8 @@ void line(const char* what, double ms, const char* target)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("KARDVAL_NO_OPEN", "1");
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    installFonts();
+    const int n = prepareBench(argc, argv, 15);
     TrySetStyle(app, "Windows10 Blue");
-    const int n = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 15;
 
     QTemporaryDir dir;
     const QString file = makeRuntimeFolder(dir);

@@ -28,10 +28,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    installFonts();
-    const int repetitions = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 20;
+    const int repetitions = prepareBench(argc, argv, 20);
 
     QTemporaryDir dir;
     const QString file = makeRuntimeFolder(dir);

@@ -4,12 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "database.h"
 #include "messageservice.h"
+#include "startup.h"
 
 /// Nothing is expected to be said; anything that is goes to the console instead of a dialog, and
 /// is counted.
@@ -23,6 +27,18 @@ public:
     bool confirm(const QString&) override { return true; }
     int count = 0;
 };
+
+/// What every window benchmark sets first (after its QApplication): settings kept apart from the
+/// user's, no document handed to the desktop, the Russian locale and the forms' fonts. Returns the
+/// repetitions asked for on the command line, or `fallback`.
+inline int prepareBench(int argc, char* argv[], int fallback)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("KARDVAL_NO_OPEN", "1");
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    installFonts();
+    return argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : fallback;
+}
 
 /// Lays out `dir` as the program's runtime folder (the seeded database and the shipped models) and
 /// makes it the current directory; the database file's path, or an empty text when it failed.
