@@ -25,6 +25,7 @@ public:
         ++count;
     }
     bool confirm(const QString&) override { return true; }
+    bool ask(const QString&) override { return true; }
     int count = 0;
 };
 

@@ -9,7 +9,9 @@
 
 #include <QtTest>
 
+#include <QApplication>
 #include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -20,6 +22,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QValueAxis>
 
 #include "UnitGlavn.h"
 #include "numericedit.h"
@@ -87,6 +90,54 @@ class TestAnalysis : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { initTestEnvironment(); }
+
+    // Equal speeds over the turn (no angles, or phases that make the output uniform): every curve
+    // lies inside its axes with a margin, the angle axis is one turn, 0 to 360°.
+    void chartsHoldUniformCurves_data()
+    {
+        QTest::addColumn<double>("angle"); // all four components
+        QTest::addColumn<double>("phase");
+        QTest::newRow("no angles") << 0.0 << 0.0;
+        QTest::newRow("Z layout in phase, uniform output") << 6.0 << 0.0;
+        QTest::newRow("joints bent, quarter turn apart") << 6.0 << 90.0;
+    }
+    void chartsHoldUniformCurves()
+    {
+        QFETCH(double, angle);
+        QFETCH(double, phase);
+        AnalysisWindow a;
+        a.w->show();
+        a.showTab();
+        for (TbsSkinNumericEdit* f : {a.tab->NE_B1v, a.tab->NE_B1h, a.tab->NE_B2v, a.tab->NE_B2h})
+            f->setValue(angle);
+        a.tab->NE_Фаза->setValue(phase);
+        a.tab->РассчитатьАнализ->click();
+        QApplication::processEvents();
+        for (QChartView* view : {a.tab->ГрафикСкоростей, a.tab->ГрафикУскорения}) {
+            QChart* chart = view->chart();
+            auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).constFirst());
+            auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).constFirst());
+            QCOMPARE(x->min(), 0.0);
+            QCOMPARE(x->max(), 360.0);
+            double lo = qInf(), hi = -qInf();
+            for (QAbstractSeries* s : chart->series())
+                for (const QPointF& p : static_cast<QLineSeries*>(s)->points()) {
+                    lo = std::min(lo, p.y());
+                    hi = std::max(hi, p.y());
+                }
+            const double span = y->max() - y->min();
+            QVERIFY2(
+                y->min() <= lo && hi <= y->max(),
+                qPrintable(
+                    QStringLiteral("%1..%2 outside %3..%4").arg(lo).arg(hi).arg(y->min()).arg(y->max())));
+            // A margin a reader sees: a constant's rounding noise is not blown up to the whole axis.
+            QVERIFY2(
+                span >= 1e-3 * std::max({std::abs(hi), std::abs(lo), 1.0}),
+                qPrintable(
+                    QStringLiteral("axis %1..%2 for %3..%4").arg(y->min()).arg(y->max()).arg(lo).arg(hi)));
+        }
+        a.w->grab().save(QStringLiteral("/tmp/analysis_%1_%2.png").arg(angle).arg(phase));
+    }
 
     void tabPlace()
     {

@@ -3,6 +3,7 @@
 // at every step. Expected numbers: by hand, tests/ref/velocity_window_ref.py 3.2 4500 180 5, and
 // /usr/bin/python3 for W2 (W1 cos B / (1 − sin²B cos²α) at B 3.2°, α 10°: 471.93034 rad/s).
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -103,7 +104,10 @@ private slots:
         };
         w.ЗакладкиВар1->setCurrentWidget(w.Отчёт);
         w.SpeedButton1Click();
-        QVERIFY2(said.messages.isEmpty(), qPrintable(said.texts().join('|')));
+        // Nothing opens the document here (opening is off), so the window says where it went.
+        QCOMPARE(said.texts(),
+                 QStringList{QStringLiteral("Отчёт сохранён в файл ")
+                             + QDir::toNativeSeparators(out.filePath(QStringLiteral("вал.docx")))});
         QVERIFY(QFile::exists(out.filePath(QStringLiteral("вал.docx"))));
         QCOMPARE(w.ЗакладкиВар1->currentWidget(), static_cast<QWidget*>(w.ЗDмодель));
 

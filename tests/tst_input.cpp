@@ -168,6 +168,8 @@ private slots:
     void loadError();
     void save_data();
     void save();
+    void saveUnderStoredName_data();
+    void saveUnderStoredName();
 };
 
 void TestInput::startState()
@@ -586,7 +588,6 @@ void TestInput::save_data()
         << kPrompt << 1 << false << 0 << "Введите информацию об исходных данных.";
     QTest::newRow("new name") << "Новый" << 1 << false << 1 << "Введено";
     QTest::newRow("empty name") << "" << 1 << false << 1 << "Введено";
-    QTest::newRow("same name twice, two rows") << "Дважды" << 2 << false << 2 << "Введено";
     QTest::newRow("write fails") << "Новый" << 1 << true << 0 << "error";
 }
 
@@ -621,7 +622,10 @@ void TestInput::save()
     QCOMPARE(fx.messages->texts(), QStringList(QList<QString>(presses, expectedMessage)));
     QCOMPARE(file.rows(), rowsBefore + added);
     QCOMPARE(file.rows(name), added);
-    QCOMPARE(list->count(), entries); // the list keeps its entries until the next start
+    // A new name is in the list at once; the list's text (what was loaded) stays.
+    QCOMPARE(list->count(), entries + added);
+    if (added > 0)
+        QVERIFY(list->findText(name, Qt::MatchExactly) >= 0);
 
     if (added > 0) {
         // Every stored row of that name holds field k's value in column k.
@@ -640,6 +644,68 @@ void TestInput::save()
         w.Query_Данные->Cancel();
         QCOMPARE(w.Query_Данные->RecordCount(), rowsBefore);
     }
+}
+
+void TestInput::saveUnderStoredName_data()
+{
+    QTest::addColumn<QString>("typed");   // the name typed; the set is stored as "Газель"
+    QTest::addColumn<int>("earlierRows"); // rows of that name left by earlier saves
+    QTest::addColumn<bool>("replace");    // the answer to the question
+
+    QTest::newRow("yes replaces") << "Газель" << 1 << true;
+    QTest::newRow("no stores nothing") << "Газель" << 1 << false;
+    QTest::newRow("letter case ignored") << "газель" << 1 << true;
+    QTest::newRow("earlier duplicates go") << "Газель" << 3 << true;
+}
+
+// A save under a stored name used to add a row that the load never finds (it takes the first row
+// of a name), so the new values looked lost. Now the user is asked, naming the set.
+void TestInput::saveUnderStoredName()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, earlierRows);
+    QFETCH(bool, replace);
+
+    RuntimeFolder folder;
+    QStringList seed;
+    for (int i = 0; i < earlierRows; ++i)
+        seed << QStringLiteral("INSERT INTO Tab_Dannye (Model, Betta1) VALUES ('Газель', %1)").arg(i + 1);
+    folder.exec(seed);
+    WindowFixture fx(folder);
+    TFormGlavn& w = *fx.window;
+    QVERIFY(fx.connectDatabase());
+    auto* list = w.findChild<QComboBox*>(QStringLiteral("ComboBox_Данные"));
+    const int entries = list->count();
+    FileReader file(folder);
+    const int rowsBefore = file.rows();
+
+    for (int k = 1; k <= kPairs.size(); ++k)
+        field(w, kPairs[k - 1].second)->setValue(k + 0.5);
+    w.findChild<QLineEdit*>(QStringLiteral("EditМодель"))->setText(typed);
+    fx.messages->confirmAnswer = replace;
+    w.findChild<QPushButton*>(QStringLiteral("СохрВбазуИсхДанные"))->click();
+
+    QCOMPARE(fx.messages->questions.size(), 1);
+    QVERIFY2(fx.messages->questions[0].contains(QStringLiteral("«") + typed + QStringLiteral("»")),
+             qPrintable(fx.messages->questions[0]));
+    const QString count = QStringLiteral("SELECT count(*) FROM Tab_Dannye WHERE Model = ? COLLATE NOCASE");
+    if (!replace) {
+        QVERIFY(fx.messages->messages.isEmpty());
+        QCOMPARE(file.rows(), rowsBefore);
+        QCOMPARE(file.db.scalar(count, {typed}).toInt(), earlierRows);
+        return;
+    }
+    QCOMPARE(fx.messages->texts(), QStringList{"Введено"});
+    QCOMPARE(file.db.scalar(count, {typed}).toInt(), 1);
+    QCOMPARE(file.rows(), rowsBefore - earlierRows + 1);
+    QCOMPARE(list->count(), entries - earlierRows + 1);
+
+    // Loading the name from the input tab gives the values just saved.
+    for (int k = 1; k <= kPairs.size(); ++k)
+        field(w, kPairs[k - 1].second)->setValue(-1);
+    list->setEditText(typed);
+    for (int k = 1; k <= kPairs.size(); ++k)
+        QCOMPARE(field(w, kPairs[k - 1].second)->Value(), k + 0.5);
 }
 
 QTEST_MAIN(TestInput)

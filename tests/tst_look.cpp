@@ -8,7 +8,6 @@
 // - axis scales: data padded by 5 % of its span (never across zero), then the smallest step of
 //   1, 2, 2.5, 5 x 10^k that needs at most seven intervals (see each row);
 // - mark places: a point's position read off the axis ranges and the plot area by proportion.
-#include <QtTest>
 #include <QAbstractItemModel>
 #include <QChart>
 #include <QChartView>
@@ -22,10 +21,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
 #include <QValueAxis>
+#include <QtTest>
 
 #include "UnitGlavn.h"
 #include "Unit_o_prilojenii.h"
@@ -34,12 +36,12 @@
 #include "messageservice.h"
 #include "numericedit.h"
 #include "recordsetmodel.h"
+#include "startup.h"
 #include "support/near.h"
 #include "tabangles.h"
 #include "tabdatabase.h"
 #include "tabinput.h"
 #include "tabvelocity.h"
-#include "startup.h"
 #include "testsupport.h"
 #include "widgets.h"
 
@@ -191,31 +193,56 @@ private slots:
 
         const QString tahoma = QStringLiteral("Tahoma");
         const QString times = QStringLiteral("Liberation Serif");
-        QTest::newRow("connect button") << "Подлючиться" << "" << tahoma << 27 << true;
-        QTest::newRow("main tabs") << "ЗакладкиГлавные" << "tabBar" << tahoma << 16 << true;
-        QTest::newRow("inner tabs") << "ЗакладкиВар1" << "tabBar" << tahoma << 16 << true;
-        QTest::newRow("input: list label") << "StaticText24" << "" << tahoma << 16 << true;
-        QTest::newRow("input: list") << "ComboBox_Данные" << "" << tahoma << 16 << true;
-        QTest::newRow("input: list's text") << "ComboBox_Данные" << "lineEdit" << tahoma << 16 << true;
-        QTest::newRow("input: model name") << "EditМодель" << "" << tahoma << 16 << true;
-        QTest::newRow("input: save button") << "СохрВбазуИсхДанные" << "" << tahoma << 16 << true;
-        QTest::newRow("input: shaft label") << "StaticText1" << "" << tahoma << 16 << true;
-        QTest::newRow("input: interval label") << "StaticText61" << "" << tahoma << 15 << true;
-        QTest::newRow("input: field") << "NE_nMax" << "" << times << 15 << true;
-        QTest::newRow("angles: button") << "РасчитатьУгВар1" << "" << tahoma << 19 << true;
-        QTest::newRow("angles: caption") << "КоэфРазностиУглов" << "" << tahoma << 16 << true;
-        QTest::newRow("angles: grid cells") << "GridInerUskor" << "" << tahoma << 13 << true;
-        QTest::newRow("angles: grid titles") << "GridInerUskor" << "header" << tahoma << 16 << true;
-        QTest::newRow("velocity: button") << "РасчитатьСкорУскВар1" << "" << tahoma << 19 << true;
-        QTest::newRow("velocity: grid cells") << "DBGrid2" << "" << tahoma << 13 << true;
-        QTest::newRow("velocity: grid titles") << "DBGrid2" << "header" << tahoma << 16 << true;
-        QTest::newRow("3D: rotation button") << "Вращение" << "" << tahoma << 16 << true;
-        QTest::newRow("report: title label") << "StaticText25" << "" << tahoma << 21 << true;
-        QTest::newRow("report: title") << "ПримечаниеВывода" << "" << tahoma << 19 << true;
-        QTest::newRow("report: button") << "SpeedButton1" << "" << tahoma << 27 << true;
-        QTest::newRow("database: grid") << "DBGrid_Данные" << "" << tahoma << 16 << true;
-        QTest::newRow("database: titles") << "DBGrid_Данные" << "header" << tahoma << 16 << true;
-        QTest::newRow("critical: button") << "Rash_Kritih_chastotu" << "" << tahoma << 16 << true;
+        QTest::newRow("connect button") << "Подлючиться"
+                                        << "" << tahoma << 27 << true;
+        QTest::newRow("main tabs") << "ЗакладкиГлавные"
+                                   << "tabBar" << tahoma << 16 << true;
+        QTest::newRow("inner tabs") << "ЗакладкиВар1"
+                                    << "tabBar" << tahoma << 16 << true;
+        QTest::newRow("input: list label") << "StaticText24"
+                                           << "" << tahoma << 16 << true;
+        QTest::newRow("input: list") << "ComboBox_Данные"
+                                     << "" << tahoma << 16 << true;
+        QTest::newRow("input: list's text") << "ComboBox_Данные"
+                                            << "lineEdit" << tahoma << 16 << true;
+        QTest::newRow("input: model name") << "EditМодель"
+                                           << "" << tahoma << 16 << true;
+        QTest::newRow("input: save button") << "СохрВбазуИсхДанные"
+                                            << "" << tahoma << 16 << true;
+        QTest::newRow("input: shaft label") << "StaticText1"
+                                            << "" << tahoma << 16 << true;
+        QTest::newRow("input: interval label") << "StaticText61"
+                                               << "" << tahoma << 15 << true;
+        QTest::newRow("input: field") << "NE_nMax"
+                                      << "" << times << 15 << true;
+        QTest::newRow("angles: button") << "РасчитатьУгВар1"
+                                        << "" << tahoma << 19 << true;
+        QTest::newRow("angles: caption") << "КоэфРазностиУглов"
+                                         << "" << tahoma << 16 << true;
+        QTest::newRow("angles: grid cells") << "GridInerUskor"
+                                            << "" << tahoma << 13 << true;
+        QTest::newRow("angles: grid titles") << "GridInerUskor"
+                                             << "header" << tahoma << 16 << true;
+        QTest::newRow("velocity: button") << "РасчитатьСкорУскВар1"
+                                          << "" << tahoma << 19 << true;
+        QTest::newRow("velocity: grid cells") << "DBGrid2"
+                                              << "" << tahoma << 13 << true;
+        QTest::newRow("velocity: grid titles") << "DBGrid2"
+                                               << "header" << tahoma << 16 << true;
+        QTest::newRow("3D: rotation button") << "Вращение"
+                                             << "" << tahoma << 16 << true;
+        QTest::newRow("report: title label") << "StaticText25"
+                                             << "" << tahoma << 21 << true;
+        QTest::newRow("report: title") << "ПримечаниеВывода"
+                                       << "" << tahoma << 19 << true;
+        QTest::newRow("report: button") << "SpeedButton1"
+                                        << "" << tahoma << 27 << true;
+        QTest::newRow("database: grid") << "DBGrid_Данные"
+                                        << "" << tahoma << 16 << true;
+        QTest::newRow("database: titles") << "DBGrid_Данные"
+                                          << "header" << tahoma << 16 << true;
+        QTest::newRow("critical: button") << "Rash_Kritih_chastotu"
+                                          << "" << tahoma << 16 << true;
     }
 
     void layoutFonts()
@@ -265,35 +292,42 @@ private slots:
                  qPrintable(QStringLiteral("bold ink %1, regular ink %2").arg(boldInk).arg(regularInk)));
         const int boldGap = widestGap(bold, word);
         const int regularGap = widestGap(regular, word);
-        QVERIFY2(boldGap <= regularGap + 1,
-                 qPrintable(QStringLiteral("widest gap bold %1 px, regular %2 px").arg(boldGap).arg(regularGap)));
+        QVERIFY2(
+            boldGap <= regularGap + 1,
+            qPrintable(QStringLiteral("widest gap bold %1 px, regular %2 px").arg(boldGap).arg(regularGap)));
     }
 
     // A message box is wide enough for its title and the title bar's icon and buttons (at least
     // 150 px beside the title), however short its text.
     void messageBoxFitsTitle_data()
     {
-        QTest::addColumn<bool>("question");
+        QTest::addColumn<int>("question"); // 0 a message, 1 OK/Cancel, 2 Yes/No
         QTest::addColumn<MessageService::Type>("type");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("information, short text") << false << MessageService::Type::Information << "Введено"
-                                                 << "Information";
-        QTest::newRow("error, short text") << false << MessageService::Type::Error << "Lcard =0" << "Error";
-        QTest::newRow("question") << true << MessageService::Type::Information << "Удалить запись?"
-                                  << "Подтверждение";
+        QTest::addColumn<QStringList>("buttons"); // in Russian, as a Russian desktop shows them
+        QTest::newRow("information, short text") << 0 << MessageService::Type::Information << "Введено"
+                                                 << "Информация" << QStringList{"&Да"};
+        QTest::newRow("error, short text") << 0 << MessageService::Type::Error << "Lcard =0"
+                                           << "Ошибка" << QStringList{"&Да"};
+        QTest::newRow("question") << 1 << MessageService::Type::Information << "Удалить запись?"
+                                  << "Подтверждение" << QStringList{"OK", "Отмена"};
+        QTest::newRow("yes or no") << 2 << MessageService::Type::Information << "Заменить?"
+                                   << "Подтверждение" << QStringList{"&Да", "&Нет"};
     }
 
     void messageBoxFitsTitle()
     {
-        QFETCH(bool, question);
+        QFETCH(int, question);
         QFETCH(MessageService::Type, type);
         QFETCH(QString, text);
         QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
 
         QWidget parent;
         DialogMessageService service(&parent);
         QString seenTitle;
+        QStringList seenButtons;
         int seenWidth = 0;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -301,16 +335,83 @@ private slots:
                 return;
             seenTitle = box->windowTitle();
             seenWidth = box->width();
+            for (QAbstractButton* b : box->buttons())
+                seenButtons.append(b->text());
             box->buttons().first()->click();
         });
-        if (question)
+        if (question == 1)
             service.confirm(text);
+        else if (question == 2)
+            service.ask(text);
         else
             service.show(text, type, {});
         QCOMPARE(seenTitle, title);
+        seenButtons.sort();
+        buttons.sort();
+        QCOMPARE(seenButtons, buttons);
         const int titleWidth = QFontMetrics(tahoma(16, true)).horizontalAdvance(title);
         QVERIFY2(seenWidth >= titleWidth + 150,
                  qPrintable(QStringLiteral("box %1 px, title %2 px").arg(seenWidth).arg(titleWidth)));
+    }
+
+    // Every numeric field shows its whole text after every calculation, for every stored data set
+    // and both schemes ("3014,39" showed as "014,39", "1980,0" lost its last digit). The room a field
+    // has for its text is read as QLineEdit lays it out: the style's contents rectangle less the
+    // text margins and two pixels a side, and a pixel for the cursor.
+    void fieldsShowWholeValues()
+    {
+        ShownWindow sw;
+        TFormGlavn& w = *sw.w;
+        auto room = [](QLineEdit* e) {
+            QStyleOptionFrame opt;
+            opt.initFrom(e);
+            opt.lineWidth =
+                e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+            opt.midLineWidth = 0;
+            opt.state |= QStyle::State_Sunken;
+            opt.features = QStyleOptionFrame::None;
+            const QRect r = e->style()
+                                ->subElementRect(QStyle::SE_LineEditContents, &opt, e)
+                                .marginsRemoved(e->textMargins());
+            return r.width() - 2 * 2;
+        };
+        QStringList cut;
+        auto check = [&](const QString& when) {
+            QApplication::processEvents();
+            for (TbsSkinNumericEdit* e : w.findChildren<TbsSkinNumericEdit*>()) {
+                const int needed = e->fontMetrics().horizontalAdvance(e->text()) + 1;
+                if (needed > room(e))
+                    cut << QStringLiteral("%1 \"%2\" (%3): %4 px for %5")
+                               .arg(e->objectName(), e->text(), when)
+                               .arg(room(e))
+                               .arg(needed);
+            }
+        };
+        check(QStringLiteral("start"));
+        QComboBox* list = w.Вар1Ввод->ComboBox_Данные;
+        for (int set = 0; set < list->count(); ++set) {
+            for (int scheme : {0, 1}) {
+                list->setCurrentIndex(set);
+                w.Вар1Ввод->ВыборВарРасч->setItemIndex(scheme);
+                const QString when =
+                    list->itemText(set) + QStringLiteral(", scheme ") + QString::number(scheme);
+                w.РасчитатьУгВар1Click();
+                w.РасчитатьСкорУскВар1Click();
+                w.Rash_Kritih_chastotuClick();
+                w.РассчитатьАнализClick();
+                check(when);
+            }
+        }
+        // Large values typed where the layout is narrow.
+        w.Вар1РасчУглСилМомент->NE_M2_max->setValue(3014.39);
+        w.Вар1Ввод->NE_Ls_Вар1->setValue(1980);
+        check(QStringLiteral("typed"));
+        cut.removeDuplicates();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("\n"))));
+        // A field grown for a long value goes back to its layout's width for a short one.
+        TbsSkinNumericEdit* m2 = w.Вар1РасчУглСилМомент->NE_M2_max;
+        m2->setValue(1);
+        QCOMPARE(m2->width(), 52);
     }
 
     void aboutTextKeepsOffTheBorder()
@@ -348,7 +449,8 @@ private slots:
         for (int c = 0; c < model->columnCount(); ++c) {
             int widest = titles.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString());
             for (int r = 0; r < model->rowCount(); ++r)
-                widest = std::max(widest, cells.horizontalAdvance(model->data(model->index(r, c)).toString()));
+                widest =
+                    std::max(widest, cells.horizontalAdvance(model->data(model->index(r, c)).toString()));
             // A few pixels of the cell's own margin on top of the text.
             QVERIFY2(grid->columnWidth(c) >= widest + 4,
                      qPrintable(QStringLiteral("column %1 is %2 px, its widest text %3 px")
@@ -368,17 +470,36 @@ private slots:
         QTest::addColumn<QString>("grid");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("Tab_WE Alfa") << "DBGrid2" << "Alfa" << "Угол ведущего вала, град";
-        QTest::newRow("Tab_WE Alfa2") << "DBGrid2" << "Alfa2" << "Угол ведомого вала, град";
-        QTest::newRow("Tab_WE W") << "DBGrid2" << "W" << "Угловая скорость ведомого вала, рад/с";
-        QTest::newRow("Tab_WE E") << "DBGrid2" << "E" << "Угловое ускорение ведомого вала, рад/с²";
-        QTest::newRow("Tab_ResUgol n") << "GridInerUskor" << "n" << "Частота вращения, мин⁻¹";
-        QTest::newRow("Tab_ResUgol Betta") << "GridInerUskor" << "Betta" << "Допустимый угол, град";
-        QTest::newRow("Tab_Dannye n_eng") << "DBGrid_Данные" << "n_eng"
+        QTest::newRow("Tab_WE Alfa") << "DBGrid2"
+                                     << "Alfa"
+                                     << "Угол ведущего вала, град";
+        QTest::newRow("Tab_WE Alfa2") << "DBGrid2"
+                                      << "Alfa2"
+                                      << "Угол ведомого вала, град";
+        QTest::newRow("Tab_WE W") << "DBGrid2"
+                                  << "W"
+                                  << "Угловая скорость ведомого вала, рад/с";
+        QTest::newRow("Tab_WE E") << "DBGrid2"
+                                  << "E"
+                                  << "Угловое ускорение ведомого вала, рад/с²";
+        QTest::newRow("Tab_ResUgol n") << "GridInerUskor"
+                                       << "n"
+                                       << "Частота вращения, мин⁻¹";
+        QTest::newRow("Tab_ResUgol Betta") << "GridInerUskor"
+                                           << "Betta"
+                                           << "Допустимый угол, град";
+        QTest::newRow("Tab_Dannye n_eng") << "DBGrid_Данные"
+                                          << "n_eng"
                                           << "Максимальная частота вращения вала, мин⁻¹";
-        QTest::newRow("Tab_Dannye M1_eng") << "DBGrid_Данные" << "M1_eng" << "Крутящий момент на валу, Н·м";
-        QTest::newRow("Tab_Dannye Lsвар1") << "DBGrid_Данные" << "Lsвар1" << "Длина вала между шарнирами, мм";
-        QTest::newRow("Tab_Dannye Betta2") << "DBGrid_Данные" << "Betta2" << "Объёмный угол шарнира 2, град";
+        QTest::newRow("Tab_Dannye M1_eng") << "DBGrid_Данные"
+                                           << "M1_eng"
+                                           << "Крутящий момент на валу, Н·м";
+        QTest::newRow("Tab_Dannye Lsвар1") << "DBGrid_Данные"
+                                           << "Lsвар1"
+                                           << "Длина вала между шарнирами, мм";
+        QTest::newRow("Tab_Dannye Betta2") << "DBGrid_Данные"
+                                           << "Betta2"
+                                           << "Объёмный угол шарнира 2, град";
     }
 
     void gridTitleHints()
@@ -404,7 +525,8 @@ private slots:
         QVERIFY(g);
 
         int c = 0;
-        while (c < g->model()->columnCount() && g->model()->headerData(c, Qt::Horizontal).toString() != column)
+        while (c < g->model()->columnCount()
+               && g->model()->headerData(c, Qt::Horizontal).toString() != column)
             ++c;
         QVERIFY2(c < g->model()->columnCount(), qPrintable(column)); // the title is the column's name
         QCOMPARE(g->columnHint(c), hint);
@@ -414,7 +536,8 @@ private slots:
         QVERIFY(header->isVisible());
         g->scrollTo(g->model()->index(0, c));
         QApplication::processEvents();
-        const QPoint at(header->sectionViewportPosition(c) + header->sectionSize(c) / 2, header->height() / 2);
+        const QPoint at(header->sectionViewportPosition(c) + header->sectionSize(c) / 2,
+                        header->height() / 2);
         QHelpEvent help(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
         QApplication::sendEvent(header->viewport(), &help);
         QTRY_COMPARE(QToolTip::text(), hint);
@@ -487,27 +610,33 @@ private slots:
         QTest::addColumn<double>("max");
         QTest::addColumn<int>("ticks");
         QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("reference"); // the size such values have (0: their own)
 
         const double inf = std::numeric_limits<double>::infinity();
         // 2.6..20 -> 1.73..20.87; steps 1, 2, 2.5 need 20, 11, 9 intervals; 5 needs 5.
-        QTest::newRow("angle curve ending at 20") << 2.6 << 20.0 << 0.0 << 25.0 << 6 << 0;
+        QTest::newRow("angle curve ending at 20") << 2.6 << 20.0 << 0.0 << 25.0 << 6 << 0 << 0.0;
         // 500..6000 -> 225..6275; 100..500 need more than 7; 1000 needs 7 (0..7000).
-        QTest::newRow("speeds") << 500.0 << 6000.0 << 0.0 << 7000.0 << 8 << 0;
+        QTest::newRow("speeds") << 500.0 << 6000.0 << 0.0 << 7000.0 << 8 << 0 << 0.0;
         // 305..324 -> 304.05..324.95; step 5 -> 300..325.
-        QTest::newRow("driven speed, off zero") << 305.0 << 324.0 << 300.0 << 325.0 << 6 << 0;
+        QTest::newRow("driven speed, off zero") << 305.0 << 324.0 << 300.0 << 325.0 << 6 << 0 << 0.0;
         // -3000..3000 -> -3300..3300; step 1000 needs 8, 2000 needs 4.
-        QTest::newRow("acceleration about zero") << -3000.0 << 3000.0 << -4000.0 << 4000.0 << 5 << 0;
+        QTest::newRow("acceleration about zero") << -3000.0 << 3000.0 << -4000.0 << 4000.0 << 5 << 0 << 0.0;
         // 0..0.3 -> 0..0.315; step 0.05 needs 7.
-        QTest::newRow("small values") << 0.0 << 0.3 << 0.0 << 0.35 << 8 << 2;
+        QTest::newRow("small values") << 0.0 << 0.3 << 0.0 << 0.35 << 8 << 2 << 0.0;
         // 0..180 -> 0..189; step 25 needs 8, 50 needs 4.
-        QTest::newRow("driving angle") << 0.0 << 180.0 << 0.0 << 200.0 << 5 << 0;
+        QTest::newRow("driving angle") << 0.0 << 180.0 << 0.0 << 200.0 << 5 << 0 << 0.0;
         // 10..11 -> 9.95..11.05; step 0.1 needs 12, 0.2 needs 7 (9.8..11.2).
-        QTest::newRow("narrow band") << 10.0 << 11.0 << 9.8 << 11.2 << 8 << 1;
+        QTest::newRow("narrow band") << 10.0 << 11.0 << 9.8 << 11.2 << 8 << 1 << 0.0;
         // One value 5: padded by 5 % of itself, 4.75..5.25; step 0.1 -> 4.7..5.3.
-        QTest::newRow("one value") << 5.0 << 5.0 << 4.7 << 5.3 << 7 << 1;
+        QTest::newRow("one value") << 5.0 << 5.0 << 4.7 << 5.3 << 7 << 1 << 0.0;
         // Only zeros: 0..1, step 0.2.
-        QTest::newRow("zeros") << 0.0 << 0.0 << 0.0 << 1.0 << 6 << 1;
-        QTest::newRow("no finite point") << inf << -inf << 0.0 << 1.0 << 6 << 1;
+        QTest::newRow("zeros") << 0.0 << 0.0 << 0.0 << 1.0 << 6 << 1 << 0.0;
+        QTest::newRow("no finite point") << inf << -inf << 0.0 << 1.0 << 6 << 1 << 0.0;
+        // A uniform shaft's speed, its last bits apart: one value, 314.16 padded by 5 %, step 5.
+        QTest::newRow("constant with rounding noise")
+            << 314.15926535897926 << 314.15926535897938 << 295.0 << 330.0 << 8 << 0 << 0.0;
+        // An acceleration of rounding noise about zero at ω1² = 1e5 (rad/s)²: zero in the middle.
+        QTest::newRow("noise about zero") << -3e-13 << 2e-13 << -1.0 << 1.0 << 5 << 1 << 1e5;
     }
 
     void axisScale()
@@ -518,7 +647,8 @@ private slots:
         QFETCH(double, max);
         QFETCH(int, ticks);
         QFETCH(int, decimals);
-        const AxisScale s = niceScale(lo, hi);
+        QFETCH(double, reference);
+        const AxisScale s = niceScale(lo, hi, reference);
         QCOMPARE_NEAR(s.min, min, 1e-9);
         QCOMPARE_NEAR(s.max, max, 1e-9);
         QCOMPARE(s.ticks, ticks);

@@ -1,14 +1,20 @@
 // The tab "Отчёт" in the main window: its controls and the whole report written from the window.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "UnitGlavn.h"
@@ -23,6 +29,12 @@ namespace {
 
 const QString kNoVelocity =
     QStringLiteral("Вы не произвели расчёт угловой скорости и ускорения на предыдущей вкладке.");
+
+// What the window says when nothing opens the saved document (opening is off in the tests).
+QString savedLine(const QString& file)
+{
+    return QStringLiteral("Отчёт сохранён в файл ") + QDir::toNativeSeparators(file);
+}
 
 struct ReportWindow {
     explicit ReportWindow(const RuntimeFolder& folder) : fx(folder)
@@ -82,8 +94,8 @@ private slots:
         r.w->Отчёт->ПримечаниеВывода->setText(QStringLiteral("Отчёт <1> & \"вал\""));
         r.report(out.filePath(QStringLiteral("отчёт")));
 
-        QCOMPARE(r.fx.messages->texts(), QStringList{kNoVelocity});
         const QString file = out.filePath(QStringLiteral("отчёт.docx")); // the filter's extension added
+        QCOMPARE(r.fx.messages->texts(), (QStringList{kNoVelocity, savedLine(file)}));
         QVERIFY(QFile::exists(file));
         const QString date =
             QLocale(QLocale::Russian, QLocale::Russia).toString(QDate::currentDate(), QLocale::ShortFormat);
@@ -109,7 +121,7 @@ private slots:
         r.w->РасчитатьСкорУскВар1Click();
         QTemporaryDir out;
         r.report(out.filePath(QStringLiteral("r.docx")));
-        QVERIFY(r.fx.messages->messages.isEmpty());
+        QCOMPARE(r.fx.messages->texts(), QStringList{savedLine(out.filePath(QStringLiteral("r.docx")))});
         const QStringList texts = documentTexts(out.filePath(QStringLiteral("r.docx")));
         QCOMPARE(texts.mid(9, 2), (QStringList{"W1=0", "W2=0"}));
     }
@@ -147,6 +159,9 @@ private slots:
         r.report(nowhere);
         QCOMPARE(r.fx.messages->messages.last().type, MessageService::Type::Error);
         QVERIFY(r.fx.messages->messages.last().text.contains(nowhere));
+        // The cause in Russian (Qt's translation of the system's text), not in English.
+        QVERIFY2(r.fx.messages->messages.last().text.contains(QStringLiteral("не существует")),
+                 qPrintable(r.fx.messages->messages.last().text));
         QVERIFY(!QFile::exists(nowhere));
 
         // The PDF filter writes a PDF.
@@ -154,6 +169,66 @@ private slots:
         QFile pdf(out.filePath(QStringLiteral("r.pdf")));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
+    // The dialog opens in the last report's folder with the last name (never a folder's name); the
+    // first time, in the documents folder with an empty name.
+    void dialogStartsInTheLastFolder()
+    {
+        RuntimeFolder folder;
+        ReportWindow r(folder);
+        QTemporaryDir out;
+        QString seenDir, seenName;
+        auto answer = [&](const QString& file) {
+            r.w->SaveDialogWord->answer = [&, file](TspSkinSaveDialog& d) {
+                seenDir = d.InitialDir;
+                seenName = d.FileName;
+                d.FileName = file;
+                return true;
+            };
+            r.fx.messages->clear();
+            r.w->Отчёт->SpeedButton1->click();
+        };
+        answer(out.filePath(QStringLiteral("первый.docx")));
+        QCOMPARE(seenDir, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QVERIFY(seenName.isEmpty());
+        answer(out.filePath(QStringLiteral("второй.docx")));
+        QCOMPARE(QDir(seenDir), QDir(out.path()));
+        QCOMPARE(QFileInfo(seenName).fileName(), QStringLiteral("первый.docx"));
+        QCOMPARE(r.fx.messages->texts().last(), savedLine(out.filePath(QStringLiteral("второй.docx"))));
+    }
+
+    // The real file dialog: Russian texts, its folder as the folder and an empty name field (the
+    // folder's own name, "Documents", stood in the name field before).
+    void realDialogInRussian()
+    {
+        TspSkinSaveDialog dialog;
+        dialog.Title = QStringLiteral("Сохранить в файл Word");
+        dialog.Filters = {QStringLiteral("*.docx"), QStringLiteral("*.pdf")};
+        QTemporaryDir docs;
+        dialog.InitialDir = docs.path();
+        QStringList texts;
+        QString name, dir;
+        QTimer::singleShot(0, [&] {
+            auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!fd)
+                return;
+            for (QLabel* l : fd->findChildren<QLabel*>())
+                texts << l->text();
+            for (QAbstractButton* b : fd->findChildren<QAbstractButton*>())
+                texts << b->text();
+            if (auto* edit = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name = edit->text();
+            dir = fd->directory().path();
+            fd->reject();
+        });
+        QVERIFY(!dialog.Execute(nullptr));
+        QVERIFY(!texts.isEmpty());
+        for (const char* english : {"Look in", "File name", "Save", "Cancel", "Files of type"})
+            QVERIFY2(!texts.join('|').contains(QLatin1String(english)), qPrintable(texts.join('|')));
+        QVERIFY2(texts.contains(QStringLiteral("Отмена")), qPrintable(texts.join('|')));
+        QVERIFY(name.isEmpty());
+        QCOMPARE(QDir(dir), QDir(docs.path()));
     }
 };
 

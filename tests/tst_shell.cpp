@@ -1,5 +1,8 @@
 // The program's frame: splash, main window, connect button, About window and the end of the program.
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -12,6 +15,7 @@
 #include "UnitGlavn.h"
 #include "UnitZastavka.h"
 #include "Unit_o_prilojenii.h"
+#include "startup.h"
 #include "testsupport.h"
 
 namespace {
@@ -166,6 +170,56 @@ private slots:
         about.close();
         QVERIFY(!about.isVisible());
         QVERIFY(fx.window->isVisible());
+    }
+
+    // The real start-up with a damaged model file: its message comes while the windows are being
+    // created. A user who reads it for 6 s sees the splash's 2.5 s tick come while the box is open
+    // (modelled by the tick running from the box). Once the box is closed the main window appears,
+    // the splash goes, and the window works.
+    void modelMessageReadLongerThanTheSplash_data()
+    {
+        QTest::addColumn<bool>("tickWhileOpen");
+        QTest::newRow("message read for 6 s") << true;
+        QTest::newRow("message closed at once") << false;
+    }
+    void modelMessageReadLongerThanTheSplash()
+    {
+        QFETCH(bool, tickWhileOpen);
+        RuntimeFolder folder;
+        QFile model(folder.path() + QStringLiteral("/3Dмодели/VilkaKV.stl"));
+        QVERIFY(model.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        model.write("solid broken\n facet normal 0 0 1\n outer loop\n vertex 1 2\n");
+        model.close();
+        QDir::setCurrent(folder.path());
+
+        auto recorder = std::make_unique<RecordingMessageService>();
+        RecordingMessageService* said = recorder.get();
+        if (tickWhileOpen) {
+            said->onShow = [](const RecordingMessageService::Message&) {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* splash = qobject_cast<TFarmZastavka*>(w))
+                        splash->Timer1Timer();
+            };
+        }
+        ProgramWindows windows(true, std::move(recorder));
+        QCOMPARE(said->messages.size(), 1);
+        QVERIFY(said->messages[0].text.contains(QStringLiteral("VilkaKV.stl")));
+        QVERIFY(!windows.main->isVisible()); // never shown half made
+
+        windows.start();
+        if (!tickWhileOpen) {
+            QVERIFY(windows.splash.isVisible());
+            windows.splash.Timer1Timer(); // the tick 2.5 s after creation
+        }
+        QTRY_VERIFY(windows.main->isVisible());
+        QVERIFY(!windows.splash.isVisible());
+        QVERIFY(!windows.splash.Timer1->isActive());
+
+        // The window works: connect and calculate.
+        windows.main->ПодлючитьсяClick();
+        QVERIFY(windows.main->ПанельГлавная->isVisibleTo(windows.main.get()));
+        windows.main->setMainForm(nullptr);
+        QDir::setCurrent(QDir::tempPath());
     }
 
     void closingTheMainWindowEndsTheProgram()

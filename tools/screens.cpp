@@ -24,6 +24,7 @@ public:
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
     bool confirm(const QString&) override { return false; }
+    bool ask(const QString&) override { return false; }
 };
 
 void save(TFormGlavn& w, const QString& file)

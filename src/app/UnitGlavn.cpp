@@ -7,9 +7,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "database.h"
 #include "pictures.h"
@@ -38,10 +42,18 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
     setWindowTitle(QStringLiteral("Окно главное"));
     setFont(pixelFont(11, false));
 
-    auto* client = new QWidget(this);
+    auto* client = new QWidget;
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(kClientWidth, kClientHeight);
-    setCentralWidget(client);
+    m_client = client;
+    // The client area keeps its fixed size; on a screen smaller than the window it scrolls inside
+    // the window instead of leaving its bottom (the calculate buttons) off the screen.
+    m_clientScroll = new QScrollArea(this);
+    m_clientScroll->setObjectName(QStringLiteral("ClientScroll"));
+    m_clientScroll->setFrameShape(QFrame::NoFrame);
+    m_clientScroll->setWidgetResizable(false);
+    m_clientScroll->setWidget(client);
+    setCentralWidget(m_clientScroll);
 
     buildMenus();
 
@@ -67,8 +79,13 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
     wireAnalysisHandlers();
     wireDatabaseHandlers();
 
-    // The window's size is fixed: the client area is 1242 x 763 below the menu bar.
+    // The window's size is fixed: the client area is 1242 x 763 below the menu bar (less where
+    // the screen is smaller).
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (QScreen* s = screen())
+        fitToScreen(s->availableGeometry().size());
+    else
+        fitToScreen(QSize(kClientWidth, kClientHeight) * 2);
 
     FormCreate();
 }
@@ -187,6 +204,35 @@ void TFormGlavn::FormCreate()
     loadJointModels();
 }
 
+QWidget* TFormGlavn::clientArea() const
+{
+    return m_client;
+}
+
+void TFormGlavn::fitToScreen(const QSize& available)
+{
+    // What the window adds around the client area: the frame and title bar (known once shown; a
+    // usual title bar before) and the menu bar.
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (!isVisible() || frame.isEmpty())
+        frame = QSize(2 * 4, 30 + 4);
+    const int menu = MainMenu ? MainMenu->sizeHint().height() : 0;
+    const int room_w = available.width() - frame.width();
+    const int room_h = available.height() - frame.height() - menu;
+    int w = kClientWidth;
+    int h = kClientHeight;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_clientScroll);
+    if (h > room_h) {
+        h = std::max(room_h, 200);
+        w += bar; // the vertical scroll bar beside the client area
+    }
+    if (w > room_w) {
+        w = std::max(room_w, 300);
+        h = std::min(h + bar, kClientHeight); // the horizontal one below it
+    }
+    m_clientScroll->setFixedSize(w, h);
+}
+
 void TFormGlavn::FormResize()
 {
     // Centres the connect button on the window's outer size (frame, title and menu bars included),
@@ -250,5 +296,8 @@ void TFormGlavn::changeEvent(QEvent* event)
 void TFormGlavn::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // The real frame is known now.
+    if (QScreen* s = screen())
+        fitToScreen(s->availableGeometry().size());
     FormResize();
 }

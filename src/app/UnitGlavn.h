@@ -15,6 +15,7 @@ class QMenu;
 class QMenuBar;
 class QAction;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QTimer;
 class QWidget;
@@ -44,6 +45,12 @@ public:
     /// The window that closing the main window closes (the hidden splash, which ends the program).
     void setMainForm(QWidget* mainForm) { m_mainForm = mainForm; }
     void setAboutWindow(QWidget* about) { m_about = about; }
+
+    /// The fixed 1242 x 763 client area below the menu bar (what the report pictures).
+    QWidget* clientArea() const;
+    /// Sizes the window to the screen's available area: on a smaller screen the client area scrolls
+    /// inside the window; where it fits the window is its fixed size, without scroll bars.
+    void fitToScreen(const QSize& available);
 
     /// The base folder followed by a relative part written with backslashes ("\\Data\\...").
     QString filePath(const QString& relative) const;
@@ -182,10 +189,20 @@ private:
     QImage analysisPicture();
     /// Shows the inner tab `page` and takes its picture for the report (also onto the clipboard).
     QImage reportPicture(int page);
-    void openReport(const QString& file) const;
+    /// Hands the saved report to the desktop's application for it; false when none opened it (or
+    /// opening is switched off).
+    bool openReport(const QString& file) const;
+    /// Where the save dialog opens: the last report's folder while it exists, else D:\ or Documents.
+    QString reportFolder() const;
     void createDataAccess();     // connect.cpp: the connection and record sets, closed
     void wireDatabaseHandlers(); // connect.cpp
     void openDataAccess();       // connect.cpp: opens the file, the record sets and fills the list
+    /// The data-set list filled from the names' record set (read again from the file first when
+    /// `reread`), in name order, with `editText` as its text (no load runs).
+    void fillDataSetList(const QString& editText, bool reread);
+    /// Writes the input fields into the current row of the data sets (Edit or Insert state) and
+    /// posts it; the other rows of the same name go (handlers_input.cpp).
+    void writeDataSet(const QString& model, bool replace);
     // Steps of the angles handler (handlers_angles.cpp); false ends the run.
     bool runJointAngles();
     bool runPermissibleAngle();
@@ -201,6 +218,8 @@ private:
     bool m_analysisFilling = false; // fields set from code, not typed
 
     std::unique_ptr<MessageService> m_messages;
+    QWidget* m_client = nullptr;
+    QScrollArea* m_clientScroll = nullptr;
     bool m_connecting = false; // a connect is under way: a second press is refused
     QWidget* m_mainForm = nullptr;
     QWidget* m_about = nullptr;

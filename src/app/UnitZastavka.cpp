@@ -46,10 +46,29 @@ TFarmZastavka::TFarmZastavka(QWidget* parent) : QWidget(parent, Qt::Window | Qt:
 
 void TFarmZastavka::Timer1Timer()
 {
+    if (m_holding) {
+        Timer1->stop();
+        m_tickPending = true;
+        return;
+    }
     if (m_main)
         m_main->show();
     Timer1->stop();
     hide();
+}
+
+void TFarmZastavka::holdTicks()
+{
+    m_holding = true;
+}
+
+void TFarmZastavka::releaseTicks()
+{
+    m_holding = false;
+    if (m_tickPending) {
+        m_tickPending = false;
+        QTimer::singleShot(0, this, [this] { Timer1Timer(); });
+    }
 }
 
 void TFarmZastavka::closeEvent(QCloseEvent* event)

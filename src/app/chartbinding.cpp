@@ -130,10 +130,21 @@ QList<QPointF> ValueMarks::anchors() const
     return out;
 }
 
-AxisScale niceScale(double lo, double hi)
+AxisScale niceScale(double lo, double hi, double reference)
 {
     if (!std::isfinite(lo) || !std::isfinite(hi) || lo > hi)
         return {};
+    // A constant that the arithmetic left a few last bits apart (a uniform output shaft's speed,
+    // its acceleration of rounding noise about zero) is a constant: the noise is not blown up to
+    // the whole axis.
+    const double magnitude = std::max({std::abs(lo), std::abs(hi), std::abs(reference)});
+    if (hi - lo <= 1e-9 * magnitude) {
+        const double mid = (lo + hi) / 2;
+        // Noise about zero that dips below it: zero in the middle of the axis, not on its edge.
+        if (std::abs(mid) <= 1e-9 * magnitude && lo < 0)
+            return {-1, 1, 5, 1};
+        lo = hi = std::abs(mid) <= 1e-9 * magnitude ? 0.0 : mid;
+    }
     const double pad = lo == hi ? (lo == 0 ? 1 : std::abs(lo) * 0.05) : (hi - lo) * 0.05;
     // The margin never carries an axis across zero: speeds and angles that are never negative
     // keep an axis that starts at 0 or above.
@@ -168,9 +179,9 @@ AxisScale niceScale(double lo, double hi)
 }
 
 namespace {
-void applyScale(QValueAxis* axis, double lo, double hi)
+void applyScale(QValueAxis* axis, double lo, double hi, double reference = 0)
 {
-    const AxisScale scale = niceScale(lo, hi);
+    const AxisScale scale = niceScale(lo, hi, reference);
     axis->setRange(scale.min, scale.max);
     axis->setTickType(QValueAxis::TicksFixed);
     axis->setTickCount(scale.ticks);
@@ -180,7 +191,7 @@ void applyScale(QValueAxis* axis, double lo, double hi)
 }
 } // namespace
 
-void fitAxes(QChart* chart)
+void fitAxes(QChart* chart, double reference)
 {
     double xlo = std::numeric_limits<double>::infinity(), xhi = -xlo, ylo = xlo, yhi = -xlo;
     for (auto* s : chart->series()) {
@@ -201,5 +212,5 @@ void fitAxes(QChart* chart)
             applyScale(v, xlo, xhi);
     for (auto* axis : chart->axes(Qt::Vertical))
         if (auto* v = qobject_cast<QValueAxis*>(axis))
-            applyScale(v, ylo, yhi);
+            applyScale(v, ylo, yhi, reference);
 }

@@ -74,7 +74,10 @@ struct AxisScale {
 
 /// The scale for data from `lo` to `hi`, with a margin that never carries the axis across zero (data
 /// that is never negative keeps an axis starting at 0 or above). Non-finite data gives 0 to 1.
-AxisScale niceScale(double lo, double hi);
+/// Data spread less than 1e-9 of its size, or of `reference` (the size such quantities have, e.g.
+/// the input speed for shaft speeds), is a constant (values that small are 0).
+AxisScale niceScale(double lo, double hi, double reference = 0);
 
-/// Sets the chart's value axes to the niceScale() of every point of its series.
-void fitAxes(QChart* chart);
+/// Sets the chart's value axes to the niceScale() of every point of its series (`reference` for the
+/// vertical axis, as for niceScale()).
+void fitAxes(QChart* chart, double reference = 0);

@@ -77,6 +77,14 @@ void TFormGlavn::openDataAccess()
         grid->setColumnWidth(index, 150);
     }
 
+    fillDataSetList(QString(), false);
+}
+
+void TFormGlavn::fillDataSetList(const QString& editText, bool reread)
+{
+    // Read again: names saved since are in the file, not yet in the snapshot.
+    if (reread)
+        QueryComboBoxДанные->open();
     QComboBox* list = Вар1Ввод->ComboBox_Данные;
     const QSignalBlocker quiet(list);
     list->clear();
@@ -85,5 +93,5 @@ void TFormGlavn::openDataAccess()
         list->addItem(QueryComboBoxДанные->asString(QStringLiteral("Model")));
     }
     list->setCurrentIndex(-1);
-    list->setEditText(QString());
+    list->setEditText(editText);
 }

@@ -132,8 +132,12 @@ void showCharts(const DrivelineResult& r, TabAnalysis* tab)
     tab->SeriesW2->replace(w2);
     tab->SeriesW3->replace(w3);
     tab->SeriesE3->replace(e3);
-    for (QChartView* view : {tab->ГрафикСкоростей, tab->ГрафикУскорения}) {
-        fitAxes(view->chart());
+    // Speeds are of the size of ω1, accelerations of ω1²: what varies less than 1e-9 of that is
+    // the arithmetic's rounding, drawn as a constant.
+    const std::pair<QChartView*, double> charts[] = {{tab->ГрафикСкоростей, r.w1},
+                                                     {tab->ГрафикУскорения, r.w1 * r.w1}};
+    for (const auto& [view, reference] : charts) {
+        fitAxes(view->chart(), reference);
         // One turn exactly, in steps of 60°.
         for (QAbstractAxis* axis : view->chart()->axes(Qt::Horizontal)) {
             if (auto* turn = qobject_cast<QValueAxis*>(axis)) {
@@ -268,7 +272,7 @@ QImage TFormGlavn::analysisPicture()
 {
     const int back = ЗакладкиГлавные->currentIndex();
     ЗакладкиГлавные->setCurrentWidget(АнализПередачи);
-    const QImage picture = centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB888);
+    const QImage picture = clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB888);
     ЗакладкиГлавные->setCurrentIndex(back);
     return picture;
 }

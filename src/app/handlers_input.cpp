@@ -115,19 +115,63 @@ void TFormGlavn::СохрВбазуИсхДанныеClick()
     try {
         if (!Query_Данные->isActive())
             throw StorageError("Наборы исходных данных не открыты");
-        // Always a new row, even for a name already stored.
-        Query_Данные->Insert();
-        Query_Данные->setAsString(QStringLiteral("Model"), model);
-        for (const DataSetField& pair : kDataSetFields)
-            Query_Данные->setAsFloat(pair.column.toString(), (Вар1Ввод->*pair.field)->Value());
-        {
-            const BusyCursor busy;
-            Query_Данные->Post();
-        }
+        // A name already stored would otherwise get a second row that the load never finds (it
+        // takes the first row of a name): the user decides whether the new values replace the set.
+        Query_Данные->refresh();
+        const bool stored =
+            Query_Данные->Locate(QStringLiteral("Model"), model, int(LocateOption::CaseInsensitive));
+        if (stored
+            && !Message_Glav().ask(QStringLiteral("Набор исходных данных «%1» уже есть в базе.\rЗаменить его "
+                                                  "значения введёнными?")
+                                       .arg(model)))
+            return;
+        writeDataSet(model, stored);
         Message_Glav().show(QStringLiteral("Введено"));
     } catch (const std::exception& e) {
         // A started row stays pending: the navigator of the data-set grid can cancel it.
         Message_Glav().show(databaseMessage(QStringLiteral("Ошибка.")), MessageService::Type::Information,
                             QString::fromUtf8(e.what()));
     }
+}
+
+void TFormGlavn::writeDataSet(const QString& model, bool replace)
+{
+    const BusyCursor busy;
+    RecordSet& rs = *Query_Данные;
+    Database& db = *ADOConnection;
+    db.beginTransaction();
+    try {
+        if (replace) {
+            // Earlier saves may have left more rows of this name: one stays, the one replaced.
+            const qint64 keep = rs.asInteger(QStringLiteral("ID"));
+            for (int row = rs.RecordCount(); row >= 1; --row) {
+                rs.setRecNo(row);
+                if (rs.asInteger(QStringLiteral("ID")) != keep
+                    && rs.asString(QStringLiteral("Model")).compare(model, Qt::CaseInsensitive) == 0)
+                    rs.Delete();
+            }
+            rs.Locate(QStringLiteral("ID"), QString::number(keep), 0);
+            rs.Edit();
+        } else {
+            rs.Insert();
+        }
+        rs.setAsString(QStringLiteral("Model"), model);
+        for (const DataSetField& pair : kDataSetFields)
+            rs.setAsFloat(pair.column.toString(), (Вар1Ввод->*pair.field)->Value());
+        rs.Post();
+        db.commit();
+    } catch (...) {
+        db.rollback();
+        // Rows deleted from the snapshot are back in the file: read them again. A new row that
+        // could not be written stays pending (the grid's navigator can cancel it).
+        if (replace) {
+            if (rs.state() != RecordSet::State::Browse)
+                rs.Cancel();
+            rs.open();
+            rs.setFieldVisible(QStringLiteral("ID"), false);
+        }
+        throw;
+    }
+    // The list shows a new name at once; its text (and so the loaded set) stays.
+    fillDataSetList(Вар1Ввод->ComboBox_Данные->currentText(), true);
 }

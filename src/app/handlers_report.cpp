@@ -32,9 +32,17 @@ void TFormGlavn::wireReportHandlers()
     // The legacy binary format needs the word processor itself; its own open format does not.
     SaveDialogWord->Filters = {QStringLiteral("*.docx"), QStringLiteral("*.pdf")};
     SaveDialogWord->FilterIndex = 1;
+}
+
+QString TFormGlavn::reportFolder() const
+{
+    // The folder of the last report, while it is there; otherwise drive D: where there is one, else
+    // the user's documents.
+    const QString last = QSettings().value(QStringLiteral("Report/LastFolder")).toString();
+    if (!last.isEmpty() && QDir(last).exists())
+        return last;
     const QString d = QStringLiteral("D:\\");
-    SaveDialogWord->InitialDir =
-        QDir(d).exists() ? d : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(d).exists() ? d : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 bool TFormGlavn::WordInstalled() const
@@ -52,7 +60,7 @@ QImage TFormGlavn::reportPicture(int page)
             ЗDмодельShow();
         picture = ЗDмодель->GLSceneViewer1->CreateSnapShotImage();
     } else {
-        picture = centralWidget()->grab().toImage();
+        picture = clientArea()->grab().toImage();
     }
     picture = picture.convertToFormat(QImage::Format_RGB888);
     QGuiApplication::clipboard()->setImage(picture);
@@ -65,6 +73,7 @@ void TFormGlavn::SpeedButton1Click()
         Message_Glav().show(QStringLiteral("Не установлен MS Word。"));
         return;
     }
+    SaveDialogWord->InitialDir = reportFolder();
     if (!SaveDialogWord->Execute(this))
         return;
     const QString file = SaveDialogWord->FileName;
@@ -91,15 +100,16 @@ void TFormGlavn::SpeedButton1Click()
         Message_Glav().show(error, MessageService::Type::Error);
         return;
     }
-    openReport(file);
+    QSettings().setValue(QStringLiteral("Report/LastFolder"), QFileInfo(file).absolutePath());
+    if (!openReport(file))
+        Message_Glav().show(QStringLiteral("Отчёт сохранён в файл %1").arg(QDir::toNativeSeparators(file)));
 }
 
-void TFormGlavn::openReport(const QString& file) const
+bool TFormGlavn::openReport(const QString& file) const
 {
     // The document is shown in the desktop's application for its type, as a word processor would
     // be left showing it; where none opens it, the saved file is all there is to it.
     const bool wanted = QSettings().value(QStringLiteral("Report/OpenAfterSave"), true).toBool()
                         && qEnvironmentVariableIsEmpty("KARDVAL_NO_OPEN");
-    if (wanted)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    return wanted && QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }

@@ -47,15 +47,17 @@ void DialogMessageService::show(const QString& text, Type type, const QString& d
 {
     QMessageBox box(m_parent);
     box.setIcon(type == Type::Error ? QMessageBox::Critical : QMessageBox::Information);
-    box.setWindowTitle(type == Type::Error ? QStringLiteral("Error") : QStringLiteral("Information"));
+    box.setWindowTitle(type == Type::Error ? QStringLiteral("Ошибка") : QStringLiteral("Информация"));
     box.setText(toDisplayLines(text));
     if (!detail.isEmpty())
         box.setDetailedText(detail);
     box.setFont(messageFont());
-    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    // Qt's standard button: its text is the desktop language's ("&Да" in Russian).
+    box.setStandardButtons(QMessageBox::Yes);
+    QAbstractButton* yes = box.button(QMessageBox::Yes);
     yes->setFont(messageFont());
-    box.setDefaultButton(yes);
-    box.setEscapeButton(yes);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Yes);
     keepTitleWhole(box);
     box.exec();
 }
@@ -71,4 +73,18 @@ bool DialogMessageService::confirm(const QString& text)
     box.setDefaultButton(QMessageBox::Cancel);
     keepTitleWhole(box);
     return box.exec() == QMessageBox::Ok;
+}
+
+bool DialogMessageService::ask(const QString& text)
+{
+    QMessageBox box(m_parent);
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(QStringLiteral("Подтверждение"));
+    box.setText(toDisplayLines(text));
+    box.setFont(messageFont());
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    keepTitleWhole(box);
+    return box.exec() == QMessageBox::Yes;
 }

@@ -15,18 +15,23 @@ public:
     virtual void show(const QString& text, Type type = Type::Information, const QString& detail = {}) = 0;
     /// A modal OK/Cancel question; true for OK.
     virtual bool confirm(const QString& text) = 0;
+    /// A modal Yes/No question (Yes replaces, No keeps); true for Yes.
+    virtual bool ask(const QString& text) = 0;
 };
 
 /// The least width of a message box titled `title`, so that the window manager shows the title whole.
 int messageBoxMinimumWidth(const QString& title);
 
-/// The real dialogs: title "Information" or "Error", button "&Yes", bold 16-pixel Tahoma; never
+/// The real dialogs: title "Информация" or "Ошибка", Qt's standard Yes button ("&Да" with the Russian
+/// translations), bold 16-pixel Tahoma (questions: OK/Cancel and Yes/No, the safe answer the
+/// default); never
 /// narrower than their title needs.
 class DialogMessageService : public MessageService {
 public:
     explicit DialogMessageService(QWidget* parent) : m_parent(parent) {}
     void show(const QString& text, Type type, const QString& detail) override;
     bool confirm(const QString& text) override;
+    bool ask(const QString& text) override;
 
 private:
     QWidget* m_parent;

@@ -9,7 +9,10 @@ bool TspSkinSaveDialog::Execute(QWidget* parent)
     if (answer) {
         chosen = answer(*this);
     } else {
-        QFileDialog dialog(parent, Title, InitialDir);
+        // The folder is set as a folder and the name apart: given as one path, the dialog would
+        // put the folder's own name ("Documents") in the name field.
+        QFileDialog dialog(parent, Title);
+        dialog.setDirectory(InitialDir);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         // The window asks about an existing file itself, through its message service.
@@ -17,6 +20,7 @@ bool TspSkinSaveDialog::Execute(QWidget* parent)
         dialog.setNameFilters(Filters);
         if (FilterIndex >= 1 && FilterIndex <= Filters.size())
             dialog.selectNameFilter(Filters.at(FilterIndex - 1));
+        dialog.selectFile(QFileInfo(FileName).fileName());
         chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
         if (chosen) {
             FileName = dialog.selectedFiles().constFirst();

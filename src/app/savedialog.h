@@ -17,7 +17,8 @@ public:
     QString InitialDir;
     QStringList Filters; // each both the description and the mask ("*.docx")
     int FilterIndex = 1; // 1-based, as the dialog reports the chosen filter
-    QString FileName;    // the chosen file, with the filter's extension added when none was typed
+    QString FileName;    // the chosen file, with the filter's extension added when none was typed; its
+                         // name (without the folder) is offered when the dialog opens
 
     /// Shows the dialog; false when the user cancels. An existing file is not asked about here.
     bool Execute(QWidget* parent);

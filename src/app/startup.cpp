@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QScreen>
+#include <QTranslator>
 
 #include "UnitGlavn.h"
 #include "UnitZastavka.h"
@@ -32,6 +35,23 @@ void installFonts()
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
+}
+
+bool installTranslations()
+{
+    // The program speaks Russian whatever the system's language, and so do the dialogs Qt draws.
+    static QTranslator* qt = nullptr;
+    if (qt)
+        return true;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qt"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    qt = translator;
+    return true;
 }
 
 bool TrySetStyle(QApplication& app, const char* name)
@@ -68,6 +88,29 @@ public:
 };
 } // namespace
 
+ProgramWindows::ProgramWindows(bool styled, std::unique_ptr<MessageService> messages)
+{
+    splash.holdTicks();
+    main = std::make_unique<TFormGlavn>(nullptr, std::move(messages));
+    about = std::make_unique<TForm_o_prilojenii>();
+    splash.setMainWindow(main.get());
+    main->setMainForm(&splash);
+    main->setAboutWindow(about.get());
+    if (!styled)
+        main->Message_Glav().show(QStringLiteral("Не удалось применить оформление «Windows10 Blue»."),
+                                  MessageService::Type::Error);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        main->adjustSize();
+        main->move(screen->availableGeometry().center() - main->rect().center());
+    }
+}
+
+void ProgramWindows::start()
+{
+    splash.show();
+    splash.releaseTicks();
+}
+
 int runApplication(int argc, char* argv[])
 {
     KardValApplication app(argc, argv);
@@ -75,24 +118,13 @@ int runApplication(int argc, char* argv[])
     app.setApplicationName(QStringLiteral("KardVal"));
     app.setQuitOnLastWindowClosed(false);
     installFonts();
+    installTranslations();
     const bool styled = TrySetStyle(app, "Windows10 Blue");
 
     // The splash is created first and is the main form: when it closes, the program ends.
-    TFarmZastavka splash;
-    TFormGlavn main;
-    TForm_o_prilojenii about;
-    app.mainWindow = &main;
-    splash.setMainWindow(&main);
-    main.setMainForm(&splash);
-    main.setAboutWindow(&about);
-    if (!styled)
-        main.Message_Glav().show(QStringLiteral("Не удалось применить оформление «Windows10 Blue»."),
-                                 MessageService::Type::Error);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        main.adjustSize();
-        main.move(screen->availableGeometry().center() - main.rect().center());
-    }
-    QObject::connect(&splash, &TFarmZastavka::closed, &app, &QApplication::quit);
-    splash.show();
+    ProgramWindows windows(styled);
+    app.mainWindow = windows.main.get();
+    QObject::connect(&windows.splash, &TFarmZastavka::closed, &app, &QApplication::quit);
+    windows.start();
     return app.exec();
 }

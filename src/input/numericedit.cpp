@@ -1,8 +1,12 @@
 #include "numericedit.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
 #include <QLocale>
 #include <QValidator>
+#include <algorithm>
 
 #include <charconv>
 #include <cmath>
@@ -156,7 +160,58 @@ void TbsSkinNumericEdit::showValue()
     m_settingText = true;
     setText(shown);
     m_settingText = false;
+    fitText();
     emit changed();
+}
+
+int TbsSkinNumericEdit::widthForText() const
+{
+    // As QLineEdit sizes itself: the text, its two-pixel inner margins, the text and contents
+    // margins and a cursor's width, then the style's frame (and a style sheet's padding) around it.
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    const QFontMetrics fm = fontMetrics();
+    const int w = fm.horizontalAdvance(text()) + 2 * 2 + textMargins().left() + textMargins().right()
+                  + contentsMargins().left() + contentsMargins().right() + 1;
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(w, fm.height()), this).width();
+}
+
+void TbsSkinNumericEdit::fitText()
+{
+    // A value longer than the layout's width would show cut ("014,39" for "3014,39"): the field
+    // grows to the right for it and goes back to the layout's width for a shorter one. A width
+    // other than the one set here last is the layout's (resize events of a hidden field come late,
+    // so the width itself is compared).
+    if (width() != m_fittedWidth)
+        m_layoutWidth = width();
+    const int target = std::max(m_layoutWidth, widthForText());
+    if (target != width()) {
+        m_fitting = true;
+        resize(target, height());
+        m_fitting = false;
+    }
+    m_fittedWidth = width();
+}
+
+void TbsSkinNumericEdit::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    if (!m_fitting)
+        fitText();
+}
+
+void TbsSkinNumericEdit::showEvent(QShowEvent* event)
+{
+    // Polished now: the style sheet's frame and padding are known.
+    QLineEdit::showEvent(event);
+    fitText();
+}
+
+void TbsSkinNumericEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitText();
 }
 
 void TbsSkinNumericEdit::followText(const QString& newText)

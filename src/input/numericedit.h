@@ -42,6 +42,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QString renderedText() const;
@@ -50,6 +53,10 @@ private:
     void showValue();
     /// The value follows a text changed by the user (typing, paste, undo).
     void followText(const QString& newText);
+    /// The width that shows the whole text, frame included.
+    int widthForText() const;
+    /// Grows the field (left and top kept) when its text is wider than the layout's width.
+    void fitText();
 
     ValueType m_type = ValueType::vtFloat;
     int m_decimal = 2;
@@ -57,4 +64,7 @@ private:
     double m_max = 0;
     double m_value = 0;
     bool m_settingText = false;
+    int m_layoutWidth = -1; // the width the layout gave, before any growing
+    int m_fittedWidth = -1; // the width fitText() left
+    bool m_fitting = false;
 };

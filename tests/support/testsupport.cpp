@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -90,4 +91,7 @@ void initTestEnvironment()
     qputenv("KARDVAL_NO_OPEN", "1");
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     installFonts();
+    // Qt's own dialogs and buttons in Russian, as the program has them.
+    if (QCoreApplication::instance() && !installTranslations())
+        qFatal("Qt's Russian translations are missing (qt6-translations-l10n)");
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "messageservice.h"
@@ -22,8 +23,15 @@ public:
     void show(const QString& text, Type type, const QString& detail) override
     {
         messages.append({text, type, detail});
+        if (onShow)
+            onShow(messages.last());
     }
     bool confirm(const QString& text) override
+    {
+        questions.append(text);
+        return confirmAnswer;
+    }
+    bool ask(const QString& text) override
     {
         questions.append(text);
         return confirmAnswer;
@@ -38,6 +46,8 @@ public:
     QList<Message> messages;
     QStringList questions;
     bool confirmAnswer = true;
+    /// Runs while a message is "open" (e.g. what happens while the user reads it).
+    std::function<void(const Message&)> onShow;
 };
 
 /// A temporary folder laid out as the program's runtime folder: Data/DB_KardVal.mdb made from the
