@@ -359,7 +359,8 @@ private slots:
 
     // The shipped models: closed, outward, and where the joint's dimensions put them (mm, by the
     // generator's parameters: flange diameter 150 with a 4 mm spigot at -116, ears reaching 26
-    // beyond the cross's centre, cups ending at 54, the driven yoke's tube ending at 240).
+    // beyond the cross's centre, cups ending at 54, the driven yoke's tube ending at 240), in the
+    // files' unit of 0.25 mm: 4 units a millimetre.
     void shippedModels_data()
     {
         QTest::addColumn<QString>("file");
@@ -380,9 +381,9 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QList<float>, lo);
-        const QVector3D boundsLo = vec(lo);
+        const QVector3D boundsLo = vec(lo) * 4;
         QFETCH(QList<float>, hi);
-        const QVector3D boundsHi = vec(hi);
+        const QVector3D boundsHi = vec(hi) * 4;
         const StlLoad r = loadStlFile(QStringLiteral(KARDVAL_SOURCE_DIR "/data/models/") + file);
         QVERIFY2(r.mesh, qPrintable(r.error));
         const Mesh& m = *r.mesh;
