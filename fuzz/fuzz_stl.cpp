@@ -13,11 +13,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const StlLoad r = parseStl(reinterpret_cast<const char*>(data), size, QStringLiteral("fuzz.stl"));
     if (r.mesh) {
         const Mesh& m = *r.mesh;
-        // What the viewer relies on: whole triangles, a normal per corner, finite numbers.
-        if (m.positions.size() % 3 != 0 || m.normals.size() != m.positions.size() || !r.error.isEmpty())
+        // What the viewer relies on: whole triangles, a normal per corner, finite numbers (a
+        // non-finite normal in the file is replaced), and no memory held beyond the mesh.
+        if (m.positions.size() % 3 != 0 || m.normals.size() != m.positions.size() || !r.error.isEmpty()
+            || m.positions.capacity() != m.positions.size() || m.normals.capacity() != m.normals.size())
             std::abort();
-        for (const QVector3D& p : m.positions)
-            if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(p.z()))
+        auto finite = [](const QVector3D& v) {
+            return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
+        };
+        for (std::size_t i = 0; i < m.positions.size(); ++i)
+            if (!finite(m.positions[i]) || !finite(m.normals[i]))
                 std::abort();
     } else if (!r.error.contains(QStringLiteral("fuzz.stl"))) {
         std::abort();

@@ -77,6 +77,17 @@ int jointPixels(const QImage& image)
     return n;
 }
 
+/// The smallest rectangle holding every pixel of the picture that is not the background.
+QRect jointBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != kBackground)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 } // namespace
 
 class TestJoint3D : public QObject {
@@ -105,6 +116,27 @@ private slots:
         QVERIFY(above != side);
         j.w->FormMouseWheel(-120 * 8);
         QVERIFY(jointPixels(j.picture()) > 2 * sidePixels);
+    }
+
+    // At the start position, before any turn of the wheel, the whole joint is in the picture and
+    // spans about half of its width.
+    void jointSpansHalfTheViewerAtStart()
+    {
+        RuntimeFolder folder;
+        Joint3D j(folder);
+        const QImage side = j.picture();
+        const QRect box = jointBox(side);
+        const QString where = QStringLiteral("joint at x %1..%2, y %3..%4 of %5 x %6")
+                                  .arg(box.left())
+                                  .arg(box.right())
+                                  .arg(box.top())
+                                  .arg(box.bottom())
+                                  .arg(side.width())
+                                  .arg(side.height());
+        QVERIFY2(box.width() >= 0.35 * side.width() && box.width() <= 0.75 * side.width(), qPrintable(where));
+        QVERIFY2(box.left() > 0 && box.top() > 0 && box.right() < side.width() - 1
+                     && box.bottom() < side.height() - 1,
+                 qPrintable(where));
     }
 
     void missingOrBrokenModel_data()

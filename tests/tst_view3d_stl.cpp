@@ -4,7 +4,9 @@
 #include <QtTest>
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <tuple>
@@ -48,6 +50,20 @@ QByteArray asciiFacet(const char* normal, const char* v1, const char* v2 = "1 0 
 {
     return QByteArray("solid t\nfacet normal ") + normal + "\nouter loop\nvertex " + v1 + "\nvertex " + v2
            + "\nvertex " + v3 + "\nendloop\nendfacet\nendsolid t\n";
+}
+
+// A small picture as an image program writes it: the wrong file picked in the model folder.
+QByteArray pngPicture()
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            image.setPixel(x, y, qRgb(x * 16, y * 16, 128));
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    image.save(&buf, "PNG");
+    return bytes;
 }
 
 bool near(const QVector3D& a, const QVector3D& b)
@@ -101,6 +117,55 @@ private slots:
             << QList<float>{0, 1, 0};
         QTest::newRow("ascii, leading blank lines, no final newline")
             << QByteArray("\n  \nsolid\nendsolid") << 0 << QList<float>{0, 0, 0} << QList<float>{0, 0, 0};
+
+        // What exporters write beside the format's letter.
+        // A binary body behind a "solid" header, one stray byte longer than its count says: the
+        // text parse fails on it, and its count fits the size.
+        QTest::newRow("binary, solid header, a stray byte at the end")
+            << binaryStl("solid part1 exported by a CAD program", 2, {kUnitXY, kZeroNormal}, "\n") << 2
+            << QList<float>{0, 0, 1} << QList<float>{0, 0, 2};
+        QTest::newRow("binary, bytes after the last triangle")
+            << binaryStl("joint", 1, {kUnitXY}, "xx") << 1 << QList<float>{0, 0, 1} << QList<float>{0, 1, 0};
+        QTest::newRow("binary, NUL padding to a block")
+            << binaryStl("joint", 1, {kUnitXY}, QByteArray(512 - 134, '\0')) << 1 << QList<float>{0, 0, 1}
+            << QList<float>{0, 1, 0};
+        QTest::newRow("binary, blanks after the last triangle")
+            << binaryStl("joint", 1, {kUnitXY}, QByteArray(80, ' ') + "\r\n") << 1 << QList<float>{0, 0, 1}
+            << QList<float>{0, 1, 0};
+        // A normal carries no geometry: a non-finite one is replaced as a zero one is.
+        Facet nanNormal = kZeroNormal;
+        nanNormal[0] = nanNormal[1] = nanNormal[2] = std::nanf("");
+        QTest::newRow("binary, NaN normal")
+            << binaryStl("joint", 1, {nanNormal}) << 1 << QList<float>{1, 0, 0} << QList<float>{0, 0, 2};
+        Facet infNormal = kZeroNormal;
+        infNormal[0] = INFINITY;
+        QTest::newRow("binary, infinite normal")
+            << binaryStl("joint", 1, {infNormal}) << 1 << QList<float>{1, 0, 0} << QList<float>{0, 0, 2};
+        const char* zeroNormalGeometry[] = {"0 0 0", "0 2 0", "0 0 2"}; // normal +X by its winding
+        for (const char* normal : {"nan nan nan", "inf -inf 0", "-1.#IND00 1.#QNAN0 1.#INF00", "1e39 0 0"})
+            QTest::newRow(qPrintable(QStringLiteral("ascii, normal \"%1\"").arg(QLatin1String(normal))))
+                << asciiFacet(normal, zeroNormalGeometry[0], zeroNormalGeometry[1], zeroNormalGeometry[2])
+                << 1 << QList<float>{1, 0, 0} << QList<float>{0, 0, 2};
+        QTest::newRow("ascii, NUL padding after endsolid")
+            << asciiFacet("0 0 1", "0 0 0") + QByteArray(400, '\0') << 1 << QList<float>{0, 0, 1}
+            << QList<float>{0, 1, 0};
+        QTest::newRow("ascii, UTF-8 byte-order mark") << "\xEF\xBB\xBF" + asciiFacet("0 0 1", "0 0 0") << 1
+                                                      << QList<float>{0, 0, 1} << QList<float>{0, 1, 0};
+        QTest::newRow("ascii, CR line ends") << asciiFacet("0 0 1", "0 0 0").replace('\n', '\r') << 1
+                                             << QList<float>{0, 0, 1} << QList<float>{0, 1, 0};
+        QTest::newRow("ascii, two facets and the solid on one line") << QByteArray(
+            "solid one line facet normal 0 0 1 outer loop vertex 0 0 0 vertex 1 0 0 vertex 0 1 0 "
+            "endloop endfacet facet normal 0 0 0 outer loop vertex 0 0 0 vertex 0 2 0 vertex 0 0 2 "
+            "endloop endfacet endsolid one line") << 2 << QList<float>{0, 0, 1}
+                                                                     << QList<float>{0, 0, 2};
+        QTest::newRow("ascii, end solid written with a blank") << QByteArray(
+            "solid t\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\n"
+            "endloop\nendfacet\nend solid t\n") << 1 << QList<float>{0, 0, 1}
+                                                               << QList<float>{0, 1, 0};
+        // Below the smallest float (1.4e-45) a number reads as zero, as strtof gives it.
+        QTest::newRow("ascii, numbers below the smallest float")
+            << asciiFacet("0 0 1", "0 0 0", "1 0 0", "1e-400 -1E-99999 1") << 1 << QList<float>{0, 0, 1}
+            << QList<float>{0, 0, 1};
     }
 
     void goodFiles()
@@ -115,6 +180,9 @@ private slots:
         QVERIFY2(r.mesh, qPrintable(r.error));
         QCOMPARE(int(r.mesh->triangleCount()), triangles);
         QCOMPARE(r.mesh->normals.size(), r.mesh->positions.size());
+        // No memory held beyond the mesh (a reservation guessed from the file's size given back).
+        QCOMPARE(r.mesh->positions.capacity(), r.mesh->positions.size());
+        QCOMPARE(r.mesh->normals.capacity(), r.mesh->normals.size());
         if (triangles > 0) {
             QVERIFY(near(r.mesh->normals.front(), vec(firstNormal)));
             QVERIFY(near(r.mesh->positions.back(), vec(lastVertex)));
@@ -130,27 +198,29 @@ private slots:
         QTest::newRow("binary, one of two triangles")
             << binaryStl("joint", 2, {kUnitXY})
             << QStringLiteral("\" обрезан: заявлено треугольников: 2 (184 байт), а в файле 134 байт.");
+        // A count no file within the size limit could hold: the bytes are not a binary STL's.
         QTest::newRow("binary, count larger than the file")
-            << binaryStl("joint", 0xFFFFFFFFu, {})
-            << QStringLiteral("\" обрезан: заявлено треугольников: 4294967295");
-        QTest::newRow("binary, bytes after the last triangle")
-            << binaryStl("joint", 1, {kUnitXY}, "xx")
-            << QStringLiteral("\" повреждён: заявлено треугольников: 1");
+            << binaryStl("joint", 0xFFFFFFFFu, {}) << QStringLiteral("\" не является файлом STL");
+        QTest::newRow("binary, 50 bytes after the last triangle")
+            << binaryStl("joint", 1, {kUnitXY}, QByteArray(50, 'x'))
+            << QStringLiteral("\" повреждён: заявлено треугольников: 1 (134 байт), а в файле 184 байт.");
         Facet nanVertex = kUnitXY;
         nanVertex[7] = std::nanf("");
         QTest::newRow("binary, NaN vertex") << binaryStl("joint", 2, {kUnitXY, nanVertex})
                                             << QStringLiteral("\" повреждён: треугольник 2 содержит");
-        Facet infNormal = kUnitXY;
-        infNormal[0] = INFINITY;
-        QTest::newRow("binary, infinite normal")
-            << binaryStl("joint", 1, {infNormal}) << QStringLiteral("\" повреждён: треугольник 1 содержит");
         QTest::newRow("garbage, short") << QByteArray("\x7f"
                                                       "ELF\x02\x01\x01 not a model",
                                                       20)
                                         << QStringLiteral("\" обрезан: в нём 20 байт");
         // 0xABABABAB triangles announced in 300 bytes.
         QTest::newRow("garbage, long")
-            << QByteArray(300, '\xAB') << QStringLiteral("\" обрезан: заявлено треугольников: 2880154539");
+            << QByteArray(300, '\xAB') << QStringLiteral("\" не является файлом STL");
+        QTest::newRow("text without solid")
+            << QByteArray("Крестовина: размеры шипов и чашек, см. чертёж.\nfacet normal 0 0 1\n").repeated(3)
+            << QStringLiteral("\" не является файлом STL");
+        QTest::newRow("text without solid, short")
+            << QByteArray("model of the joint\r\n") << QStringLiteral("\" не является файлом STL");
+        QTest::newRow("PNG picture") << pngPicture() << QStringLiteral("\" не является файлом STL");
         QTest::newRow("ascii, NaN vertex")
             << asciiFacet("0 0 1", "nan 0 0")
             << QStringLiteral("\" повреждён: строка 4: ожидалось \"vertex x y z\".");
@@ -163,6 +233,7 @@ private slots:
             << asciiFacet("0 0 1", "0 0 0", "1 0 0 7") << QStringLiteral("строка 5:");
         QTest::newRow("ascii, junk in a number")
             << asciiFacet("0 0 1", "0 0 0", "1.0abc 0 0") << QStringLiteral("строка 5:");
+        QTest::newRow("ascii, two signs") << asciiFacet("0 0 1", "+-5 0 0") << QStringLiteral("строка 4:");
         QTest::newRow("ascii, normal short")
             << asciiFacet("0 1", "0 0 0") << QStringLiteral("строка 2: ожидалось \"facet normal nx ny nz\".");
         QTest::newRow("ascii, four vertices")
@@ -192,6 +263,33 @@ private slots:
         QVERIFY2(r.error.startsWith(QStringLiteral("Файл модели \"/models/Крестовина.stl\"")),
                  qPrintable(r.error));
         QVERIFY2(r.error.contains(expected), qPrintable(r.error));
+    }
+
+    // A coordinate is the float the C library's strtof makes of its text (correctly rounded), not a
+    // double rounded a second time to a float.
+    void numbersAsStrtofReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("number");
+        // 1 + 2^-24 = 1.000000059604644775390625 lies halfway between the floats 1 and 1 + 2^-23:
+        // a text a little above it is nearer to a double on the tie, which then rounds to even (1).
+        QTest::newRow("just above a tie, 19 digits") << QByteArray("1.000000059604644776");
+        QTest::newRow("just above a tie, 27 digits") << QByteArray("1.00000005960464477539062501");
+        // FLT_MAX is 3.40282347e38; below FLT_MAX + half its step a text still rounds to it.
+        QTest::newRow("largest float, rounded down") << QByteArray("3.4028235e38");
+        QTest::newRow("below the smallest double") << QByteArray("-2e-400"); // -0
+    }
+
+    void numbersAsStrtofReadsThem()
+    {
+        QFETCH(QByteArray, number);
+        QByteArray file = asciiFacet("0 0 1", number + " 0 0");
+        QBuffer buf(&file);
+        QVERIFY(buf.open(QIODevice::ReadOnly));
+        const StlLoad r = readStl(buf, QStringLiteral("numbers.stl"));
+        QVERIFY2(r.mesh, qPrintable(r.error));
+        const float expected = std::strtof(number.constData(), nullptr); // this test sets no locale
+        const float got = r.mesh->positions.front().x();
+        QCOMPARE(std::bit_cast<quint32>(got), std::bit_cast<quint32>(expected));
     }
 
     void oversizedDeviceRefusedBeforeReading()
@@ -261,7 +359,8 @@ private slots:
 
     // The shipped models: closed, outward, and where the joint's dimensions put them (mm, by the
     // generator's parameters: flange diameter 150 with a 4 mm spigot at -116, ears reaching 26
-    // beyond the cross's centre, cups ending at 54, the driven yoke's tube ending at 240).
+    // beyond the cross's centre, cups ending at 54, the driven yoke's tube ending at 240), in the
+    // files' unit of 0.25 mm: 4 units a millimetre.
     void shippedModels_data()
     {
         QTest::addColumn<QString>("file");
@@ -282,9 +381,9 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QList<float>, lo);
-        const QVector3D boundsLo = vec(lo);
+        const QVector3D boundsLo = vec(lo) * 4;
         QFETCH(QList<float>, hi);
-        const QVector3D boundsHi = vec(hi);
+        const QVector3D boundsHi = vec(hi) * 4;
         const StlLoad r = loadStlFile(QStringLiteral(KARDVAL_SOURCE_DIR "/data/models/") + file);
         QVERIFY2(r.mesh, qPrintable(r.error));
         const Mesh& m = *r.mesh;

@@ -1,4 +1,5 @@
-// Writes the three parts of the first universal joint as binary STL files, in millimetres, in the
+// Writes the three parts of the first universal joint as binary STL files in the scene's unit of
+// 0.25 mm (the dimensions below are in millimetres, multiplied by kUnitsPerMm on writing), in the
 // joint's common frame: shaft along X, joint centre at the origin, Y up.
 //   FlanM_VilkaKV.stl  driving flange yoke on -X: bolt flange with six holes, hub, two ears along +-Y
 //   KrestovinaKV.stl   the cross: body, four trunnions along +-Y and +-Z with seals and bearing cups
@@ -27,6 +28,11 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+
+// Scene units per millimetre. The viewer's camera stands 600 units from the joint with a wide lens:
+// at 4 units a millimetre the joint spans about half the viewer's width from there. A power of two,
+// so the written corners are the millimetre ones scaled exactly and the shells stay closed.
+constexpr float kUnitsPerMm = 4.0f;
 
 // ---- joint dimensions, mm ----
 constexpr float kCupRadius = 17.5f;      // bearing cup, diameter 35
@@ -385,13 +391,13 @@ bool writeStl(const QString& path, const Part& p, const char* title,
               const std::function<QVector3D(const QVector3D&)>& map)
 {
     QByteArray out;
-    QByteArray header("KardVal joint model, mm: ");
+    QByteArray header("KardVal joint model, 1 unit = 0.25 mm: ");
     header.append(title);
     header = header.left(80).leftJustified(80, ' ');
     out.append(header);
     put32(out, std::uint32_t(p.tris.size()));
     for (const Tri& t : p.tris) {
-        const QVector3D a = map(t.a), b = map(t.b), c = map(t.c);
+        const QVector3D a = map(t.a) * kUnitsPerMm, b = map(t.b) * kUnitsPerMm, c = map(t.c) * kUnitsPerMm;
         const QVector3D n = QVector3D::crossProduct(b - a, c - a).normalized();
         for (const QVector3D& v : {n, a, b, c}) {
             putFloat(out, v.x());

@@ -63,8 +63,7 @@ int main(int argc, char* argv[])
     for (int i = 1; i < w.ЗакладкиВар1->count(); ++i) {
         w.ЗакладкиВар1->setCurrentIndex(i);
         if (w.ЗакладкиВар1->currentWidget() == static_cast<QWidget*>(w.ЗDмодель)) {
-            // As a user looks at the joint: closer, from the 3D view, turning for a few seconds.
-            w.FormMouseWheel(-120 * 16);
+            // As a user looks at the joint: from the 3D view, turning for a few seconds.
             w.N_vid_3DClick();
             w.ВращениеClick();
             for (int tick = 0; tick < 40; ++tick) {

@@ -3,12 +3,18 @@
 #include <QFile>
 #include <QIODevice>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -38,14 +44,36 @@ StlLoad failure(QString text)
     return r;
 }
 
+QString notStl(const QString& file)
+{
+    return QStringLiteral(
+               "Файл модели \"%1\" не является файлом STL: это не текст, начинающийся с \"solid\", "
+               "и не двоичная модель.")
+        .arg(file);
+}
+
+// Blanks between the words of an ASCII file. NUL is one too: exporters pad a file with NUL bytes
+// after "endsolid", up to a block's size.
+constexpr auto kBlank = [] {
+    std::array<bool, 256> blank{};
+    for (unsigned char c : {' ', '\t', '\n', '\r', '\f', '\v', '\0'})
+        blank[c] = true;
+    return blank;
+}();
+
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+    return kBlank[static_cast<unsigned char>(c)];
 }
 
 char lower(char c)
 {
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+bool isDigit(char c)
+{
+    return unsigned(c - '0') < 10;
 }
 
 // Case-insensitive comparison of a token with a lower-case keyword.
@@ -59,14 +87,20 @@ template <std::size_t N> bool keywordIs(const char* b, const char* e, const char
     return true;
 }
 
+// Length of a UTF-8 byte-order mark at the start, which some editors put before "solid".
+std::size_t bomLength(const char* data, std::size_t size)
+{
+    return size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
+}
+
 bool startsWithSolid(const char* data, std::size_t size)
 {
-    std::size_t i = 0;
-    while (i < size && (isBlank(data[i]) || data[i] == '\n'))
+    std::size_t i = bomLength(data, size);
+    while (i < size && data[i] != '\0' && isBlank(data[i]))
         ++i;
     if (size - i < 5 || !keywordIs(data + i, data + i + 5, "solid"))
         return false;
-    return i + 5 == size || isBlank(data[i + 5]) || data[i + 5] == '\n';
+    return i + 5 == size || isBlank(data[i + 5]);
 }
 
 // Sets the facet's normal on its three corners: the stored one when it is usable, else the face's.
@@ -110,6 +144,19 @@ void reserveMesh(Mesh& mesh, std::uint64_t triangles)
     adviseHugePages(mesh.normals.data(), mesh.normals.capacity() * sizeof(QVector3D));
 }
 
+// Gives back what was reserved beyond the size: a copy of exactly that size (shrink_to_fit, with
+// the huge-page advice for the new buffer).
+void fitCapacity(std::vector<QVector3D>& v)
+{
+    if (v.capacity() == v.size())
+        return;
+    std::vector<QVector3D> exact;
+    exact.reserve(v.size());
+    adviseHugePages(exact.data(), v.size() * sizeof(QVector3D));
+    exact.assign(v.begin(), v.end());
+    v.swap(exact);
+}
+
 // ---- binary ----
 
 StlLoad parseBinary(const unsigned char* data, std::uint64_t count, const QString& file)
@@ -124,10 +171,11 @@ StlLoad parseBinary(const unsigned char* data, std::uint64_t count, const QStrin
         if constexpr (std::endian::native == std::endian::big)
             for (std::uint32_t& b : bits)
                 b = (b >> 24) | ((b >> 8) & 0xFF00u) | ((b << 8) & 0xFF0000u) | (b << 24);
-        // An exponent of all ones is an infinity or a NaN.
+        // The corners must be finite (an exponent of all ones is an infinity or a NaN); a normal that
+        // is not is replaced by the face's, as a zero one.
         bool finite = true;
-        for (std::uint32_t b : bits)
-            finite &= (b & 0x7F800000u) != 0x7F800000u;
+        for (int i = 3; i < 12; ++i)
+            finite &= (bits[i] & 0x7F800000u) != 0x7F800000u;
         if (!finite)
             return failure(damaged(
                 file,
@@ -147,51 +195,156 @@ StlLoad parseBinary(const unsigned char* data, std::uint64_t count, const QStrin
 
 // ---- ASCII ----
 
-struct Line {
-    const char* tok[8];
-    const char* tokEnd[8];
-    int count = 0; // tokens found, capped at 8 (more are only counted as "too many")
+// One word of an ASCII file and the line it stands on (lines end at LF, CR LF or a lone CR).
+struct Word {
+    const char* b = nullptr;
+    const char* e = nullptr;
+    std::uint64_t line = 0;
 };
 
-// Splits [b, e) into blank-separated tokens.
-void tokenize(const char* b, const char* e, Line& line)
+template <std::size_t N> bool keywordIs(const Word& w, const char (&kw)[N])
 {
-    line.count = 0;
-    const char* p = b;
-    while (p < e) {
-        while (p < e && isBlank(*p))
-            ++p;
-        if (p == e)
-            break;
-        const char* s = p;
-        while (p < e && !isBlank(*p))
-            ++p;
-        if (line.count < 8) {
-            line.tok[line.count] = s;
-            line.tokEnd[line.count] = p;
-        }
-        ++line.count;
-        if (line.count > 8)
-            line.count = 9; // enough to be wrong for every keyword
-    }
+    return keywordIs(w.b, w.e, kw);
 }
 
-// The usual case of an exporter's number, at most 19 digits and a small exponent, read exactly
-// (the digits and the power of ten are both exact doubles); false for anything else.
-bool parseSimple(const char* p, const char* e, double& out)
+// The words of an ASCII file, read one after another whatever the lines: some exporters write a
+// whole facet, or the whole file, on one line.
+class Words {
+public:
+    Words(const char* begin, const char* end) : m_p(begin), m_end(end) {}
+
+    /// The next word, or false at the end of the text.
+    bool next(Word& w)
+    {
+        const char* p = m_p;
+        for (;; ++p) {
+            if (p == m_end) {
+                m_p = p;
+                return false;
+            }
+            if (!isBlank(*p))
+                break;
+            if (*p == '\n' || (*p == '\r' && (p + 1 == m_end || p[1] != '\n')))
+                ++m_line;
+        }
+        w.b = p;
+        while (p < m_end && !isBlank(*p))
+            ++p;
+        w.e = p;
+        w.line = m_lastLine = m_line;
+        m_p = p;
+        return true;
+    }
+
+    /// The next word if it stands on `line`; otherwise false, and nothing is read.
+    bool nextOnLine(std::uint64_t line, Word& w)
+    {
+        Words probe = *this;
+        if (!probe.next(w) || w.line != line)
+            return false;
+        *this = probe;
+        return true;
+    }
+
+    /// Whether the next word stands on `line` and is the keyword.
+    template <std::size_t N> bool nextIs(std::uint64_t line, const char (&kw)[N]) const
+    {
+        Words probe = *this;
+        Word w;
+        return probe.nextOnLine(line, w) && keywordIs(w, kw);
+    }
+
+    /// The line of the last word read (0 before the first).
+    std::uint64_t lastLine() const { return m_lastLine; }
+
+private:
+    const char* m_p;
+    const char* m_end;
+    std::uint64_t m_line = 1;
+    std::uint64_t m_lastLine = 0;
+};
+
+// "endsolid", or "end solid" as some exporters write it; reads the second word of the latter.
+bool endsSolid(const Word& w, Words& words)
+{
+    if (keywordIs(w, "endsolid"))
+        return true;
+    Word second;
+    return keywordIs(w, "end") && words.nextIs(w.line, "solid") && words.nextOnLine(w.line, second);
+}
+
+// Whether w begins a facet or the solid's end (the name of a solid ends there).
+bool startsFacetOrEnd(const Word& w, const Words& words)
+{
+    return keywordIs(w, "endsolid") || (keywordIs(w, "facet") && words.nextIs(w.line, "normal"))
+           || (keywordIs(w, "end") && words.nextIs(w.line, "solid"));
+}
+
+// The power of ten of a decimal numeral's first significant digit (0.05e-3 gives -5), kept far
+// beyond a float's range when the exponent is longer: tells an underflow from an overflow.
+long long decimalExponent(const char* p, const char* e)
+{
+    long long exp10 = 0;
+    bool significant = false;
+    for (; p < e && isDigit(*p); ++p) {
+        if (significant)
+            ++exp10;
+        else
+            significant = *p != '0';
+    }
+    if (p < e && *p == '.')
+        for (++p; p < e && isDigit(*p); ++p)
+            if (!significant) {
+                --exp10;
+                significant = *p != '0';
+            }
+    if (p < e && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool negative = false;
+        if (p < e && (*p == '+' || *p == '-'))
+            negative = *p++ == '-';
+        long long value = 0;
+        for (; p < e && isDigit(*p); ++p)
+            value = std::min(value * 10 + (*p - '0'), 1'000'000'000LL);
+        exp10 += negative ? -value : value;
+    }
+    return exp10;
+}
+
+// How Microsoft's C library prints a NaN or an infinity: "1.#INF00", "-1.#IND00", "1.#QNAN0"
+// (the sign already taken off).
+bool isMsvcNonFinite(const char* p, const char* e)
+{
+    const char* q = p;
+    while (q < e && isDigit(*q))
+        ++q;
+    if (q == p || e - q < 2 || q[0] != '.' || q[1] != '#')
+        return false;
+    q += 2;
+    const char* word = q;
+    while (q < e && !isDigit(*q))
+        ++q;
+    if (!keywordIs(word, q, "inf") && !keywordIs(word, q, "ind") && !keywordIs(word, q, "qnan")
+        && !keywordIs(word, q, "snan"))
+        return false;
+    while (q < e && isDigit(*q))
+        ++q;
+    return q == e;
+}
+
+// The usual exporter's number (at most 19 digits and a small exponent, no sign) by one correctly
+// rounded operation on exact doubles. That double rounds to the float strtof gives unless it lies
+// exactly halfway between two floats (a float's halfway point nearer to the text would be a nearer
+// double): false then, outside the floats' normal range and for any other form.
+bool parseFast(const char* p, const char* e, float& out)
 {
     static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    bool negative = false;
-    if (p < e && *p == '-') {
-        negative = true;
-        ++p;
-    }
     std::uint64_t mantissa = 0;
     int digits = 0, exp10 = 0;
     bool any = false;
-    for (; p < e && unsigned(*p - '0') < 10; ++p, any = true) {
+    for (; p < e && isDigit(*p); ++p, any = true) {
         if (mantissa == 0 && *p == '0')
             continue;
         if (++digits > 19)
@@ -199,7 +352,7 @@ bool parseSimple(const char* p, const char* e, double& out)
         mantissa = mantissa * 10 + unsigned(*p - '0');
     }
     if (p < e && *p == '.') {
-        for (++p; p < e && unsigned(*p - '0') < 10; ++p, any = true) {
+        for (++p; p < e && isDigit(*p); ++p, any = true) {
             if (mantissa == 0 && *p == '0') {
                 --exp10;
                 continue;
@@ -218,7 +371,7 @@ bool parseSimple(const char* p, const char* e, double& out)
         if (p < e && (*p == '+' || *p == '-'))
             expNegative = *p++ == '-';
         int value = 0, expDigits = 0;
-        for (; p < e && unsigned(*p - '0') < 10; ++p)
+        for (; p < e && isDigit(*p); ++p)
             if (++expDigits > 4)
                 return false;
             else
@@ -229,129 +382,185 @@ bool parseSimple(const char* p, const char* e, double& out)
     }
     if (p != e || mantissa > (std::uint64_t(1) << 53))
         return false;
-    if (mantissa == 0)
-        exp10 = 0;
+    if (mantissa == 0) {
+        out = 0;
+        return true;
+    }
     if (exp10 < -22 || exp10 > 22)
         return false;
     const double m = double(mantissa);
-    out = exp10 < 0 ? m / kPow10[-exp10] : m * kPow10[exp10];
-    if (negative)
-        out = -out;
-    return true;
-}
-
-// A finite real that fits a float; the whole token must be the number.
-bool parseNumber(const char* b, const char* e, float& out)
-{
-    if (b < e && *b == '+')
-        ++b;
-    if (b == e || *b == '+')
+    const double d = exp10 < 0 ? m / kPow10[-exp10] : m * kPow10[exp10];
+    if (!(d >= double(FLT_MIN) && d <= double(FLT_MAX)))
         return false;
-    double d;
-    if (!parseSimple(b, e, d)) {
-        const auto [ptr, ec] = std::from_chars(b, e, d, std::chars_format::general);
-        if (ec != std::errc() || ptr != e)
-            return false;
-    }
-    if (!std::isfinite(d) || std::fabs(d) > double(FLT_MAX))
+    // The 29 bits a float drops: exactly the half of its last place is a tie.
+    if ((std::bit_cast<std::uint64_t>(d) & 0x1FFFFFFFu) == 0x10000000u)
         return false;
     out = float(d);
     return true;
 }
 
+enum class Real { Finite, NonFinite, Invalid };
+
+// The whole token as a float, as strtof reads it: correctly rounded, a magnitude below the smallest
+// float read as zero of its sign, one at or beyond float's overflow threshold NonFinite, as are
+// NaN and the infinities in their C and Microsoft spellings. One sign at most.
+Real parseReal(const char* b, const char* e, float& out)
+{
+    bool negative = false;
+    if (b < e && (*b == '+' || *b == '-'))
+        negative = *b++ == '-';
+    if (b == e || *b == '+' || *b == '-')
+        return Real::Invalid;
+    float f;
+    if (parseFast(b, e, f)) {
+        out = negative ? -f : f;
+        return Real::Finite;
+    }
+    const auto [ptr, ec] = std::from_chars(b, e, f, std::chars_format::general);
+    if (ptr == e && ec == std::errc()) {
+        out = negative ? -f : f;
+        return std::isfinite(f) ? Real::Finite : Real::NonFinite;
+    }
+    if (ptr == e && ec == std::errc::result_out_of_range) {
+        if (decimalExponent(b, e) >= 0)
+            return Real::NonFinite;
+        out = negative ? -0.0f : 0.0f;
+        return Real::Finite;
+    }
+    return isMsvcNonFinite(b, e) ? Real::NonFinite : Real::Invalid;
+}
+
 StlLoad parseAscii(const char* data, std::size_t size, const QString& file)
 {
-    enum class Expect { Solid, FacetOrEnd, OuterLoop, Vertex, EndLoop, EndFacet, AfterEnd };
-    Expect expect = Expect::Solid;
-    int vertexInLoop = 0;
-    float normal[3] = {0, 0, 0};
     Mesh mesh;
     // Exporters write some 200-270 bytes of text a facet (the shortest possible is about 90):
-    // reserve for one per 128 bytes, bounded by the file's size, and let a denser file grow.
+    // reserve for one per 128 bytes, bounded by the file's size, let a denser file grow, and give
+    // back what is left over at the end.
     reserveMesh(mesh, size / 128);
-    Line line;
-    std::uint64_t lineNo = 0;
+    const std::size_t bom = bomLength(data, size);
+    Words words(data + bom, data + size);
 
-    const char* p = data;
-    const char* end = data + size;
-    while (p < end) {
-        const char* nl = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
-        const char* le = nl ? nl : end;
-        ++lineNo;
-        tokenize(p, le, line);
-        p = nl ? nl + 1 : end;
-        if (line.count == 0)
-            continue;
+    auto fail = [&](std::uint64_t line, const char* expected) {
+        return failure(damaged(
+            file, QStringLiteral("строка %1: ожидалось %2.").arg(line).arg(QString::fromUtf8(expected))));
+    };
+    auto cutOff = [&] {
+        return failure(
+            truncated(file, QStringLiteral("после строки %1 нет \"endsolid\".").arg(words.lastLine())));
+    };
+    static constexpr char kFacet[] = "\"facet normal nx ny nz\"";
+    static constexpr char kVertex[] = "\"vertex x y z\"";
 
-        const char* k = line.tok[0];
-        const char* ke = line.tokEnd[0];
-        auto fail = [&](const char* expected) {
-            return failure(damaged(
-                file,
-                QStringLiteral("строка %1: ожидалось %2.").arg(lineNo).arg(QString::fromUtf8(expected))));
-        };
-        switch (expect) {
-        case Expect::Solid:
-        case Expect::AfterEnd:
-            // A file may hold several solids one after another; their triangles are joined.
-            if (!keywordIs(k, ke, "solid"))
-                return fail(expect == Expect::Solid ? "\"solid имя\"" : "\"solid имя\" или конец файла");
-            expect = Expect::FacetOrEnd;
-            break;
-        case Expect::FacetOrEnd:
-            if (keywordIs(k, ke, "endsolid")) {
-                expect = Expect::AfterEnd;
+    Word w, k;
+    bool have = words.next(w);
+    if (!have)
+        return fail(1, "\"solid имя\"");
+    // A file may hold several solids one after another; their triangles are joined.
+    for (bool first = true; have; first = false) {
+        if (!keywordIs(w, "solid"))
+            return fail(w.line, first ? "\"solid имя\"" : "\"solid имя\" или конец файла");
+        // The name: the rest of the line, unless a facet or the end follows on it.
+        const std::uint64_t solidLine = w.line;
+        while ((have = words.next(w)) && w.line == solidLine && !startsFacetOrEnd(w, words)) {
+        }
+        for (;;) {
+            if (!have)
+                return cutOff();
+            if (endsSolid(w, words))
                 break;
+            // Each keyword's numbers stand on its line, so a missing one is reported there.
+            const std::uint64_t line = w.line;
+            if (!keywordIs(w, "facet") || !words.nextOnLine(line, k) || !keywordIs(k, "normal"))
+                return fail(line, kFacet);
+            float normal[3];
+            for (float& n : normal) {
+                if (!words.nextOnLine(line, k))
+                    return fail(line, kFacet);
+                const Real r = parseReal(k.b, k.e, n);
+                if (r == Real::Invalid)
+                    return fail(line, kFacet);
+                if (r == Real::NonFinite)
+                    n = std::numeric_limits<float>::quiet_NaN(); // the face's normal replaces it
             }
-            if (line.count != 5 || !keywordIs(k, ke, "facet")
-                || !keywordIs(line.tok[1], line.tokEnd[1], "normal"))
-                return fail("\"facet normal nx ny nz\"");
-            for (int i = 0; i < 3; ++i)
-                if (!parseNumber(line.tok[2 + i], line.tokEnd[2 + i], normal[i]))
-                    return fail("\"facet normal nx ny nz\"");
             if (mesh.positions.size() / 3 >= kStlMaxTriangles)
                 return failure(
                     tooLarge(file, QStringLiteral("больше %1 треугольников.").arg(kStlMaxTriangles)));
-            expect = Expect::OuterLoop;
-            break;
-        case Expect::OuterLoop:
-            if (line.count != 2 || !keywordIs(k, ke, "outer")
-                || !keywordIs(line.tok[1], line.tokEnd[1], "loop"))
-                return fail("\"outer loop\"");
-            vertexInLoop = 0;
-            expect = Expect::Vertex;
-            break;
-        case Expect::Vertex: {
-            if (line.count != 4 || !keywordIs(k, ke, "vertex"))
-                return fail("\"vertex x y z\"");
-            float v[3];
-            for (int i = 0; i < 3; ++i)
-                if (!parseNumber(line.tok[1 + i], line.tokEnd[1 + i], v[i]))
-                    return fail("\"vertex x y z\"");
-            mesh.positions.emplace_back(v[0], v[1], v[2]);
-            if (++vertexInLoop == 3)
-                expect = Expect::EndLoop;
-            break;
-        }
-        case Expect::EndLoop:
-            if (line.count != 1 || !keywordIs(k, ke, "endloop"))
-                return fail("\"endloop\"");
-            expect = Expect::EndFacet;
-            break;
-        case Expect::EndFacet:
-            if (line.count != 1 || !keywordIs(k, ke, "endfacet"))
-                return fail("\"endfacet\"");
+            if (!words.next(k))
+                return cutOff();
+            if (!keywordIs(k, "outer") || !words.nextIs(k.line, "loop") || !words.nextOnLine(k.line, k))
+                return fail(k.line, "\"outer loop\"");
+            for (int corner = 0; corner < 3; ++corner) {
+                if (!words.next(k))
+                    return cutOff();
+                const std::uint64_t vertexLine = k.line;
+                if (!keywordIs(k, "vertex"))
+                    return fail(vertexLine, kVertex);
+                float v[3];
+                for (float& c : v)
+                    if (!words.nextOnLine(vertexLine, k) || parseReal(k.b, k.e, c) != Real::Finite)
+                        return fail(vertexLine, kVertex);
+                mesh.positions.emplace_back(v[0], v[1], v[2]);
+            }
+            if (!words.next(k))
+                return cutOff();
+            if (!keywordIs(k, "endloop"))
+                return fail(k.line, "\"endloop\"");
+            if (!words.next(k))
+                return cutOff();
+            if (!keywordIs(k, "endfacet"))
+                return fail(k.line, "\"endfacet\"");
             finishFacet(mesh, normal[0], normal[1], normal[2]);
-            expect = Expect::FacetOrEnd;
-            break;
+            have = words.next(w);
+        }
+        // The end's name: the rest of its line.
+        const std::uint64_t endLine = words.lastLine();
+        while ((have = words.next(w)) && w.line == endLine) {
         }
     }
-    if (expect != Expect::AfterEnd)
-        return failure(truncated(file, QStringLiteral("после строки %1 нет \"endsolid\".").arg(lineNo)));
+    fitCapacity(mesh.positions);
+    fitCapacity(mesh.normals);
     mesh.updateBounds();
     StlLoad r;
     r.mesh = std::move(mesh);
     return r;
+}
+
+// ---- telling the kinds apart ----
+
+// What a binary file may carry after its last facet: fewer bytes than a facet (an exporter's stray
+// byte or two), or padding of NUL bytes and blanks of any length.
+bool acceptableTail(const unsigned char* p, std::size_t n)
+{
+    return n < 50 || std::all_of(p, p + n, [](unsigned char c) { return isBlank(char(c)); });
+}
+
+// A file of another kind picked by mistake, known by its first bytes: pictures, zip archives
+// (3MF models, office documents), PDF.
+bool hasForeignSignature(const unsigned char* p, std::size_t n)
+{
+    static constexpr std::string_view kSignatures[] = {
+        {"\x89PNG\r\n\x1A\n", 8}, {"\xFF\xD8\xFF", 3}, {"GIF8", 4}, {"PK\x03\x04", 4}, {"%PDF-", 5}};
+    const std::string_view head(reinterpret_cast<const char*>(p), n);
+    return std::any_of(std::begin(kSignatures), std::end(kSignatures),
+                       [&](std::string_view s) { return head.substr(0, s.size()) == s; });
+}
+
+// Text as far as its first bytes show: no control bytes but blanks (bytes above 127 are letters of
+// UTF-8 or of a Cyrillic code page).
+bool looksLikeText(const unsigned char* p, std::size_t n)
+{
+    return std::all_of(p, p + std::min<std::size_t>(n, 512), [](unsigned char c) {
+        return (c >= 0x20 && c != 0x7F) || (c != '\0' && isBlank(char(c)));
+    });
+}
+
+StlLoad parseBinaryChecked(const unsigned char* bytes, std::uint64_t count, const QString& file)
+{
+    if (count > kStlMaxTriangles)
+        return failure(tooLarge(
+            file,
+            QStringLiteral("%1 треугольников (допустимо не более %2).").arg(count).arg(kStlMaxTriangles)));
+    return parseBinary(bytes, count, file);
 }
 
 } // namespace
@@ -365,28 +574,36 @@ StlLoad parseStl(const char* data, std::size_t size, const QString& file)
             tooLarge(file, QStringLiteral("%1 байт (допустимо не более %2).").arg(size).arg(kStlMaxBytes)));
 
     const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    const bool solid = startsWithSolid(data, size);
     if (size >= 84) {
         const std::uint64_t count = std::uint64_t(bytes[80]) | std::uint64_t(bytes[81]) << 8
                                     | std::uint64_t(bytes[82]) << 16 | std::uint64_t(bytes[83]) << 24;
         const std::uint64_t expected = 84 + 50 * count; // at most 84 + 50 x (2^32 - 1): no overflow
-        if (expected == size) {
-            if (count > kStlMaxTriangles)
-                return failure(tooLarge(file, QStringLiteral("%1 треугольников (допустимо не более %2).")
-                                                  .arg(count)
-                                                  .arg(kStlMaxTriangles)));
-            return parseBinary(bytes, count, file);
+        // The count's facets are in the file, and what follows them is padding or a stray byte.
+        const bool fits = expected <= size && acceptableTail(bytes + expected, size - expected);
+        if (expected == size || (fits && !solid))
+            return parseBinaryChecked(bytes, count, file);
+        if (solid) {
+            // Many binary files begin with "solid" too: the text is tried first, the body after.
+            StlLoad text = parseAscii(data, size, file);
+            if (text.mesh || !fits)
+                return text;
+            return parseBinaryChecked(bytes, count, file);
         }
-        if (!startsWithSolid(data, size)) {
-            const QString what = QStringLiteral("заявлено треугольников: %1 (%2 байт), а в файле %3 байт.")
-                                     .arg(count)
-                                     .arg(expected)
-                                     .arg(size);
-            return failure(expected > size ? truncated(file, what) : damaged(file, what));
-        }
-        return parseAscii(data, size, file);
+        // A count that no file within the size limit could hold is no count at all.
+        if (hasForeignSignature(bytes, size) || looksLikeText(bytes, size) || count > kStlMaxTriangles
+            || expected > std::uint64_t(kStlMaxBytes))
+            return failure(notStl(file));
+        const QString what = QStringLiteral("заявлено треугольников: %1 (%2 байт), а в файле %3 байт.")
+                                 .arg(count)
+                                 .arg(expected)
+                                 .arg(size);
+        return failure(expected > size ? truncated(file, what) : damaged(file, what));
     }
-    if (startsWithSolid(data, size))
+    if (solid)
         return parseAscii(data, size, file);
+    if (hasForeignSignature(bytes, size) || looksLikeText(bytes, size))
+        return failure(notStl(file));
     return failure(truncated(
         file, QStringLiteral("в нём %1 байт, меньше 84-байтного заголовка двоичного STL.").arg(size)));
 }
