@@ -671,6 +671,7 @@ double DrivelineNFluctuation(const DrivelineNInput& in, const std::vector<double
     DrivelineNInput checked = in;
     checked.phaseDeg = phasesDeg;
     checked.nPerMin = 0;
+    checked.steps = 4;
     std::string error;
     if (!validInput(checked, error))
         return std::nan("");

@@ -177,7 +177,7 @@ struct DrivelineNVerdicts {
 DrivelineNVerdicts JudgeDrivelineN(const DrivelineNResult& r, const DrivelineLimits& limits);
 
 /// Output speed fluctuation (ωmax − ωmin) / ω1 for the angles of `in` at the phases phasesDeg (one per
-/// intermediate shaft; in.phaseDeg and in.nPerMin are not read); NaN when the input is not valid.
+/// intermediate shaft; in.phaseDeg, in.nPerMin and in.steps are not read); NaN when the input is not valid.
 double DrivelineNFluctuation(const DrivelineNInput& in, const std::vector<double>& phasesDeg);
 
 /// The shafts' angles (input first, joints + 1 of them) of the line whose input shaft lies at
