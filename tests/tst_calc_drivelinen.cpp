@@ -247,6 +247,12 @@ private slots:
             QCOMPARE(r.intermediates[s].planarInertiaDriven, r.joints[s + 1].planarExcitation);
         }
         QCOMPARE_NEAR(r.wOutMax - r.wOutMin, fluct * kW1, 1e-9 * kW1);
+        // Whatever the joints, the output turns as behind one joint of the equivalent angle (header):
+        // that joint's torsional figure (tst_calc_driveline checks the single joint's).
+        DrivelineInput single;
+        single.B1vDeg = r.equivalentAngleDeg;
+        single.nPerMin = 3000;
+        QCOMPARE_NEAR(CalcDriveline(single).torsional, r.torsional, 1e-9 * r.torsional);
     }
 
     // The four-joint truck line: geometry and the motion of every shaft at four instants of the turn
@@ -475,6 +481,25 @@ private slots:
         QCOMPARE_NEAR(DrivelineNFluctuation(in, in.phaseDeg), r.optimalFluctuation, 1e-12);
         QCOMPARE(again.intermediates[0].optimalPhaseDeg, phase1);
         QCOMPARE(again.intermediates[1].optimalPhaseDeg, phase2);
+    }
+
+    // The search reaches the least fluctuation any phasing can leave (closed form by hand) for random
+    // lines of two to four joints (fixed seed), at any starting phases: no local minimum stops it.
+    void optimumOfRandomLines()
+    {
+        std::mt19937 rng(77);
+        std::uniform_real_distribution<double> component(-20, 20), phase(-90, 90);
+        for (int i = 0; i < 60; ++i) {
+            const int n = kDrivelineMinJoints + i % 3;
+            DrivelineNInput in = line({}, {}, 8);
+            for (int k = 0; k < n; ++k)
+                in.joints.push_back({component(rng), component(rng)});
+            for (int k = 0; k + 1 < n; ++k)
+                in.phaseDeg.push_back(phase(rng));
+            const DrivelineNResult r = CalcDrivelineN(in);
+            QVERIFY(r.ok);
+            QCOMPARE_NEAR(r.optimalFluctuation, closedFormOptimum(in.joints), 1e-9);
+        }
     }
 
     // Joints in one plane, 3° to 10°: the planar βE is the industry formula (signs alternating over

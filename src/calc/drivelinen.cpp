@@ -199,54 +199,40 @@ constexpr double kPeriod = kPi;
 constexpr int kGrid = 96;
 
 // Largest value of a smooth function of period kPeriod: a scan of kGrid points, then a golden-section
-// search around the best point of the scan. Every other local maximum of the scan is followed too (two
-// peaks of nearly one height, as a line whose second harmonics cancel has), and taken when it is higher
-// by more than 1e-12 (the values are ratios to ω1 or ω1²; less is rounding noise, as a uniform line has).
+// search around the best point. The output of any line turns exactly as behind a single joint (see the
+// header), so its speed has one peak per half turn and its acceleration two of one height: the best
+// point of the scan lies on the highest peak.
 template <class F> double periodicMax(F f)
 {
     constexpr double h = kPeriod / kGrid;
-    std::array<double, kGrid> v;
-    int top = 0;
-    for (int i = 0; i < kGrid; ++i) {
-        v[i] = f(i * h);
-        if (v[i] > v[top])
-            top = i;
-    }
-    auto refine = [&](int i) {
-        double a = (i - 1) * h, b = (i + 1) * h;
-        double c = b - kGold * (b - a), d = a + kGold * (b - a);
-        double fc = f(c), fd = f(d);
-        for (int it = 0; it < 60 && b - a > 1e-12; ++it) {
-            if (fc > fd) {
-                b = d;
-                d = c;
-                fd = fc;
-                c = b - kGold * (b - a);
-                fc = f(c);
-            } else {
-                a = c;
-                c = d;
-                fc = fd;
-                d = a + kGold * (b - a);
-                fd = f(d);
-            }
+    int best = 0;
+    double bestValue = f(0.0);
+    for (int i = 1; i < kGrid; ++i) {
+        const double v = f(i * h);
+        if (v > bestValue) {
+            bestValue = v;
+            best = i;
         }
-        return std::max({v[i], fc, fd});
-    };
-    double best = refine(top);
-    // Between two scan points a peak rises above them by well under 1 % of the scan's range (harmonics
-    // up to the fourth, 48 points per period of the second): a lower local maximum is followed only when
-    // it might reach the top one, and on a scan flatter than 1e-10 none is.
-    const double range = v[top] - *std::min_element(v.begin(), v.end());
-    for (int i = 0; i < kGrid && range > 1e-10; ++i) {
-        if (i == top || v[i] < v[top] - 0.05 * range || v[i] < v[(i + kGrid - 1) % kGrid]
-            || v[i] < v[(i + 1) % kGrid])
-            continue;
-        const double peak = refine(i);
-        if (peak > best + 1e-12)
-            best = peak;
     }
-    return best;
+    double a = (best - 1) * h, b = (best + 1) * h;
+    double c = b - kGold * (b - a), d = a + kGold * (b - a);
+    double fc = f(c), fd = f(d);
+    for (int i = 0; i < 60 && b - a > 1e-12; ++i) {
+        if (fc > fd) {
+            b = d;
+            d = c;
+            fd = fc;
+            c = b - kGold * (b - a);
+            fc = f(c);
+        } else {
+            a = c;
+            c = d;
+            fc = fd;
+            d = a + kGold * (b - a);
+            fd = f(d);
+        }
+    }
+    return std::max({bestValue, fc, fd});
 }
 
 struct Extremes {
@@ -286,18 +272,16 @@ public:
             m_cph[k] = std::cos(phase[k]);
             m_sph[k] = std::sin(phase[k]);
         }
-        for (int i = 0; i < kSamples; ++i)
-            at(m_cos[i], m_sin[i], m_ratio[i], m_accel[i]);
-        double hi = -INFINITY, lo = INFINITY;
+        int top = 0, bottom = 0;
         for (int i = 0; i < kSamples; ++i) {
-            const double r = m_ratio[i], before = m_ratio[(i + kSamples - 1) % kSamples];
-            const double after = m_ratio[(i + 1) % kSamples];
-            if (r >= before && r >= after)
-                hi = std::max(hi, refine(i, 1));
-            if (r <= before && r <= after)
-                lo = std::min(lo, -refine(i, -1));
+            at(m_cos[i], m_sin[i], m_ratio[i], m_accel[i]);
+            if (m_ratio[i] > m_ratio[top])
+                top = i;
+            if (m_ratio[i] < m_ratio[bottom])
+                bottom = i;
         }
-        return hi - lo;
+        // One fastest and one slowest instant per half turn (the output turns as behind one joint).
+        return refine(top, 1) + refine(bottom, -1);
     }
 
 private:
@@ -332,7 +316,7 @@ private:
         at(std::cos(theta), std::sin(theta), ratio, accel);
     }
 
-    // The extreme of sign·ratio next to sample i (a local maximum of sign·ratio there): the root of the
+    // The largest sign·ratio next to sample i (the best sample of sign·ratio): the root of the
     // acceleration ratio in the sample step on the side it rises to, by the Illinois method.
     double refine(int i, double sign) const
     {

@@ -46,9 +46,7 @@
 //   driven end, joint k + 1: shaft k + 1 turning uniformly at ω1 (the shaft seen from the axle);
 // - fluctuation: (ωmax − ωmin) / ω1 of the output shaft over a turn (defined for n = 0 too).
 // Peaks are found between the samples: a scan of 96 points over the half turn (every joint repeats
-// itself each half turn), then a golden-section search at the best point of the scan and at any other
-// local maximum of the scan that might reach it (two peaks of nearly one height, as a line whose joints'
-// harmonics cancel has).
+// itself each half turn), then a golden-section search around the best point of the scan.
 //
 // Optimal phases: the phases of all intermediate shafts together that minimise the output fluctuation.
 // A grid over all phases (each repeats every 180°: 36 steps for one phase, 24 for two, 12 for three),
@@ -64,7 +62,9 @@
 // ℓk exceeds the sum of the others (with three joints at one of two mirror phasings, with four along a
 // whole family, e.g. two Z pairs whatever the phase between them: one member is returned, the same for
 // the same input); otherwise the least fluctuation is 2·sinh(ℓmax − Σ other ℓ), that of a single joint
-// with cos βe = cos βmax / Π other cos βk.
+// with cos βe = cos βmax / Π other cos βk. Maps of this kind compose to one of their kind: whatever the
+// joints and phases, the output turns exactly as behind a single joint of the equivalent angle (one
+// fastest and one slowest instant per half turn, its torsional figure that joint's).
 //
 // Planar figures beside them, the small-angle approximation driveline makers use, β in radians. Each
 // joint adds to the output speed ratio a second harmonic of amplitude βk²/2; as a phasor it is
