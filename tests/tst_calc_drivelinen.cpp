@@ -356,6 +356,9 @@ private slots:
         QVERIFY2(r.fluctuation < 1e-9, qPrintable(QString::number(r.fluctuation)));
         QVERIFY2(r.torsional < 1e-9 * kW1 * kW1, qPrintable(QString::number(r.torsional)));
         QVERIFY(r.optimalFluctuation < 1e-9);
+        // Of the whole family of uniform phasings, all in phase is the one returned.
+        for (const DrivelineIntermediateFigures& s : r.intermediates)
+            QCOMPARE(s.optimalPhaseDeg, 0.0);
         QCOMPARE_NEAR(r.axes[4].x, outputAxis.x, 1e-12);
         QCOMPARE_NEAR(r.axes[4].y, outputAxis.y, 1e-12);
         QCOMPARE_NEAR(r.axes[4].z, outputAxis.z, 1e-12);
