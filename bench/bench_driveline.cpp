@@ -82,11 +82,16 @@ int main(int argc, char* argv[])
                     four.joints[k].BvDeg, four.joints[k].BhDeg, r.joints[k].betaDeg, r.joints[k].planeDeg);
     std::printf("  in phase: fluctuation %.6g, torsional %.1f rad/s², planar βE %.4f°, βeff %.4f°\n",
                 r.fluctuation, r.torsional, r.planarBetaEDeg, r.planarBetaEffDeg);
+    const DrivelineNVerdicts v = JudgeDrivelineN(r, DrivelineLimits{});
+    std::printf("  torsional against %.0f rad/s²: %s; inertia against %.0f rad/s² at each shaft end below\n",
+                DrivelineLimits{}.torsional, v.torsionalOk ? "within" : "above", DrivelineLimits{}.inertia);
     for (std::size_t k = 0; k < r.intermediates.size(); ++k) {
         const DrivelineIntermediateFigures& s = r.intermediates[k];
-        std::printf("  shaft %zu: inertia %.1f / %.1f rad/s² (planar %.1f / %.1f), optimal phase %.4f°\n",
-                    k + 1, s.inertiaDriving, s.inertiaDriven, s.planarInertiaDriving, s.planarInertiaDriven,
-                    s.optimalPhaseDeg);
+        std::printf(
+            "  shaft %zu: inertia %.1f / %.1f rad/s² (planar %.1f / %.1f; %s / %s), optimal phase %.4f°\n",
+            k + 1, s.inertiaDriving, s.inertiaDriven, s.planarInertiaDriving, s.planarInertiaDriven,
+            v.intermediates[k].drivingOk ? "within" : "above",
+            v.intermediates[k].drivenOk ? "within" : "above", s.optimalPhaseDeg);
     }
     std::printf("  optimal phases leave fluctuation %.6g (equivalent angle %.4f°)\n", r.optimalFluctuation,
                 r.optimalEquivalentAngleDeg);
