@@ -125,6 +125,6 @@ struct DrivelineVerdicts {
 };
 DrivelineVerdicts JudgeDriveline(const DrivelineResult& r, const DrivelineLimits& limits);
 
-/// Output speed fluctuation (ωmax − ωmin) / ω1 for the angles of `in` at phaseDeg (in.phaseDeg and
-/// in.nPerMin are not read); NaN when the input is not valid.
+/// Output speed fluctuation (ωmax − ωmin) / ω1 for the angles of `in` at phaseDeg (in.phaseDeg,
+/// in.nPerMin and in.steps are not read); NaN when the input is not valid.
 double DrivelineFluctuation(const DrivelineInput& in, double phaseDeg);

@@ -254,8 +254,9 @@ double fluctuationAt(const Line& g, const Phases& phase)
 }
 
 // The output's fluctuation for the phase search: the same figure without trigonometry along the chain
-// (each driven arm is carried as its cosine and sine), a coarser scan, and every extreme of the speed
-// ratio refined as a root of its derivative, the acceleration ratio, which the chain gives in closed form.
+// (each driven arm is carried as its cosine and sine), a coarser scan, and the fastest and the slowest
+// sample refined as roots of the speed ratio's derivative, the acceleration ratio, which the chain gives
+// in closed form.
 class FastFluctuation {
 public:
     explicit FastFluctuation(const Line& g) : m_g(g)
@@ -489,7 +490,8 @@ Phases goldenPhase(const Line& g, double a, double b)
 // The phases with the least output fluctuation: a grid over all phases, then a local search from the
 // best few local minima of the grid. The fluctuation is continuous in the phases; its minimum may be a
 // sharp V (zero where the joints cancel), which golden section and Nelder–Mead take as well as a smooth
-// one.
+// one. The further starts are a safeguard: on the random lines tried (up to ±60° a view) the best start
+// alone reached the least fluctuation the header's closed form allows.
 Phases optimalPhases(const Line& g, double& fluctuation)
 {
     const int d = g.n - 1;

@@ -52,9 +52,9 @@
 // A grid over all phases (each repeats every 180°: 36 steps for one phase, 24 for two, 12 for three),
 // then a local search from each of the best three local minima of the grid (golden section for one
 // phase; for more, Nelder–Mead, restarted from its end with a smaller simplex until a restart gains
-// nothing), the best result kept; a later
-// start replaces an earlier (better on the grid) one only when it is better by more than 1e-12. If all
-// yokes in phase do as well (within 1e-12), all phases are 0. Phases are given in (−90°, 90°].
+// nothing), the best result kept: a later start replaces an earlier (better on the grid) one only when
+// it is better by more than 1e-12. If all yokes in phase do as well (within 1e-12), all phases are 0.
+// Phases are given in (−90°, 90°].
 // What the search can reach is known in closed form: a cross joint maps the tangent of its driving arm's
 // angle (from the bending plane) to the driven arm's tangent divided by cos β, a Möbius map of the arm's
 // direction, i.e. a translation of the hyperbolic plane by ℓ = ln(1/cos β), and a yoke phase is a

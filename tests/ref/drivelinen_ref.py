@@ -26,7 +26,10 @@ the left, Z up; odd joints' components in the frame of the shaft before them, ev
 phase 0 = an intermediate shaft's two yokes in one plane; shaft k's angle counted back by k quarter
 turns and the phases before it).
 
-Run: /usr/bin/python3 tests/ref/drivelinen_ref.py [section ...]   (all sections: a few minutes)
+Run: /usr/bin/python3 tests/ref/drivelinen_ref.py [section]   (no section: all but confirm, about five
+minutes, the brute-force grid of the three-joint lines nearly all of it); sections: conversions, two,
+three, four, planar, and confirm CASE PHASE1 PHASE2 (the fluctuation of three-joint case 0 or 1 at the
+given phases, degrees).
 """
 import cmath
 import math
