@@ -1,7 +1,8 @@
 #pragma once
 // The whole drive line behind both cross joints: input shaft, joint 1, intermediate shaft, joint 2,
 // output shaft, with the real spatial (compound) joint angles and the phase between the two yokes of
-// the intermediate shaft, and the excitation figures a layout is judged by.
+// the intermediate shaft, and the excitation figures a layout is judged by. It is the two-joint case of
+// CalcDrivelineN (drivelinen.h, lines of up to four joints) with the input shaft along X.
 //
 // Geometry. The input shaft lies along X; Y is horizontal, Z vertical. The intermediate shaft's
 // direction is (1, tan B1h, tan B1v) normalised: B1v is its angle to the input shaft seen in the side
@@ -124,6 +125,6 @@ struct DrivelineVerdicts {
 };
 DrivelineVerdicts JudgeDriveline(const DrivelineResult& r, const DrivelineLimits& limits);
 
-/// Output speed fluctuation (ωmax − ωmin) / ω1 for the angles of `in` at phaseDeg (in.phaseDeg and
-/// in.nPerMin are not read); NaN when the input is not valid.
+/// Output speed fluctuation (ωmax − ωmin) / ω1 for the angles of `in` at phaseDeg (in.phaseDeg,
+/// in.nPerMin and in.steps are not read); NaN when the input is not valid.
 double DrivelineFluctuation(const DrivelineInput& in, double phaseDeg);
