@@ -359,7 +359,7 @@ private slots:
 
     // The shipped models: closed, outward, and where the joint's dimensions put them (mm, by the
     // generator's parameters: flange diameter 150 with a 4 mm spigot at -116, ears reaching 26
-    // beyond the cross's centre, cups ending at 54, the driven yoke's tube ending at 240), in the
+    // beyond the cross's centre, cups ending at 54, the driven yoke's tube ending at 135), in the
     // files' unit of 0.25 mm: 4 units a millimetre.
     void shippedModels_data()
     {
@@ -374,7 +374,7 @@ private slots:
         // In its own frame: the joint's (X, Y, Z) is the file's (X, Z, -Y), so the ears (joint Z +-50)
         // lie on the file's Y and the tube's radius 40.5 bead on the file's Z.
         QTest::newRow("driven yoke") << QStringLiteral("VilkaKV.stl") << QList<float>{-26, -50, -40.5f}
-                                     << QList<float>{240, 50, 40.5f};
+                                     << QList<float>{135, 50, 40.5f};
     }
 
     void shippedModels()

@@ -329,10 +329,11 @@ Part weldYoke()
     ear.extrude(p, Y, -X, kEarInner, kEarOuter);
     ear.extrude(p, Y, -X, -kEarOuter, -kEarInner);
     box(p, QVector3D(44, -kEarHalfWidth, -kEarOuter), QVector3D(72, kEarHalfWidth, kEarOuter));
-    // Neck into the tube, the weld bead and the tube stub (diameter 76, wall 3.5, 150 long).
+    // Neck into the tube, the weld bead and the tube stub (diameter 76, wall 3.5, 45 long: short enough
+    // that no view, the camera 600 units = 150 mm from the centre, looks from inside the tube).
     cylinder(p, QVector3D(60, 0, 0), X, 36, 40);
     tube(p, QVector3D(93, 0, 0), X, 34.5f, 40.5f, 6);
-    tube(p, QVector3D(90, 0, 0), X, 34.5f, 38, 150);
+    tube(p, QVector3D(90, 0, 0), X, 34.5f, 38, 45);
     return p;
 }
 
