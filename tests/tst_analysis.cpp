@@ -136,7 +136,35 @@ private slots:
                 qPrintable(
                     QStringLiteral("axis %1..%2 for %3..%4").arg(y->min()).arg(y->max()).arg(lo).arg(hi)));
         }
-        a.w->grab().save(QStringLiteral("/tmp/analysis_%1_%2.png").arg(angle).arg(phase));
+    }
+
+    // Figures of an earlier run are marked as soon as an input changes, until the next run.
+    void changedInputMarksTheFigures_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("angle") << "NE_B1v";
+        QTest::newRow("speed") << "NE_n";
+        QTest::newRow("phase") << "NE_Фаза";
+        QTest::newRow("limit") << "NE_ПределКрут";
+    }
+    void changedInputMarksTheFigures()
+    {
+        QFETCH(QString, field);
+        AnalysisWindow a;
+        a.w->show();
+        a.showTab();
+        QLabel* stale = a.tab->findChild<QLabel*>(QStringLiteral("РезультатыУстарели"));
+        QVERIFY(stale && !stale->isVisible());
+        auto* f = a.tab->findChild<TbsSkinNumericEdit*>(field);
+        f->setValue(f->Value() + 1); // before any run: nothing to mark
+        QVERIFY(!stale->isVisible());
+        a.tab->РассчитатьАнализ->click();
+        QVERIFY(!stale->isVisible());
+        f->setValue(f->Value() + 1);
+        QVERIFY(stale->isVisible());
+        QVERIFY(stale->text().contains(QStringLiteral("изменены")));
+        a.tab->РассчитатьАнализ->click();
+        QVERIFY(!stale->isVisible());
     }
 
     void tabPlace()

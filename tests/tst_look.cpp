@@ -424,6 +424,10 @@ private slots:
         const QRect first = memo->cursorRect(QTextCursor(memo->document()));
         QVERIFY2(first.left() >= 10 && first.top() >= 10,
                  qPrintable(QStringLiteral("first character at %1, %2").arg(first.left()).arg(first.top())));
+        // Every line is read without scrolling sideways (the bar is there, with nothing to scroll).
+        QApplication::processEvents();
+        QVERIFY(memo->horizontalScrollBar()->isVisible());
+        QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
     }
 
     // Every column of the velocity grid is as wide as its widest value and its title, and the grid

@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include "UnitZastavka.h"
 #include "Unit_o_prilojenii.h"
 #include "startup.h"
+#include "tabangles.h"
 #include "testsupport.h"
 
 namespace {
@@ -220,6 +223,46 @@ private slots:
         QVERIFY(windows.main->ПанельГлавная->isVisibleTo(windows.main.get()));
         windows.main->setMainForm(nullptr);
         QDir::setCurrent(QDir::tempPath());
+    }
+
+    // On a laptop's 1366 x 768 screen (a task bar leaves 728 pixels) the window fits the screen and
+    // its client area scrolls, so the calculate buttons at its bottom can be reached; on a larger
+    // screen the window is its fixed size with nothing to scroll.
+    void smallScreenScrollsTheClientArea()
+    {
+        RuntimeFolder folder;
+        WindowFixture fx(folder);
+        TFormGlavn& w = *fx.window;
+        QVERIFY(fx.connectDatabase());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* scroll = w.findChild<QScrollArea*>(QStringLiteral("ClientScroll"));
+        QVERIFY(scroll);
+
+        const QSize laptop(1366, 728);
+        w.fitToScreen(laptop);
+        QApplication::processEvents();
+        QVERIFY2(w.frameGeometry().height() <= laptop.height(),
+                 qPrintable(QStringLiteral("window %1 px high").arg(w.frameGeometry().height())));
+        QVERIFY(w.frameGeometry().width() <= laptop.width());
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(w.clientArea()->size(), QSize(1242, 763));
+        // The angles tab's calculate button, at the bottom, comes into view when scrolled to.
+        w.ЗакладкиВар1->setCurrentWidget(w.Вар1РасчУглСилМомент);
+        auto* button = w.Вар1РасчУглСилМомент->findChild<QPushButton*>(QStringLiteral("РасчитатьУгВар1"));
+        QVERIFY(button);
+        scroll->ensureWidgetVisible(button);
+        QApplication::processEvents();
+        const QRect inViewport(button->mapTo(scroll->viewport(), QPoint(0, 0)), button->size());
+        QVERIFY2(scroll->viewport()->rect().contains(inViewport),
+                 qPrintable(QStringLiteral("button at %1,%2").arg(inViewport.x()).arg(inViewport.y())));
+
+        w.fitToScreen(QSize(1920, 1080));
+        QApplication::processEvents();
+        QCOMPARE(scroll->size(), QSize(1242, 763));
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        w.setMainForm(nullptr);
     }
 
     void closingTheMainWindowEndsTheProgram()

@@ -168,6 +168,13 @@ void TFormGlavn::wireAnalysisHandlers()
                 setCaption(tab->ИсточникУглов, QStringLiteral("Углы введены вручную"));
         });
 
+    // Figures of an earlier run no longer describe the inputs once one of them changes.
+    for (TbsSkinNumericEdit* f : {tab->NE_B1v, tab->NE_B1h, tab->NE_B2v, tab->NE_B2h, tab->NE_n, tab->NE_Фаза,
+                                  tab->NE_ПределКрут, tab->NE_ПределИнерц})
+        connect(f, &TbsSkinNumericEdit::changed, this, [this, tab] {
+            if (session.driveline.done)
+                tab->РезультатыУстарели->show();
+        });
     connect(tab->РассчитатьАнализ, &QPushButton::clicked, this, [this] { РассчитатьАнализClick(); });
     connect(tab->ОптимальнаяФаза, &QPushButton::clicked, this, [this] { ОптимальнаяФазаClick(); });
     connect(ЗакладкиГлавные, &QTabWidget::currentChanged, this, [this](int index) {
@@ -216,6 +223,7 @@ void TFormGlavn::РассчитатьАнализClick()
     run.verdicts = JudgeDriveline(run.result, run.limits);
     run.done = true;
     session.driveline = run;
+    tab->РезультатыУстарели->hide();
     showFigures(session.driveline, tab);
     showCharts(session.driveline.result, tab);
 }

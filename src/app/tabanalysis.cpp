@@ -181,6 +181,15 @@ TabAnalysis::TabAnalysis(QWidget* parent) : QWidget(parent)
     ТаблицаАнализа->setColumnWidth(ColLimit, 64);
     ТаблицаАнализа->horizontalHeader()->setStretchLastSection(true);
 
+    РезультатыУстарели =
+        makeLabel(this, QStringLiteral("РезультатыУстарели"),
+                  QStringLiteral("Исходные данные изменены после расчёта: нажмите «Рассчитать»."), 8, 690,
+                  pixelFont(13));
+    QPalette stale = РезультатыУстарели->palette();
+    stale.setColor(QPalette::WindowText, Qt::red);
+    РезультатыУстарели->setPalette(stale);
+    РезультатыУстарели->hide();
+
     // ---- charts ----
     ГрафикСкоростей = makeChart(this, QStringLiteral("ГрафикСкоростей"), QRect(644, 4, 592, 360),
                                 QStringLiteral("Угловые скорости валов за оборот"),

@@ -51,6 +51,8 @@ public:
     QPushButton* ОптимальнаяФаза = nullptr;
 
     QTableWidget* ТаблицаАнализа = nullptr;
+    /// Says that an input changed after the figures were calculated (hidden while they are current).
+    QLabel* РезультатыУстарели = nullptr;
     QLabel* Пояснение = nullptr; // what the figures are
 
     QChartView* ГрафикСкоростей = nullptr;
