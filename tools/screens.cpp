@@ -43,6 +43,7 @@ int main(int argc, char* argv[])
     }
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     installFonts();
+    installTranslations();
     TrySetStyle(app, "Windows10 Blue");
     const QDir out(QString::fromLocal8Bit(argv[2]));
     QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
