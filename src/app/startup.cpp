@@ -121,6 +121,14 @@ int runApplication(int argc, char* argv[])
     installTranslations();
     const bool styled = TrySetStyle(app, "Windows10 Blue");
 
+    // The launcher's first start failed (no space, an unwritable home): only its reason is shown,
+    // in the program's own message box, for a user who started it from the menu.
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("--show-start-failure")) {
+        DialogMessageService(nullptr).show(args.at(2), MessageService::Type::Error);
+        return 1;
+    }
+
     // The splash is created first and is the main form: when it closes, the program ends.
     ProgramWindows windows(styled);
     app.mainWindow = windows.main.get();
