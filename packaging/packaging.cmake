@@ -79,6 +79,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "qt6-translations-l10n, libgl1-mesa-dri, fonts-wine, fonts-liberation2, fonts-wqy-microhei")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Reproducible: every file and folder staged for the package gets the time SOURCE_DATE_EPOCH (the
-# last commit's, when unset), binaries lose their symbols and .comment.
+# last commit's, when unset); binaries lose their symbols and .comment.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/prebuild.cmake)
+set(CPACK_KARDVAL_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 include(CPack)
