@@ -33,7 +33,7 @@ enum class OpenFailure {
     None,
     Missing,          // no file at the path
     NotAFile,         // a folder or another non-regular file at the path
-    NoReadPermission, // the user may not read the file
+    NoReadPermission, // the user may not read the file (or enter its folder)
     Busy,             // another program kept the file locked beyond the wait
     NotADatabase,     // a wrong password, or the file is not a database at all
     Other
