@@ -11,6 +11,7 @@
 #include "tabdatabase.h"
 #include "tabinput.h"
 #include "tabvelocity.h"
+#include "velocitytable.h"
 
 namespace {
 
@@ -106,6 +107,15 @@ void TFormGlavn::openDataAccess()
         OpenFailure cause = OpenFailure::None;
         if (!ADOConnection->open(databaseFile(), databasePassword(), &error, &cause))
             throw OpenRefused(error, cause);
+        if (ADOConnection->isReadOnly()) {
+            try {
+                CreateTempVelocityTable(*ADOConnection);
+            } catch (...) {
+                // Closed again, so that the next press opens the file anew and retries this.
+                ADOConnection->close();
+                throw;
+            }
+        }
     }
     QueryMaxРезУгол->open();
     QueryWE->open();
