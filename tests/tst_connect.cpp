@@ -26,9 +26,10 @@ QStringList listEntries(const TFormGlavn& w)
     return out;
 }
 
-QString expectedFailure(const RuntimeFolder& folder)
+// The connect message: a fixed first line, then the cause with the file.
+QString expectedFailure(const RuntimeFolder& folder, const QString& cause)
 {
-    return QStringLiteral("Не удалось подключится.\rНе найден файл базы: ")
+    return QStringLiteral("Не удалось подключится.\r") + cause + QStringLiteral(": ")
            + QDir::toNativeSeparators(folder.path() + QStringLiteral("/Data/DB_KardVal.mdb."));
 }
 
@@ -114,18 +115,31 @@ private slots:
     void failuresNameTheFileAndRetryWorks_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("missing file") << "missing";
-        QTest::newRow("wrong password") << "password";
-        QTest::newRow("not a database") << "garbage";
-        QTest::newRow("missing table") << "table";
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("missing file") << "missing"
+                                      << "Не найден файл базы";
+        // An encrypted file read with a wrong key and a file of other bytes look alike to the engine.
+        QTest::newRow("wrong password") << "password"
+                                        << "Неверный пароль базы данных, или файл не является базой данных";
+        QTest::newRow("not a database") << "garbage"
+                                        << "Неверный пароль базы данных, или файл не является базой данных";
+        QTest::newRow("a folder in its place") << "folder"
+                                               << "Это не файл базы данных";
+        QTest::newRow("missing table") << "table"
+                                       << "В файле базы нет нужной таблицы или столбца";
+        // Another program holds the file beyond the busy wait (about five seconds).
+        QTest::newRow("locked by another program") << "locked"
+                                                   << "Файл базы данных занят другой программой";
     }
 
     void failuresNameTheFileAndRetryWorks()
     {
         QFETCH(QString, fault);
+        QFETCH(QString, cause);
         RuntimeFolder folder;
         const QString db = folder.databasePath();
         const QString aside = db + QStringLiteral(".aside");
+        Database other; // another program's connection
         if (fault == QLatin1String("missing")) {
             QVERIFY(QFile::rename(db, aside));
         } else if (fault == QLatin1String("password")) {
@@ -135,6 +149,12 @@ private slots:
             QFile f(db);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray(4096, 'x'));
+        } else if (fault == QLatin1String("folder")) {
+            QVERIFY(QFile::rename(db, aside));
+            QVERIFY(QDir().mkdir(db));
+        } else if (fault == QLatin1String("locked")) {
+            QVERIFY(other.open(db, databasePassword()));
+            other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
         } else {
             folder.exec({QStringLiteral("ALTER TABLE Tab_WE RENAME TO Tab_WE_old")});
         }
@@ -142,7 +162,7 @@ private slots:
         WindowFixture fx(folder);
         TFormGlavn& w = *fx.window;
         QVERIFY(!fx.connectDatabase());
-        QCOMPARE(fx.messages->texts(), QStringList{expectedFailure(folder)});
+        QCOMPARE(fx.messages->texts(), QStringList{expectedFailure(folder, cause)});
         QCOMPARE(fx.messages->messages.first().type, MessageService::Type::Information);
         QVERIFY(!fx.messages->messages.first().detail.isEmpty());
         QVERIFY(!fx.messages->messages.first().detail.contains(QStringLiteral("mirolvunes")));
@@ -151,11 +171,15 @@ private slots:
         QVERIFY(fault != QLatin1String("missing") || !QFile::exists(db)); // nothing created
 
         // Remove the fault; pressing again runs the whole sequence.
-        if (fault == QLatin1String("missing") || fault == QLatin1String("garbage")) {
+        if (fault == QLatin1String("missing") || fault == QLatin1String("garbage")
+            || fault == QLatin1String("folder")) {
             QFile::remove(db);
+            QDir().rmdir(db);
             QVERIFY(QFile::rename(aside, db));
         } else if (fault == QLatin1String("password")) {
             setPassword(QString());
+        } else if (fault == QLatin1String("locked")) {
+            other.rollback();
         } else {
             folder.exec({QStringLiteral("ALTER TABLE Tab_WE_old RENAME TO Tab_WE")});
         }

@@ -4,6 +4,7 @@
 #include "database.h"
 #include "recordset.h"
 #include "sqlitestmt.h"
+#include "support/filemodes.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -15,11 +16,15 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace {
 
 const QString Password = QStringLiteral("mirolvunes");
+// Written out here, not taken from the program: a change of the wording shows.
+const QString ReadOnlyText =
+    QStringLiteral("Файл базы данных открыт только для чтения: изменения не записаны.");
 
 QByteArray fileHash(const QString& path)
 {
@@ -30,6 +35,8 @@ QByteArray fileHash(const QString& path)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(OpenFailure)
 
 class TestStorageDatabase : public QObject {
     Q_OBJECT
@@ -57,6 +64,7 @@ private slots:
         QString error;
         QVERIFY2(db.open(m_seeded, Password, &error), qPrintable(error));
         QVERIFY(db.isOpen());
+        QVERIFY(!db.isReadOnly());
         QCOMPARE(db.scalar("SELECT count(*) FROM Tab_Dannye").toInt(), 4);
         QCOMPARE(db.scalar("SELECT count(*) FROM Tab_ResUgol").toInt(), 12);
         QCOMPARE(db.scalar("SELECT count(*) FROM Tab_WE").toInt(), 0);
@@ -82,22 +90,27 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("expectedCause");
-        QTest::newRow("missing file") << "missing" << Password << "не найден";
+        QTest::addColumn<OpenFailure>("expectedKind");
+        QTest::newRow("missing file") << "missing" << Password << "не найден" << OpenFailure::Missing;
         QTest::newRow("wrong password") << "seeded"
                                         << "mirolvunez"
-                                        << "Неверный пароль";
+                                        << "Неверный пароль" << OpenFailure::NotADatabase;
         QTest::newRow("empty password") << "seeded"
                                         << ""
-                                        << "Неверный пароль";
-        QTest::newRow("random bytes") << "random" << Password << "не является базой данных";
-        QTest::newRow("unencrypted database") << "plain" << Password << "не является базой данных";
-        QTest::newRow("a folder") << "folder" << Password << "Это не файл базы данных";
+                                        << "Неверный пароль" << OpenFailure::NotADatabase;
+        QTest::newRow("random bytes")
+            << "random" << Password << "не является базой данных" << OpenFailure::NotADatabase;
+        QTest::newRow("unencrypted database")
+            << "plain" << Password << "не является базой данных" << OpenFailure::NotADatabase;
+        QTest::newRow("a folder") << "folder" << Password << "Это не файл базы данных"
+                                  << OpenFailure::NotAFile;
     }
     void openFailures()
     {
         QFETCH(QString, kind);
         QFETCH(QString, password);
         QFETCH(QString, expectedCause);
+        QFETCH(OpenFailure, expectedKind);
         QTemporaryDir dir;
         QString path = dir.filePath("DB_KardVal.mdb");
         if (kind == "seeded") {
@@ -119,9 +132,11 @@ private slots:
 
         Database db;
         QString error;
-        QVERIFY(!db.open(path, password, &error));
+        OpenFailure failure = OpenFailure::None;
+        QVERIFY(!db.open(path, password, &error, &failure));
         QVERIFY(!db.isOpen());
         QVERIFY2(error.contains(expectedCause, Qt::CaseInsensitive), qPrintable(error));
+        QCOMPARE(failure, expectedKind);
         if (!password.isEmpty())
             QVERIFY2(!error.contains(password), "the password must never reach an error text");
         // A failed open neither creates nor changes the file.
@@ -262,6 +277,8 @@ private slots:
         QVERIFY(storage::explainEngineCode(SQLITE_CANTOPEN, db.handle()).contains(folder));
         QVERIFY(storage::explainEngineCode(SQLITE_BUSY, db.handle())
                     .startsWith(QStringLiteral("Файл базы данных занят")));
+        // A write on a connection that holds the file read-only: the same text on every write path.
+        QCOMPARE(storage::explainEngineCode(SQLITE_READONLY, db.handle()), ReadOnlyText);
         try {
             db.exec("INSERT INTO no_such_table VALUES (1)");
             QFAIL("the statement must fail");
@@ -334,6 +351,118 @@ private slots:
                      qPrintable(error)); // the engine's own words follow
             QVERIFY2(waited >= 4000, "the busy wait is about five seconds");
         }
+    }
+
+    // A file the user may only read (alone, or in a folder they may not write either) opens
+    // read-only: reads work; every change of the file is refused with the one read-only text, the
+    // record sets refuse before a row changes; TEMP tables still take rows inside a transaction.
+    // Needs a user held to file permissions: as root it skips, and the unprivileged run of this
+    // program (tests/unprivileged.sh) covers it.
+    void readOnlyFile_data()
+    {
+        QTest::addColumn<bool>("folderToo");
+        QTest::newRow("file read-only") << false;
+        QTest::newRow("file and folder read-only") << true;
+    }
+    void readOnlyFile()
+    {
+        QFETCH(bool, folderToo);
+        if (!filePermissionsEnforced())
+            QSKIP("file permissions do not apply to this user (root): run through tests/unprivileged.sh");
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Data");
+        const QString path = folder + "/DB_KardVal.mdb";
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(m_seeded, path));
+        FileModes modes;
+        QVERIFY(modes.set(path, kReadOnlyFile));
+        if (folderToo)
+            QVERIFY(modes.set(folder, kReadOnlyFolder));
+        const QByteArray before = fileHash(path);
+
+        Database db;
+        QString error;
+        QVERIFY2(db.open(path, Password, &error), qPrintable(error));
+        QVERIFY(db.isReadOnly());
+        QCOMPARE(db.scalar("SELECT count(*) FROM Tab_Dannye").toInt(), 4);
+
+        auto refused = [](const std::function<void()>& write) -> QString {
+            try {
+                write();
+            } catch (const StorageError& e) {
+                return e.isReadOnly() ? QString::fromUtf8(e.what())
+                                      : "not read-only: " + QString::fromUtf8(e.what());
+            }
+            return "not refused";
+        };
+        for (const char* sql : {"INSERT INTO Tab_Dannye (Model) VALUES ('Новый')",
+                                "UPDATE Tab_ResUgol SET Betta = 1", "DELETE FROM Tab_WE"}) {
+            const QString text = refused([&] { db.exec(sql); });
+            QVERIFY2(text.startsWith(ReadOnlyText + " ("), qPrintable(sql + (": " + text)));
+        }
+        QVERIFY(refused([&] { db.checkWritable(); }).startsWith(ReadOnlyText));
+
+        // A record set refuses before the row changes, so nothing is left pending.
+        RecordSet rs(db, "SELECT * FROM Tab_Dannye ORDER BY Model");
+        rs.open();
+        QVERIFY(rs.isWritable() && rs.isReadOnly());
+        const QString model = rs.asString("Model");
+        QVERIFY(refused([&] { rs.Edit(); }).startsWith(ReadOnlyText));
+        QVERIFY(refused([&] { rs.Insert(); }).startsWith(ReadOnlyText));
+        QVERIFY(refused([&] { rs.Delete(); }).startsWith(ReadOnlyText));
+        QCOMPARE(rs.state(), RecordSet::State::Browse);
+        QCOMPARE(rs.RecordCount(), 4);
+        QCOMPARE(rs.asString("Model"), model);
+
+        // A TEMP table of the connection takes rows in a transaction; the file's table stays refused.
+        db.exec("CREATE TEMP TABLE Tab_WE (ID INTEGER PRIMARY KEY AUTOINCREMENT, Alfa REAL, Alfa2 REAL, W "
+                "REAL, E REAL)");
+        db.beginTransaction();
+        db.exec("INSERT INTO Tab_WE (Alfa, Alfa2, W, E) VALUES (?, ?, ?, ?)", {5.0, 5.1, 300.0, -2.0});
+        QVERIFY(
+            refused([&] { db.exec("INSERT INTO main.Tab_WE (Alfa) VALUES (1)"); }).startsWith(ReadOnlyText));
+        db.commit();
+        QCOMPARE(db.scalar("SELECT W FROM Tab_WE").toDouble(), 300.0);
+        RecordSet temp(db, "SELECT * FROM Tab_WE ORDER BY Alfa");
+        temp.open();
+        QVERIFY(!temp.isReadOnly());
+
+        QVERIFY(!db.rekey("новый пароль", &error));
+        QCOMPARE(error, ReadOnlyText);
+        db.close();
+        QCOMPARE(fileHash(path), before);
+        QVERIFY(!QFile::exists(path + "-journal"));
+    }
+
+    // A file (or a folder) the user may not read is reported as such, not as missing.
+    void unreadableFile_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("file without read permission") << false;
+        QTest::newRow("folder without search permission") << true;
+    }
+    void unreadableFile()
+    {
+        QFETCH(bool, folder);
+        if (!filePermissionsEnforced())
+            QSKIP("file permissions do not apply to this user (root): run through tests/unprivileged.sh");
+        QTemporaryDir dir;
+        const QString data = dir.filePath("Data");
+        const QString path = data + "/DB_KardVal.mdb";
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(QFile::copy(m_seeded, path));
+        FileModes modes;
+        if (folder)
+            QVERIFY(modes.set(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner)); // chmod 0600
+        else
+            QVERIFY(modes.set(path, {})); // chmod 0000
+
+        Database db;
+        QString error;
+        OpenFailure kind = OpenFailure::None;
+        QVERIFY(!db.open(path, Password, &error, &kind));
+        QCOMPARE(kind, OpenFailure::NoReadPermission);
+        QVERIFY2(error.startsWith(QStringLiteral("Нет права")), qPrintable(error));
     }
 
     void passwordSetting()

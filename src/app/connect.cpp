@@ -11,6 +11,50 @@
 #include "tabdatabase.h"
 #include "tabinput.h"
 #include "tabvelocity.h"
+#include "velocitytable.h"
+
+namespace {
+
+// The open itself failed; `cause` says why.
+class OpenRefused : public StorageError {
+public:
+    OpenRefused(const QString& text, OpenFailure cause) : StorageError(text.toStdString()), cause(cause) {}
+    OpenFailure cause;
+};
+
+// The second line of the connect message: what stands in the way, then the file.
+QString causeLine(const std::exception& e, const QString& file)
+{
+    OpenFailure cause = OpenFailure::Other;
+    if (const auto* refused = dynamic_cast<const OpenRefused*>(&e)) {
+        cause = refused->cause;
+    } else if (const auto* storage = dynamic_cast<const StorageError*>(&e)) {
+        // The file opened, a query of the tabs did not: the engine's code tells why.
+        if (storage->isBusy())
+            cause = OpenFailure::Busy;
+        else if (storage->isStatementError())
+            return QStringLiteral("В файле базы нет нужной таблицы или столбца: %1.").arg(file);
+    }
+    switch (cause) {
+    case OpenFailure::Missing:
+        return QStringLiteral("Не найден файл базы: %1.").arg(file);
+    case OpenFailure::NotAFile:
+        return QStringLiteral("Это не файл базы данных: %1.").arg(file);
+    case OpenFailure::NoReadPermission:
+        return QStringLiteral("Нет права чтения файла базы данных: %1.").arg(file);
+    case OpenFailure::Busy:
+        return QStringLiteral("Файл базы данных занят другой программой: %1.").arg(file);
+    case OpenFailure::NotADatabase:
+        return QStringLiteral("Неверный пароль базы данных, или файл не является базой данных: %1.")
+            .arg(file);
+    case OpenFailure::None:
+    case OpenFailure::Other:
+        break;
+    }
+    return QStringLiteral("Не удаётся открыть файл базы данных: %1.").arg(file);
+}
+
+} // namespace
 
 void TFormGlavn::createDataAccess()
 {
@@ -49,8 +93,8 @@ void TFormGlavn::ПодлючитьсяClick()
         Подлючиться->hide();
         ПанельГлавная->show();
     } catch (const std::exception& e) {
-        // The message names the file whatever the cause; the cause itself is the detail.
-        Message_Glav().show(databaseMessage(QStringLiteral("Не удалось подключится.")),
+        // The message names the cause and the file; the engine's own words are the detail.
+        Message_Glav().show(QStringLiteral("Не удалось подключится.\r") + causeLine(e, databaseFile()),
                             MessageService::Type::Information, QString::fromUtf8(e.what()));
     }
     m_connecting = false;
@@ -60,8 +104,18 @@ void TFormGlavn::openDataAccess()
 {
     if (!ADOConnection->isOpen()) {
         QString error;
-        if (!ADOConnection->open(databaseFile(), databasePassword(), &error))
-            throw StorageError(error.toStdString());
+        OpenFailure cause = OpenFailure::None;
+        if (!ADOConnection->open(databaseFile(), databasePassword(), &error, &cause))
+            throw OpenRefused(error, cause);
+        if (ADOConnection->isReadOnly()) {
+            try {
+                CreateTempVelocityTable(*ADOConnection);
+            } catch (...) {
+                // Closed again, so that the next press opens the file anew and retries this.
+                ADOConnection->close();
+                throw;
+            }
+        }
     }
     QueryMaxРезУгол->open();
     QueryWE->open();

@@ -1,10 +1,10 @@
 #include "dbcontrols.h"
 
 #include <QHBoxLayout>
-#include <QHelpEvent>
-#include <QScrollBar>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QToolTip>
@@ -70,6 +70,14 @@ private:
     TDBGrid* m_grid;
 };
 
+// The message for a change the file did not take: a read-only file says so; the engine's words
+// (or the file) stay the detail.
+void showRefusal(MessageService& messages, const QString& text, const StorageError& e)
+{
+    messages.show(e.isReadOnly() ? readOnlyFileMessage() : text, MessageService::Type::Error,
+                  QString::fromUtf8(e.what()));
+}
+
 } // namespace
 
 TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent)
@@ -120,9 +128,10 @@ void TDBGrid::setRecordSet(RecordSet* rs, bool readOnly)
                     // it can be corrected or cancelled.
                     followRecordSet(m_rs->RecNo() - 1);
                     if (m_messages)
-                        m_messages().show(QStringLiteral("Изменения строки не записаны в базу. Исправьте "
-                                                         "значения или отмените изменения."),
-                                          MessageService::Type::Error, QString::fromUtf8(e.what()));
+                        showRefusal(m_messages(),
+                                    QStringLiteral("Изменения строки не записаны в базу. Исправьте "
+                                                   "значения или отмените изменения."),
+                                    e);
                 }
             });
 }
@@ -206,6 +215,22 @@ void TDBGrid::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
     scheduleFit();
+}
+
+bool TDBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // Only a trigger that would open an editor on an editable cell is an edit; the view also asks
+    // here on every click and change of the current cell.
+    const bool starts = index.isValid() && (model()->flags(index) & Qt::ItemIsEditable)
+                        && state() != EditingState
+                        && (trigger == AllEditTriggers || (editTriggers() & trigger));
+    if (starts && m_rs && m_rs->isReadOnly()) {
+        // Told before anything is typed: the file would take none of it.
+        if (m_messages)
+            m_messages().show(readOnlyFileMessage(), MessageService::Type::Error);
+        return false;
+    }
+    return QTableView::edit(index, trigger, event);
 }
 
 void TDBGrid::followRecordSet(int row0)
@@ -308,7 +333,7 @@ void TDBNavigator::click(Button which)
             break;
         }
     } catch (const StorageError& e) {
-        m_messages().show(QStringLiteral("Действие с записью не выполнено: база данных его не приняла."),
-                          MessageService::Type::Error, QString::fromUtf8(e.what()));
+        showRefusal(m_messages(),
+                    QStringLiteral("Действие с записью не выполнено: база данных его не приняла."), e);
     }
 }

@@ -14,6 +14,8 @@ class QToolButton;
 class RecordSetModel;
 
 /// A grid showing a record set's visible fields; its current row follows the record set's and back.
+/// Over a table of a file opened read-only an edit is refused as it would start, with a message,
+/// before anything is typed.
 /// Every column is kept wide enough for its title and its values as shown; columns left to the grid
 /// share the width it has to spare, so it scrolls sideways only when the columns need more than
 /// its width. A column whose width was set from outside (the program, the user) keeps it while that
@@ -40,6 +42,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     void followRecordSet(int row0);

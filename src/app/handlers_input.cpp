@@ -115,6 +115,9 @@ void TFormGlavn::СохрВбазуИсхДанныеClick()
     try {
         if (!Query_Данные->isActive())
             throw StorageError("Наборы исходных данных не открыты");
+        // Refused before the question about a stored name and before any row is started: the file
+        // would take none of it. The fields keep what was typed.
+        ADOConnection->checkWritable();
         // A name already stored would otherwise get a second row that the load never finds (it
         // takes the first row of a name): the user decides whether the new values replace the set.
         Query_Данные->refresh();
@@ -127,8 +130,15 @@ void TFormGlavn::СохрВбазуИсхДанныеClick()
             return;
         writeDataSet(model, stored);
         Message_Glav().show(QStringLiteral("Введено"));
-    } catch (const std::exception& e) {
+    } catch (const StorageError& e) {
         // A started row stays pending: the navigator of the data-set grid can cancel it.
+        if (e.isReadOnly())
+            Message_Glav().show(readOnlyFileMessage(), MessageService::Type::Error,
+                                QString::fromUtf8(e.what()));
+        else
+            Message_Glav().show(databaseMessage(QStringLiteral("Ошибка.")), MessageService::Type::Information,
+                                QString::fromUtf8(e.what()));
+    } catch (const std::exception& e) {
         Message_Glav().show(databaseMessage(QStringLiteral("Ошибка.")), MessageService::Type::Information,
                             QString::fromUtf8(e.what()));
     }

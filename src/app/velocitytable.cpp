@@ -33,3 +33,11 @@ VelocityExtremes ReplaceVelocityTable(Database& db, RecordSet& aggregates,
     }
     return x;
 }
+
+void CreateTempVelocityTable(Database& db)
+{
+    // The columns of the file's Tab_WE, written here rather than copied from the file, so that a
+    // file with an odd definition cannot shape a table of the program's.
+    db.exec(QStringLiteral("CREATE TEMP TABLE Tab_WE (ID INTEGER PRIMARY KEY AUTOINCREMENT, Alfa REAL, "
+                           "Alfa2 REAL, W REAL, E REAL)"));
+}

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <cerrno>
+
 namespace {
 
 // Another program may hold the file for a moment (a write of its own); wait that long before failing.
@@ -49,6 +51,13 @@ int applyKey(sqlite3* db, const QString& password)
     return rc;
 }
 
+// The operating system refused the file to this user (rather than the file being unusable).
+bool isAccessDenied(sqlite3* db)
+{
+    const int failed = db ? sqlite3_system_errno(db) : 0;
+    return failed == EACCES || failed == EPERM;
+}
+
 QString describeOpenFailure(int rc, sqlite3* db)
 {
     const QString engine = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -62,7 +71,9 @@ QString describeOpenFailure(int rc, sqlite3* db)
         what = QStringLiteral("Файл базы данных занят другой программой. Повторите попытку позже");
         break;
     case SQLITE_CANTOPEN:
-        what = QStringLiteral("Файл базы данных не удаётся открыть");
+    case SQLITE_PERM:
+        what = isAccessDenied(db) ? QStringLiteral("Нет права чтения файла базы данных")
+                                  : QStringLiteral("Файл базы данных не удаётся открыть");
         break;
     default:
         what = QStringLiteral("Ошибка базы данных");
@@ -90,32 +101,15 @@ int registerNameCollation(sqlite3* db)
     return sqlite3_create_collation(db, "NOCASE", SQLITE_UTF8, nullptr, compareNames);
 }
 
-} // namespace
-
-Database::~Database()
+// Opens the file with `access` (SQLITE_OPEN_READWRITE or SQLITE_OPEN_READONLY), keys it and reads
+// the schema. Returns the engine's result code; *out gets the connection (also on failure, for its
+// message; the caller closes it).
+int openConnection(const QString& path, int access, const QString& password, sqlite3** out)
 {
-    close();
-}
-
-bool Database::open(const QString& path, QString password, QString* error)
-{
-    close();
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        wipe(password);
-        setError(error, QStringLiteral("Файл базы данных не найден: %1").arg(QDir::toNativeSeparators(path)));
-        return false;
-    }
-    if (!info.isFile()) {
-        wipe(password);
-        setError(error, QStringLiteral("Это не файл базы данных: %1").arg(QDir::toNativeSeparators(path)));
-        return false;
-    }
-
     // No SQLITE_OPEN_CREATE: a file that vanished in the meantime must not come back empty.
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    int rc =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), out, access | SQLITE_OPEN_FULLMUTEX, nullptr);
+    sqlite3* db = *out;
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, BusyTimeoutMs);
@@ -126,19 +120,105 @@ bool Database::open(const QString& path, QString password, QString* error)
     // A wrong key is not reported by the key itself: only reading the first page shows it.
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    wipe(password);
-    if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {
-        sqlite3_close_v2(db);
-        setError(error, QStringLiteral("Файл базы данных защищён от записи"));
+    return rc;
+}
+
+// A read-write open refused because the user may not write the file or the disk takes no
+// writes: a read-only open may still succeed.
+bool isPermissionRefusal(int rc, sqlite3* db)
+{
+    switch (rc & 0xff) {
+    case SQLITE_CANTOPEN:
+        return isAccessDenied(db) || (db && sqlite3_system_errno(db) == EROFS);
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+        return true;
+    default:
         return false;
     }
+}
+
+OpenFailure classifyOpenFailure(int rc, sqlite3* db)
+{
+    switch (rc & 0xff) {
+    case SQLITE_NOTADB:
+        return OpenFailure::NotADatabase;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return OpenFailure::Busy;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return isAccessDenied(db) ? OpenFailure::NoReadPermission : OpenFailure::Other;
+    default:
+        return OpenFailure::Other;
+    }
+}
+
+} // namespace
+
+Database::~Database()
+{
+    close();
+}
+
+bool Database::open(const QString& path, QString password, QString* error, OpenFailure* cause)
+{
+    close();
+    auto refuse = [&](OpenFailure kind, const QString& text) {
+        wipe(password);
+        setError(error, text.arg(QDir::toNativeSeparators(path)));
+        if (cause)
+            *cause = kind;
+        return false;
+    };
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        // A folder the user may not enter hides the file: that is no missing file.
+        const QFileInfo folder(info.absolutePath());
+        if (folder.isDir() && !folder.isExecutable())
+            return refuse(OpenFailure::NoReadPermission,
+                          QStringLiteral("Нет права доступа к папке базы данных: %1"));
+        return refuse(OpenFailure::Missing, QStringLiteral("Файл базы данных не найден: %1"));
+    }
+    if (!info.isFile())
+        return refuse(OpenFailure::NotAFile, QStringLiteral("Это не файл базы данных: %1"));
+    if (!info.isReadable())
+        return refuse(OpenFailure::NoReadPermission,
+                      QStringLiteral("Нет права чтения файла базы данных: %1"));
+
+    // A file the user may only read (a shared folder, a copy of an install) still opens: the
+    // engine opens a write-protected file read-only by itself; should a read-write open be
+    // refused outright for lack of permission, a read-only one is tried.
+    sqlite3* db = nullptr;
+    int rc = openConnection(path, SQLITE_OPEN_READWRITE, password, &db);
+    if (isPermissionRefusal(rc, db)) {
+        sqlite3_close_v2(db);
+        db = nullptr;
+        rc = openConnection(path, SQLITE_OPEN_READONLY, password, &db);
+    }
+    wipe(password);
     if (rc != SQLITE_OK) {
         setError(error, describeOpenFailure(rc, db));
+        if (cause)
+            *cause = classifyOpenFailure(rc, db);
         sqlite3_close_v2(db);
         return false;
     }
+    if (cause)
+        *cause = OpenFailure::None;
     m_db = db;
     return true;
+}
+
+bool Database::isReadOnly() const
+{
+    return m_db && sqlite3_db_readonly(m_db, "main") == 1;
+}
+
+void Database::checkWritable() const
+{
+    if (isReadOnly())
+        storage::throwReadOnly(m_db);
 }
 
 void Database::close()
@@ -189,10 +269,11 @@ void Database::execEach(const QString& sql, const std::vector<QVariantList>& row
 
 bool Database::rekey(QString newPassword, QString* error)
 {
-    if (!m_db || newPassword.isEmpty()) {
+    if (!m_db || newPassword.isEmpty() || isReadOnly()) {
         wipe(newPassword);
-        setError(error,
-                 m_db ? QStringLiteral("Новый пароль пуст") : QStringLiteral("База данных не открыта"));
+        setError(error, !m_db          ? QStringLiteral("База данных не открыта")
+                        : isReadOnly() ? readOnlyFileMessage()
+                                       : QStringLiteral("Новый пароль пуст"));
         return false;
     }
     QByteArray key = newPassword.toUtf8();
@@ -218,11 +299,27 @@ bool StorageError::isBusy() const
     return (m_code & 0xff) == SQLITE_BUSY || (m_code & 0xff) == SQLITE_LOCKED;
 }
 
+bool StorageError::isReadOnly() const
+{
+    return (m_code & 0xff) == SQLITE_READONLY;
+}
+
+bool StorageError::isStatementError() const
+{
+    return (m_code & 0xff) == SQLITE_ERROR;
+}
+
+QString readOnlyFileMessage()
+{
+    return QStringLiteral("Файл базы данных открыт только для чтения: изменения не записаны.");
+}
+
 void Database::beginTransaction()
 {
     // IMMEDIATE takes the write lock now (waiting out a short lock of another program), so a
-    // long rewrite cannot fail halfway because another writer slipped in.
-    exec(QStringLiteral("BEGIN IMMEDIATE"));
+    // long rewrite cannot fail halfway because another writer slipped in. A read-only file has no
+    // write lock to give (IMMEDIATE would fail at once): there only TEMP tables change.
+    exec(isReadOnly() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 void Database::commit()

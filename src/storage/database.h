@@ -18,10 +18,29 @@ public:
     int code() const { return m_code; }
     /// The file is in use by another program (its lock was not released in time).
     bool isBusy() const;
+    /// A change met a file opened read-only (see Database::isReadOnly()).
+    bool isReadOnly() const;
+    /// The engine refused the statement itself (SQLITE_ERROR): for the program's fixed statements,
+    /// a table or column the file lacks.
+    bool isStatementError() const;
 
 private:
     int m_code;
 };
+
+/// Why Database::open() failed, for a message that names the cause.
+enum class OpenFailure {
+    None,
+    Missing,          // no file at the path
+    NotAFile,         // a folder or another non-regular file at the path
+    NoReadPermission, // the user may not read the file (or enter its folder)
+    Busy,             // another program kept the file locked beyond the wait
+    NotADatabase,     // a wrong password, or the file is not a database at all
+    Other
+};
+
+/// What the user is told when a change meets a file opened read-only; every write path says it.
+QString readOnlyFileMessage();
 
 class Database {
 public:
@@ -33,19 +52,27 @@ public:
     /// Opens an existing file read-write, shared with other programs (a busy timeout lets a
     /// short lock by another program wait instead of failing), applies the password and
     /// checks it by reading the schema (an empty password opens a file without encryption).
-    /// A missing file is not created; a write-protected one is refused. On failure returns false,
-    /// leaves the object closed and puts the cause into *error. The password is not kept.
-    bool open(const QString& path, QString password, QString* error = nullptr);
+    /// A missing file is not created. A file the user may read but not write (or whose read-write
+    /// open is refused for lack of permission) is opened read-only: see isReadOnly(). On failure
+    /// returns false, leaves the object closed, puts the cause into *error (in Russian, the
+    /// engine's words in brackets) and its kind into *cause. The password is not kept.
+    bool open(const QString& path, QString password, QString* error = nullptr, OpenFailure* cause = nullptr);
     void close();
     bool isOpen() const { return m_db != nullptr; }
+    /// The file is open read-only: reads work, every change of it fails with
+    /// readOnlyFileMessage() (StorageError::isReadOnly()). TEMP tables can still be written.
+    bool isReadOnly() const;
+    /// Throws StorageError (isReadOnly()) when the file is open read-only, before a change that the
+    /// engine would refuse part-way; does nothing otherwise.
+    void checkWritable() const;
     sqlite3* handle() const { return m_db; }
 
     /// Runs one statement with bound parameters (never built from input); throws StorageError.
     void exec(const QString& sql, const QVariantList& params = {});
     /// First column of the first row of a query, or an invalid QVariant for no row; throws StorageError.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
-    /// Encrypts the open file with a new password (a non-empty one); false with the cause in *error.
-    /// The password is not kept.
+    /// Encrypts the open file with a new password (a non-empty one); false with the cause in *error
+    /// (also for a file open read-only). The password is not kept.
     bool rekey(QString newPassword, QString* error = nullptr);
     /// Runs one statement once for each list of parameters, prepared once; throws StorageError.
     void execEach(const QString& sql, const std::vector<QVariantList>& rows);
@@ -53,7 +80,9 @@ public:
     void setBusyTimeout(int ms);
 
     /// Starts a transaction, taking the write lock at once (waits out a short lock of another
-    /// program); record-set posts and deletes made meanwhile belong to it. Throws StorageError.
+    /// program); record-set posts and deletes made meanwhile belong to it. On a file open read-only
+    /// there is no write lock to take: the transaction covers only TEMP tables, and a change of the
+    /// file inside it fails as any other. Throws StorageError.
     void beginTransaction();
     /// Makes the transaction's changes permanent; on failure (throws StorageError) it stays open.
     void commit();

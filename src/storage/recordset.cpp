@@ -108,6 +108,7 @@ void RecordSet::open()
     const QString table = tableAfterFrom(m_sql);
     QVector<Column> columns;
     bool writable = !table.isEmpty();
+    QString schema = QStringLiteral("main");
     for (int i = 0; i < st.columnCount(); ++i) {
         Column c;
         c.name = st.columnName(i);
@@ -115,6 +116,8 @@ void RecordSet::open()
         c.visible = !hidden.contains(c.name);
         if (st.columnTable(i).compare(table, Qt::CaseInsensitive) != 0)
             writable = false; // an expression or a column of another table
+        else
+            schema = st.columnDatabase(i);
         columns << c;
     }
     QVector<QVector<QVariant>> rows;
@@ -127,6 +130,7 @@ void RecordSet::open()
 
     emit aboutToReset();
     m_table = table;
+    m_schema = schema;
     m_columns = columns;
     m_rows = rows;
     m_dataVersion = m_db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
@@ -148,6 +152,7 @@ void RecordSet::close()
     m_columns.clear();
     m_saved.clear();
     m_table.clear();
+    m_schema.clear();
     m_writable = false;
     m_current = -1;
     m_state = State::Inactive;
@@ -528,6 +533,17 @@ void RecordSet::requireWritable() const
         fail(QStringLiteral("Запрос не открыт"));
     if (!m_writable)
         fail(QStringLiteral("Запрос только для чтения"));
+    // Refused before the row changes, not when it is posted: a pending row the file can never
+    // take would only be lost later.
+    if (isReadOnly())
+        storage::throwReadOnly(m_db.handle());
+}
+
+bool RecordSet::isReadOnly() const
+{
+    sqlite3* db = m_db.handle();
+    return db && isActive() && !m_schema.isEmpty()
+           && sqlite3_db_readonly(db, m_schema.toUtf8().constData()) == 1;
 }
 
 // Moving to another row, or starting a new one, first writes the pending row.

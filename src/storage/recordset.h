@@ -37,6 +37,10 @@ public:
     /// Whether rows can be written: every column comes straight from the table named after FROM,
     /// and it has an `ID` column. Aggregate statements are read-only.
     bool isWritable() const { return m_writable; }
+    /// The table the rows are written to lies in a file opened read-only (Database::isReadOnly();
+    /// a TEMP table does not): Insert, Append, Edit and Delete then throw StorageError
+    /// (isReadOnly()) before anything changes.
+    bool isReadOnly() const;
     bool isActive() const { return m_state != State::Inactive; }
     State state() const { return m_state; }
 
@@ -125,7 +129,8 @@ private:
 
     Database& m_db;
     QString m_sql;
-    QString m_table; // the table named after FROM, for writes
+    QString m_table;  // the table named after FROM, for writes
+    QString m_schema; // the database that table lies in ("main", "temp")
     QVector<Column> m_columns;
     QVector<QVector<QVariant>> m_rows;
     QVector<QVariant> m_saved; // the row as it was before Edit

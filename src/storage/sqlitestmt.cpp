@@ -16,8 +16,11 @@ QString explainEngineCode(int code, sqlite3* db)
     case SQLITE_LOCKED:
         return QStringLiteral("Файл базы данных занят другой программой. Повторите попытку, когда она "
                               "закончит запись.");
-    case SQLITE_CANTOPEN:
     case SQLITE_READONLY:
+        // A write on a connection that holds the file read-only (the user may not write it).
+        return readOnlyFileMessage();
+    case SQLITE_CANTOPEN:
+        // The file is writable but its journal cannot be made beside it.
         return QStringLiteral("Нет права записи в папку базы данных «%1» или в её файл: изменения не "
                               "записаны. Проверьте права доступа к папке.")
             .arg(folder);
@@ -46,6 +49,15 @@ void throwEngineError(sqlite3* db, const QString& context)
     if (!context.isEmpty())
         text = context + QStringLiteral(": ") + text;
     throw StorageError(text.toStdString(), code);
+}
+
+void throwReadOnly(sqlite3* db)
+{
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    QString text = readOnlyFileMessage();
+    if (file && *file)
+        text += QStringLiteral(" (") + QDir::toNativeSeparators(QString::fromUtf8(file)) + QLatin1Char(')');
+    throw StorageError(text.toStdString(), SQLITE_READONLY);
 }
 
 QString quoteIdentifier(const QString& name)
@@ -156,6 +168,12 @@ QString Statement::columnDeclType(int i) const
 QString Statement::columnTable(int i) const
 {
     const char* t = sqlite3_column_table_name(m_stmt, i);
+    return t ? QString::fromUtf8(t) : QString();
+}
+
+QString Statement::columnDatabase(int i) const
+{
+    const char* t = sqlite3_column_database_name(m_stmt, i);
     return t ? QString::fromUtf8(t) : QString();
 }
 

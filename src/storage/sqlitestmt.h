@@ -14,6 +14,9 @@ namespace storage {
 /// Throws StorageError for the connection's last failure: what it means in Russian, then the
 /// engine's message.
 [[noreturn]] void throwEngineError(sqlite3* db, const QString& context = {});
+/// Throws StorageError (isReadOnly()) for a change refused before it reaches a file opened
+/// read-only: readOnlyFileMessage(), the file's path in brackets.
+[[noreturn]] void throwReadOnly(sqlite3* db);
 /// The Russian explanation of an engine result code for the file of `db` (what happened, what to do).
 QString explainEngineCode(int code, sqlite3* db);
 
@@ -41,6 +44,7 @@ public:
     QString columnName(int i) const;
     QString columnDeclType(int i) const; // empty for an expression
     QString columnTable(int i) const;    // table the column comes from; empty for an expression
+    QString columnDatabase(int i) const; // "main", "temp" or an attached name; empty for an expression
     /// Cell of the current row: NULL as an invalid QVariant, INTEGER as qlonglong, REAL as double,
     /// TEXT as QString, BLOB as QByteArray.
     QVariant column(int i) const;
