@@ -2,8 +2,8 @@
 // connects, loads data sets and runs every calculation; a save or a grid edit is refused with one
 // read-only message and loses nothing typed; a file the user may not read says so on connect.
 //
-// File permissions do not hold root back, so this program must run as an ordinary user: CTest
-// starts it through tests/unprivileged.sh, which under root runs it as the test user.
+// File permissions do not hold root back, so this program must run held to them: CTest starts it
+// through tests/unprivileged.sh, which under root takes away the capabilities that override them.
 //
 // Reference values, as in the window tests they come from:
 // - the permissible angle on the curve (1000, 10), (2000, 8), (3000, 6), (4000, 4.5) at 2501 min-1:
