@@ -101,12 +101,13 @@ std::vector<std::string> DrivelineReportLines(const DrivelineRun& run, const num
     std::vector<std::string> lines;
     if (e.byShafts) {
         lines.push_back("Анализ карданной передачи по углам валов (наклон / угол в плане): "
-                        + joined(e.shafts.size(),
-                                 [&](std::size_t i) {
-                                     return "вал " + std::to_string(i) + " "
-                                            + angleText(e.shafts[i].slopeDeg, sep) + " / "
-                                            + angleText(e.shafts[i].planDeg, sep);
-                                 })
+                        + joined(
+                            e.shafts.size(),
+                            [&](std::size_t i) {
+                                return "вал " + std::to_string(i) + " " + angleText(e.shafts[i].slopeDeg, sep)
+                                       + " / " + angleText(e.shafts[i].planDeg, sep);
+                            },
+                            ", ")
                         + " град; " + speed);
         lines.push_back("Составляющие углов шарниров: " + componentsText(run.input.joints, sep));
     } else {
