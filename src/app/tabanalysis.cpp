@@ -352,10 +352,10 @@ void TabAnalysis::buildTable()
     // Lists of every joint's figure take the exact and the planar column together.
     ТаблицаАнализа->setSpan(RowPlanes, ColExact, 1, 2);
     ТаблицаАнализа->setSpan(RowShares, ColExact, 1, 2);
-    ТаблицаАнализа->setColumnWidth(ColName, 276);
-    ТаблицаАнализа->setColumnWidth(ColExact, 116);
-    ТаблицаАнализа->setColumnWidth(ColPlanar, 116);
-    ТаблицаАнализа->setColumnWidth(ColLimit, 62);
+    ТаблицаАнализа->setColumnWidth(ColName, 300);
+    ТаблицаАнализа->setColumnWidth(ColExact, 110);
+    ТаблицаАнализа->setColumnWidth(ColPlanar, 110);
+    ТаблицаАнализа->setColumnWidth(ColLimit, 54);
     ТаблицаАнализа->horizontalHeader()->setStretchLastSection(true);
     showTableShape(m_joints);
 }
@@ -552,7 +552,8 @@ void TabAnalysis::showTableShape(int joints)
         name(betaRow(k), QStringLiteral("Рабочий угол шарнира %1 β%1, град").arg(k));
         t->setRowHidden(betaRow(k), k > joints);
     }
-    name(RowPlanes, QStringLiteral("Плоскости изгиба %1 от вертикали, град").arg(numbers(joints)));
+    name(RowPlanes, joints == 2 ? QStringLiteral("Плоскости изгиба 1 / 2 от вертикали, град")
+                                : QStringLiteral("Плоскости изгиба от вертикали, град"));
     name(RowShares, QStringLiteral("ω²β² шарниров %1, рад/с²").arg(numbers(joints)));
     name(RowEquivalent, QStringLiteral("Эквивалентный угол, град"));
     name(RowFluctuation, QStringLiteral("Неравномерность (ωmax − ωmin)/ω1"));
