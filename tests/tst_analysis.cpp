@@ -600,6 +600,22 @@ private slots:
         QCOMPARE(a.tab->NE_B2v->Value(), -80.0);
     }
 
+    // Shafts that would need a joint of 90° or more are refused by the run: the message says so and
+    // the figures of the last run stay.
+    void refusedShaftEntry()
+    {
+        AnalysisWindow a;
+        a.showTab();
+        a.tab->РассчитатьАнализ->click();
+        enterShafts(a.tab, {{0, 0}, {60, 0}, {-60, 0}}); // joint 2 would bend by 120°
+        a.tab->РассчитатьАнализ->click();
+        QCOMPARE(a.fx->messages->messages.size(), 1);
+        QCOMPARE(a.fx->messages->messages[0].type, MessageService::Type::Error);
+        QVERIFY(a.fx->messages->messages[0].text.contains(QStringLiteral("90")));
+        QVERIFY(!a.w->session.driveline.entry.byShafts);
+        QCOMPARE(a.cell(TabAnalysis::RowBeta1, TabAnalysis::ColExact), QStringLiteral("03,07"));
+    }
+
     // Joints are added and removed at the axle's end, two to four of them, in either entry.
     void jointCountBounds_data()
     {
