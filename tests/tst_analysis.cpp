@@ -6,6 +6,13 @@
 // Ltopmax 30, Ltopmin 10, Lcard 1000) gives B1v 3, B1h 0.6457628, B2v 4, B2h 1.1457628 (python3, see
 // tst_angles); at n 3000 tests/ref/driveline_ref.py gives torsional 242.955 rad/s², inertia 283.208 and
 // 520.707 rad/s², fluctuation 0.0024616 at phase 0 and 0.0024063 at the optimum, -3.8235°.
+// The three-joint truck line entered per shaft (gearbox output -3°, intermediate shaft 1° and 0.5° in
+// plan, rear shaft 4° and -0.5°, axle input 1.5°) at n 2500 with the yokes in phase: tests/ref/
+// drivelinen_ref.py tab gives the components (4, 0.5011446), (-3.0006454, 0.9984756), (-2.5002464,
+// 0.4980186), working angles 4.0310691, 3.1618326, 2.5492402°, torsional 327.1708 rad/s², inertia
+// 339.5425 and 208.8293 (shaft 1), 208.8293 and 135.7242 (shaft 2), fluctuation 0.0047735, ω²β² 339.26,
+// 208.72, 135.68, and an optimum of 0 (no joint's ln(1/cos β) exceeds the others' sum). The five-shaft
+// truck line's components are the script's conversions section (as in tst_calc_drivelinen).
 
 #include <QtTest>
 
@@ -18,6 +25,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -25,6 +33,8 @@
 #include <QValueAxis>
 
 #include "UnitGlavn.h"
+#include "driveline.h"
+#include "drivelinesketch.h"
 #include "numericedit.h"
 #include "savedialog.h"
 #include "support/docxtexts.h"
@@ -84,7 +94,89 @@ struct AnalysisWindow {
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);
 
+using Shafts = std::vector<DrivelineShaftAngles>;
+using Joints = std::vector<DrivelineJointAngles>;
+
+// The three-joint truck line and its components (script, see above).
+const Shafts kTruckLine{{-3, 0}, {1, 0.5}, {4, -0.5}, {1.5, 0}};
+const Joints kTruckJoints{{4.0, 0.5011445523521408},
+                          {-3.000645365341959, 0.9984756060164626},
+                          {-2.500246447942242, 0.49801856134118644}};
+// The five-shaft truck line of the script's conversions section and its components.
+const Shafts kLongLine{{-3.0, 0.0}, {1.5, 2.0}, {-1.0, -1.5}, {3.5, 1.0}, {-2.0, 0.5}};
+const Joints kLongJoints{{4.5, 2.0054924451368232},
+                         {2.4990096659035204, 3.503934198376057},
+                         {4.500647951049544, 2.5063096333310706},
+                         {5.499581869850589, 0.5007445046024033}};
+
+TbsSkinNumericEdit* field(QWidget* tab, const QString& name)
+{
+    auto* f = tab->findChild<TbsSkinNumericEdit*>(name);
+    if (!f)
+        qFatal("no field %s", qPrintable(name));
+    return f;
+}
+
+TbsSkinNumericEdit* shaftField(QWidget* tab, int shaft, bool side)
+{
+    return field(tab, QStringLiteral("NE_Вал%1%2").arg(shaft).arg(side ? 'v' : 'h'));
+}
+
+TbsSkinNumericEdit* jointField(QWidget* tab, int joint, bool side)
+{
+    return field(tab, QStringLiteral("NE_B%1%2").arg(joint).arg(side ? 'v' : 'h'));
+}
+
+QPushButton* button(QWidget* tab, const QString& name)
+{
+    auto* b = tab->findChild<QPushButton*>(name);
+    if (!b)
+        qFatal("no button %s", qPrintable(name));
+    return b;
+}
+
+QComboBox* entryChoice(QWidget* tab)
+{
+    return tab->findChild<QComboBox*>(QStringLiteral("ВводУглов"));
+}
+
+/// Sets the tab's joint count with its buttons.
+void setJointCount(TabAnalysis* tab, int joints)
+{
+    while (tab->jointCount() < joints)
+        button(tab, QStringLiteral("ДобавитьШарнир"))->click();
+    while (tab->jointCount() > joints)
+        button(tab, QStringLiteral("УдалитьШарнир"))->click();
+}
+
+/// Types a line per shaft into the tab's fields.
+void enterShafts(TabAnalysis* tab, const Shafts& shafts)
+{
+    entryChoice(tab)->setCurrentIndex(1);
+    setJointCount(tab, int(shafts.size()) - 1);
+    for (std::size_t s = 0; s < shafts.size(); ++s) {
+        shaftField(tab, int(s), true)->setValue(shafts[s].slopeDeg);
+        shaftField(tab, int(s), false)->setValue(shafts[s].planDeg);
+    }
+}
+
+/// Types a line per joint (the input shaft along X) into the tab's fields.
+void enterJoints(TabAnalysis* tab, const DrivelineShaftAngles& input, const Joints& joints)
+{
+    entryChoice(tab)->setCurrentIndex(0);
+    setJointCount(tab, int(joints.size()));
+    shaftField(tab, 0, true)->setValue(input.slopeDeg);
+    shaftField(tab, 0, false)->setValue(input.planDeg);
+    for (std::size_t k = 0; k < joints.size(); ++k) {
+        jointField(tab, int(k) + 1, true)->setValue(joints[k].BvDeg);
+        jointField(tab, int(k) + 1, false)->setValue(joints[k].BhDeg);
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Shafts)
+Q_DECLARE_METATYPE(Joints)
 
 class TestAnalysis : public QObject {
     Q_OBJECT
@@ -146,6 +238,7 @@ private slots:
         QTest::newRow("speed") << "NE_n";
         QTest::newRow("phase") << "NE_Фаза";
         QTest::newRow("limit") << "NE_ПределКрут";
+        QTest::newRow("input shaft's slope") << "NE_Вал0v";
     }
     void changedInputMarksTheFigures()
     {
@@ -318,6 +411,367 @@ private slots:
         QVERIFY(withAnalysis.at(16).startsWith(QStringLiteral("Крутильное возбуждение: 243,0 рад/с²")));
         QVERIFY(withAnalysis.at(16).endsWith(QStringLiteral("OK")));
         QCOMPARE(a.w->ЗакладкиГлавные->currentIndex(), 0);
+    }
+
+    // The two-joint line of the scheme-1 run gives the figures of the two-joint calculation itself.
+    void twoJointLineAsTheTwoJointCalculation()
+    {
+        AnalysisWindow a;
+        a.showTab();
+        a.tab->NE_Фаза->setValue(20);
+        a.tab->РассчитатьАнализ->click();
+        DrivelineInput in;
+        in.B1vDeg = 3;
+        in.B1hDeg = a.tab->NE_B1h->Value();
+        in.B2vDeg = 4;
+        in.B2hDeg = a.tab->NE_B2h->Value();
+        in.nPerMin = 3000;
+        in.phaseDeg = 20;
+        in.steps = 360;
+        const DrivelineResult two = CalcDriveline(in);
+        const DrivelineNResult& r = a.w->session.driveline.result;
+        QCOMPARE_NEAR(r.torsional, two.torsional, 1e-9);
+        QCOMPARE_NEAR(r.intermediates[0].inertiaDriving, two.inertiaDriving, 1e-9);
+        QCOMPARE_NEAR(r.intermediates[0].inertiaDriven, two.inertiaDriven, 1e-9);
+        QCOMPARE_NEAR(r.fluctuation, two.fluctuation, 1e-12);
+        QCOMPARE_NEAR(r.intermediates[0].optimalPhaseDeg, two.optimalPhaseDeg, 1e-9);
+        QCOMPARE_NEAR(r.planarTorsional, two.planarTorsional, 1e-9);
+        QCOMPARE(r.samples.size(), two.samples.size());
+        QCOMPARE_NEAR(r.samples[123].w[2], two.samples[123].w3, 1e-9);
+        QCOMPARE_NEAR(r.samples[123].e[2], two.samples[123].e3, 1e-9);
+    }
+
+    // A three-joint truck line typed per shaft: its joints' angles, the excitation at the output and at
+    // both ends of both intermediate shafts, each judged against its limit.
+    void threeJointLineByShafts_data()
+    {
+        QTest::addColumn<double>("torsionalLimit");
+        QTest::addColumn<double>("inertiaLimit");
+        QTest::addColumn<bool>("torsionalOk");
+        QTest::addColumn<QList<bool>>("endsOk"); // driving, driven of shaft 1, then of shaft 2
+        QTest::newRow("usual limits: the output over 300")
+            << 300.0 << 1000.0 << false << QList<bool>{true, true, true, true};
+        QTest::newRow("strict inertia limit: joint 1's end over it")
+            << 330.0 << 300.0 << true << QList<bool>{false, true, true, true};
+        QTest::newRow("inertia limit between the ends")
+            << 327.0 << 200.0 << false << QList<bool>{false, false, false, true};
+    }
+    void threeJointLineByShafts()
+    {
+        QFETCH(double, torsionalLimit);
+        QFETCH(double, inertiaLimit);
+        QFETCH(bool, torsionalOk);
+        QFETCH(QList<bool>, endsOk);
+        AnalysisWindow a;
+        a.showTab();
+        enterShafts(a.tab, kTruckLine);
+        a.tab->NE_n->setValue(2500);
+        // The limits are settings of every later window: put back whatever happens here.
+        const auto usualLimits = qScopeGuard([&a] {
+            a.tab->NE_ПределКрут->setValue(300);
+            a.tab->NE_ПределИнерц->setValue(1000);
+        });
+        a.tab->NE_ПределКрут->setValue(torsionalLimit);
+        a.tab->NE_ПределИнерц->setValue(inertiaLimit);
+        a.tab->РассчитатьАнализ->click();
+        QVERIFY(a.fx->messages->messages.isEmpty());
+
+        const DrivelineRun& run = a.w->session.driveline;
+        QVERIFY(run.done);
+        QVERIFY(run.entry.byShafts);
+        QCOMPARE(int(run.input.joints.size()), 3);
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE_NEAR(run.input.joints[k].BvDeg, kTruckJoints[k].BvDeg, 1e-9);
+            QCOMPARE_NEAR(run.input.joints[k].BhDeg, kTruckJoints[k].BhDeg, 1e-9);
+        }
+        const DrivelineNResult& r = run.result;
+        // The script's peaks are finite differences on a grid refined by a parabola: 1e-3 rad/s².
+        QCOMPARE_NEAR(r.torsional, 327.17079552308303, 1e-3);
+        QCOMPARE_NEAR(r.intermediates[0].inertiaDriving, 339.542530681548, 1e-3);
+        QCOMPARE_NEAR(r.intermediates[0].inertiaDriven, 208.82931884695626, 1e-3);
+        QCOMPARE_NEAR(r.intermediates[1].inertiaDriving, 208.82931850233538, 1e-3);
+        QCOMPARE_NEAR(r.intermediates[1].inertiaDriven, 135.72421726004197, 1e-3);
+        QCOMPARE_NEAR(r.fluctuation, 0.004773476653483266, 1e-8);
+
+        using T = TabAnalysis;
+        QCOMPARE(a.cell(T::RowBeta1, T::ColExact), QStringLiteral("04,03"));
+        QCOMPARE(a.cell(T::RowBeta2, T::ColExact), QStringLiteral("03,16"));
+        QCOMPARE(a.cell(T::RowBeta3, T::ColExact), QStringLiteral("02,55"));
+        QCOMPARE(a.cell(T::RowShares, T::ColExact), QStringLiteral("339,3 / 208,7 / 135,7"));
+        QCOMPARE(a.cell(T::RowTorsional, T::ColExact), QStringLiteral("327,2"));
+        QCOMPARE(a.cell(T::inertiaRow(1, true), T::ColExact), QStringLiteral("339,5"));
+        QCOMPARE(a.cell(T::inertiaRow(2, false), T::ColExact), QStringLiteral("135,7"));
+        QVERIFY(a.cell(T::inertiaRow(2, false), T::ColName).contains(QStringLiteral("вал 2, ведомый")));
+        // A three-joint line has no fourth joint and no third intermediate shaft.
+        QVERIFY(!a.tab->ТаблицаАнализа->isRowHidden(T::RowBeta3));
+        QVERIFY(a.tab->ТаблицаАнализа->isRowHidden(T::RowBeta4));
+        QVERIFY(!a.tab->ТаблицаАнализа->isRowHidden(T::inertiaRow(2, false)));
+        QVERIFY(a.tab->ТаблицаАнализа->isRowHidden(T::inertiaRow(3, true)));
+
+        auto judged = [&](int row, bool ok) {
+            QCOMPARE(a.cell(row, T::ColVerdict), ok ? QStringLiteral("OK") : QStringLiteral("NO"));
+            QCOMPARE(a.colour(row), ok ? kGreen : kRed);
+        };
+        judged(T::RowTorsional, torsionalOk);
+        judged(T::inertiaRow(1, true), endsOk[0]);
+        judged(T::inertiaRow(1, false), endsOk[1]);
+        judged(T::inertiaRow(2, true), endsOk[2]);
+        judged(T::inertiaRow(2, false), endsOk[3]);
+
+        // Every shaft's speed is drawn, the output's acceleration beside it.
+        QLineSeries* output = nullptr;
+        for (QAbstractSeries* series : a.tab->ГрафикСкоростей->chart()->series())
+            if (series->objectName() == QStringLiteral("SeriesW4"))
+                output = static_cast<QLineSeries*>(series);
+        QVERIFY(output);
+        QCOMPARE(output->name(), QStringLiteral("выходной вал"));
+        QCOMPARE(output->points().size(), 361);
+        QCOMPARE_NEAR(output->points().at(40).y(), r.samples[40].w[3], 1e-12);
+        QCOMPARE_NEAR(a.tab->SeriesE3->points().at(40).y(), r.samples[40].e[3], 1e-12);
+    }
+
+    // Switching the entry converts the line exactly, both ways, and changes neither the line's figures
+    // nor the mark of the figures or the angles' source.
+    void entrySwitchConvertsExactly_data()
+    {
+        QTest::addColumn<Shafts>("shafts");
+        QTest::addColumn<Joints>("joints"); // the same line's components (script)
+        QTest::newRow("three joints, the truck line") << kTruckLine << kTruckJoints;
+        QTest::newRow("four joints, the long truck line") << kLongLine << kLongJoints;
+    }
+    void entrySwitchConvertsExactly()
+    {
+        QFETCH(Shafts, shafts);
+        QFETCH(Joints, joints);
+        const int n = int(joints.size());
+        AnalysisWindow a;
+        a.showTab();
+        enterShafts(a.tab, shafts);
+        a.tab->РассчитатьАнализ->click();
+        const double fluctuation = a.w->session.driveline.result.fluctuation;
+        const QString source = a.tab->ИсточникУглов->text();
+        QLabel* stale = a.tab->findChild<QLabel*>(QStringLiteral("РезультатыУстарели"));
+
+        entryChoice(a.tab)->setCurrentIndex(0); // per joint
+        QVERIFY(!a.tab->byShafts());
+        QCOMPARE(a.tab->jointCount(), n);
+        QCOMPARE_NEAR(shaftField(a.tab, 0, true)->Value(), shafts[0].slopeDeg, 1e-9);
+        QCOMPARE_NEAR(shaftField(a.tab, 0, false)->Value(), shafts[0].planDeg, 1e-9);
+        for (int k = 1; k <= n; ++k) {
+            QCOMPARE_NEAR(jointField(a.tab, k, true)->Value(), joints[k - 1].BvDeg, 1e-9);
+            QCOMPARE_NEAR(jointField(a.tab, k, false)->Value(), joints[k - 1].BhDeg, 1e-9);
+        }
+        QVERIFY(!stale->isVisibleTo(a.tab));
+        QCOMPARE(a.tab->ИсточникУглов->text(), source);
+        a.tab->РассчитатьАнализ->click();
+        QCOMPARE_NEAR(a.w->session.driveline.result.fluctuation, fluctuation, 1e-12);
+
+        entryChoice(a.tab)->setCurrentIndex(1); // per shaft again
+        QVERIFY(a.tab->byShafts());
+        for (int s = 0; s <= n; ++s) {
+            QCOMPARE_NEAR(shaftField(a.tab, s, true)->Value(), shafts[s].slopeDeg, 1e-9);
+            QCOMPARE_NEAR(shaftField(a.tab, s, false)->Value(), shafts[s].planDeg, 1e-9);
+        }
+
+        // The other way: typed per joint, shown per shaft.
+        AnalysisWindow b;
+        b.showTab();
+        enterJoints(b.tab, shafts[0], joints);
+        entryChoice(b.tab)->setCurrentIndex(1);
+        QVERIFY(b.fx->messages->messages.isEmpty());
+        for (int s = 0; s <= n; ++s) {
+            QCOMPARE_NEAR(shaftField(b.tab, s, true)->Value(), shafts[s].slopeDeg, 1e-9);
+            QCOMPARE_NEAR(shaftField(b.tab, s, false)->Value(), shafts[s].planDeg, 1e-9);
+        }
+    }
+
+    // A line that has no form in the other entry stays as typed, with the choice put back and a message.
+    void entrySwitchRefused()
+    {
+        AnalysisWindow a;
+        a.showTab();
+        // Joint 2 bending on by 80° after joint 1's 80° (a W): shaft 2 would run backwards.
+        enterJoints(a.tab, {}, {{80, 0}, {-80, 0}});
+        entryChoice(a.tab)->setCurrentIndex(1);
+        QCOMPARE(a.fx->messages->messages.size(), 1);
+        QCOMPARE(a.fx->messages->messages[0].type, MessageService::Type::Error);
+        QCOMPARE(entryChoice(a.tab)->currentIndex(), 0);
+        QVERIFY(!a.tab->byShafts());
+        QCOMPARE(a.tab->NE_B2v->Value(), -80.0);
+    }
+
+    // Shafts that would need a joint of 90° or more are refused by the run: the message says so and
+    // the figures of the last run stay.
+    void refusedShaftEntry()
+    {
+        AnalysisWindow a;
+        a.showTab();
+        a.tab->РассчитатьАнализ->click();
+        enterShafts(a.tab, {{0, 0}, {60, 0}, {-60, 0}}); // joint 2 would bend by 120°
+        a.tab->РассчитатьАнализ->click();
+        QCOMPARE(a.fx->messages->messages.size(), 1);
+        QCOMPARE(a.fx->messages->messages[0].type, MessageService::Type::Error);
+        QVERIFY(a.fx->messages->messages[0].text.contains(QStringLiteral("90")));
+        QVERIFY(!a.w->session.driveline.entry.byShafts);
+        QCOMPARE(a.cell(TabAnalysis::RowBeta1, TabAnalysis::ColExact), QStringLiteral("03,07"));
+    }
+
+    // Joints are added and removed at the axle's end, two to four of them, in either entry.
+    void jointCountBounds_data()
+    {
+        QTest::addColumn<bool>("byShafts");
+        QTest::newRow("per joint") << false;
+        QTest::newRow("per shaft") << true;
+    }
+    void jointCountBounds()
+    {
+        QFETCH(bool, byShafts);
+        AnalysisWindow a;
+        a.showTab();
+        entryChoice(a.tab)->setCurrentIndex(byShafts ? 1 : 0);
+        a.tab->РассчитатьАнализ->click();
+        QPushButton* add = button(a.tab, QStringLiteral("ДобавитьШарнир"));
+        QPushButton* remove = button(a.tab, QStringLiteral("УдалитьШарнир"));
+        QLabel* stale = a.tab->findChild<QLabel*>(QStringLiteral("РезультатыУстарели"));
+        QCOMPARE(a.tab->jointCount(), 2);
+        QVERIFY(!remove->isEnabled());
+        remove->click();
+        QCOMPARE(a.tab->jointCount(), 2);
+        QVERIFY(!stale->isVisibleTo(a.tab));
+
+        const double outputSlope = shaftField(a.tab, 2, true)->Value();
+        add->click();
+        QCOMPARE(a.tab->jointCount(), 3);
+        QVERIFY(stale->isVisibleTo(a.tab));
+        QCOMPARE(a.tab->ИсточникУглов->text(), QStringLiteral("Углы введены вручную"));
+        QVERIFY(field(a.tab, QStringLiteral("NE_Фаза2"))->isVisibleTo(a.tab));
+        QVERIFY(!field(a.tab, QStringLiteral("NE_Фаза3"))->isVisibleTo(a.tab));
+        QVERIFY((byShafts ? shaftField(a.tab, 3, true) : jointField(a.tab, 3, true))->isVisibleTo(a.tab));
+        // The added joint is straight: the new output shaft continues the old one.
+        if (byShafts)
+            QCOMPARE(shaftField(a.tab, 3, true)->Value(), outputSlope);
+        else
+            QCOMPARE(jointField(a.tab, 3, true)->Value(), 0.0);
+        add->click();
+        QCOMPARE(a.tab->jointCount(), 4);
+        QVERIFY(!add->isEnabled());
+        add->click();
+        QCOMPARE(a.tab->jointCount(), 4);
+        DrivelineEntry e = a.tab->entry();
+        QCOMPARE(int(byShafts ? e.shafts.size() : e.joints.size()), byShafts ? 5 : 4);
+        QCOMPARE(int(e.phaseDeg.size()), 3);
+        a.tab->РассчитатьАнализ->click();
+        QCOMPARE(int(a.w->session.driveline.result.joints.size()), 4);
+        QVERIFY(!a.tab->ТаблицаАнализа->isRowHidden(TabAnalysis::inertiaRow(3, false)));
+
+        remove->click();
+        remove->click();
+        QCOMPARE(a.tab->jointCount(), 2);
+        QVERIFY(!remove->isEnabled());
+        QVERIFY(add->isEnabled());
+        QVERIFY(!field(a.tab, QStringLiteral("NE_Фаза2"))->isVisibleTo(a.tab));
+        e = a.tab->entry();
+        QCOMPARE(int(byShafts ? e.shafts.size() : e.joints.size()), byShafts ? 3 : 2);
+        QCOMPARE(int(e.phaseDeg.size()), 1);
+    }
+
+    // The optimal phases button turns every intermediate shaft's yokes to the optimum: the three-joint
+    // truck line then runs uniformly (its closed-form optimum is 0).
+    void optimalPhasesLowerTheFluctuation()
+    {
+        AnalysisWindow a;
+        a.showTab();
+        enterShafts(a.tab, kTruckLine);
+        a.tab->NE_n->setValue(2500);
+        a.tab->РассчитатьАнализ->click();
+        const double before = a.w->session.driveline.result.fluctuation;
+        const std::vector<double> optimal = DrivelineOptimalPhases(a.w->session.driveline.result);
+        a.tab->ОптимальнаяФаза->click();
+        QCOMPARE_NEAR(a.tab->NE_Фаза->Value(), optimal[0], 1e-9);
+        QCOMPARE_NEAR(field(a.tab, QStringLiteral("NE_Фаза2"))->Value(), optimal[1], 1e-9);
+        const double after = a.w->session.driveline.result.fluctuation;
+        QVERIFY2(after < before, qPrintable(QStringLiteral("%1 !< %2").arg(after).arg(before)));
+        QCOMPARE_NEAR(after, 0.0, 1e-9);
+        QCOMPARE(a.cell(TabAnalysis::RowFluctuation, TabAnalysis::ColExact), QStringLiteral("0,00000"));
+        QVERIFY(!a.tab->findChild<QLabel*>(QStringLiteral("РезультатыУстарели"))->isVisibleTo(a.tab));
+    }
+
+    // The sketch draws the line of the run with every joint's working angle written at it.
+    void sketchIsDrawn()
+    {
+        AnalysisWindow a;
+        a.w->show();
+        a.showTab();
+        auto* sketch = a.tab->findChild<DrivelineSketch*>(QStringLiteral("ЭскизПередачи"));
+        QVERIFY(sketch);
+        auto ink = [sketch] {
+            const QImage image = sketch->grab().toImage();
+            int count = 0;
+            for (int y = 2; y < image.height() - 2; ++y)
+                for (int x = 2; x < image.width() - 2; ++x)
+                    count += QColor(image.pixel(x, y)).lightness() < 200;
+            return count;
+        };
+        const int empty = ink();
+        QCOMPARE(sketch->texts().size(), 2); // the views' titles only
+
+        enterShafts(a.tab, kTruckLine);
+        a.tab->РассчитатьАнализ->click();
+        QApplication::processEvents();
+        const int drawn = ink();
+        // Four shafts 5 to 6 pixels thick over about 500 pixels in each view: thousands of pixels.
+        QVERIFY2(drawn > empty + 4000, qPrintable(QStringLiteral("%1 against %2").arg(drawn).arg(empty)));
+        const QStringList texts = sketch->texts();
+        QVERIFY(texts.contains(QStringLiteral("β1 = 4,03°")));
+        QVERIFY(texts.contains(QStringLiteral("β2 = 3,16°")));
+        QVERIFY(texts.contains(QStringLiteral("β3 = 2,55°")));
+        QCOMPARE(texts.size(), 2 + 3);
+    }
+
+    // With the box on, the report carries the three-joint line as entered: its picture, then its lines.
+    void reportOfThreeJointLine()
+    {
+        AnalysisWindow a;
+        a.showTab();
+        enterShafts(a.tab, kTruckLine);
+        a.tab->NE_n->setValue(2500);
+        a.tab->NE_ПределКрут->setValue(300);
+        a.tab->NE_ПределИнерц->setValue(1000);
+        a.tab->РассчитатьАнализ->click();
+        a.w->ЗакладкиГлавные->setCurrentIndex(0);
+        a.w->ЗакладкиВар1->setCurrentWidget(a.w->Отчёт);
+        QTemporaryDir out;
+        auto write = [&](const QString& name) {
+            const QString file = out.filePath(name);
+            a.w->SaveDialogWord->answer = [file](TspSkinSaveDialog& d) {
+                d.FileName = file;
+                d.FilterIndex = 1;
+                return true;
+            };
+            a.w->Отчёт->SpeedButton1->click();
+            return documentTexts(file);
+        };
+        QCOMPARE(write(QStringLiteral("plain.docx")).size(), 12);
+        a.w->Отчёт->ОтчётАнализ->setChecked(true);
+        const QStringList texts = write(QStringLiteral("analysis.docx"));
+        // The picture, the shafts and the joints' components, working angles, fluctuation, torsional,
+        // four shaft ends, optimal phases.
+        QCOMPARE(texts.size(), 12 + 1 + 2 + 1 + 1 + 1 + 4 + 1);
+        QCOMPARE(texts.at(12), QString());
+        QCOMPARE(texts.at(13), QStringLiteral("Анализ карданной передачи по углам валов (наклон / угол в "
+                                              "плане): вал 0 -03,00 / 00,00, вал 1 01,00 / 00,50, вал 2 "
+                                              "04,00 / -00,50, вал 3 01,50 / 00,00 град; n= 2500 об/мин; "
+                                              "фазы вилок валов 1 / 2: 0,00 / 0,00 град"));
+        QVERIFY(texts.at(14).startsWith(QStringLiteral("Составляющие углов шарниров: B1v= 04,00, B1h= 00,50, "
+                                                       "B2v= -03,00, B2h= 01,00, B3v= -02,50")));
+        QVERIFY(
+            texts.at(15).startsWith(QStringLiteral("Рабочие углы шарниров β1= 04,03, β2= 03,16, β3= 02,55 "
+                                                   "град")));
+        QCOMPARE(texts.at(17), QStringLiteral("Крутильное возбуждение: 327,2 рад/с² (плоская оценка 326,9), "
+                                              "предел 300 — NO"));
+        QVERIFY(
+            texts.at(21).startsWith(QStringLiteral("Инерционное возбуждение, вал 2, ведомый конец: 135,7")));
+        QVERIFY(texts.at(22).startsWith(QStringLiteral("Оптимальные фазы вилок валов 1 / 2: ")));
     }
 };
 

@@ -4,8 +4,10 @@
 // Usage: kardval-screens RUNTIME_FOLDER OUTPUT_FOLDER (the runtime folder holds Data/DB_KardVal.mdb).
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QLocale>
+#include <QPushButton>
 #include <QTabWidget>
 #include <cstdio>
 
@@ -86,17 +88,22 @@ int main(int argc, char* argv[])
     w.Rash_Kritih_chastotuClick();
     save(w, out.filePath(QStringLiteral("critical.png")));
 
-    // The drive line analysis of a compound-angle layout: the joints bend in planes 37° apart and
-    // the yokes are in phase, so the output is not uniform; the table gives the phase that helps.
+    // The drive line analysis of a three-joint truck line entered per shaft: the gearbox output sloping
+    // down 3°, the intermediate shaft on its centre bearing rising 1°, the rear shaft 4°, the axle input
+    // 1.5°, with small offsets in plan; the yokes in phase.
     w.ЗакладкиГлавные->setCurrentWidget(w.АнализПередачи);
     TabAnalysis* analysis = w.АнализПередачи;
-    analysis->NE_B1v->setValue(4);
-    analysis->NE_B1h->setValue(2);
-    analysis->NE_B2v->setValue(2);
-    analysis->NE_B2h->setValue(4);
-    analysis->NE_n->setValue(3000);
-    analysis->NE_Фаза->setValue(0);
+    analysis->findChild<QComboBox*>(QStringLiteral("ВводУглов"))->setCurrentIndex(1);
+    analysis->findChild<QPushButton*>(QStringLiteral("ДобавитьШарнир"))->click();
+    const double shafts[4][2] = {{-3, 0}, {1, 0.5}, {4, -0.5}, {1.5, 0}};
+    for (int s = 0; s < 4; ++s)
+        for (int c = 0; c < 2; ++c)
+            analysis
+                ->findChild<TbsSkinNumericEdit*>(QStringLiteral("NE_Вал%1%2").arg(s).arg(c == 0 ? 'v' : 'h'))
+                ->setValue(shafts[s][c]);
+    analysis->NE_n->setValue(2500);
     w.РассчитатьАнализClick();
+    QCursor::setPos(w.mapToGlobal(QPoint(w.width() - 2, 2))); // no hover mark on the table
     save(w, out.filePath(QStringLiteral("analysis.png")));
     return 0;
 }

@@ -127,7 +127,13 @@ public:
     /// Takes into the fields what changed at their sources since the last time: the components of
     /// the last scheme-1 angles run and the speed of NE_nMax (what was typed stays otherwise).
     void АнализПередачиShow();
+    /// The user chose the other entry of the line (per shaft or per joint): the line converted exactly,
+    /// or the choice put back with a message when it cannot be (a joint of 90° or more, a shaft turning
+    /// back).
+    void ВводУгловChange(bool byShafts);
+    /// Calculates the line as entered, keeps the run in the session and shows it.
     void РассчитатьАнализClick();
+    /// Sets every intermediate shaft's phase to its share of the optimum, then calculates.
     void ОптимальнаяФазаClick();
     /// The analysis's figures as the report's lines (one line saying so when none was run).
     QStringList analysisReportLines() const;
@@ -215,7 +221,6 @@ private:
     // fields; the speed is taken at the first showing.
     double m_analysisTaken[4] = {0, 0, 0, 0}; // B1v, B1h, B2v, B2h
     double m_analysisTakenN = -1;
-    bool m_analysisFilling = false; // fields set from code, not typed
 
     std::unique_ptr<MessageService> m_messages;
     QWidget* m_client = nullptr;

@@ -1,11 +1,21 @@
 #pragma once
-// The tab "Анализ карданной передачи": both joints with their real (compound) angles and the phase of
-// the intermediate shaft's yokes, the exact excitation figures beside the planar ones, verdicts against
-// the limits, and the shafts' speeds and the output acceleration over a turn.
+// The tab "Анализ карданной передачи": a drive line of two to four cross joints entered per joint
+// (components Bv, Bh) or per shaft (slope and plan angle), the phase of every intermediate shaft's
+// yokes, the speed and the limits; the exact figures beside the planar ones with verdicts, a sketch of
+// the line in the side and the top view, the shafts' speeds and the output acceleration over a turn.
+//
+// The tab owns its widgets: the window reads the line through entry() and limits(), and hands a run
+// to showRun(); a change of an input is announced by inputEdited(), a button press by its request.
 
 #include <QWidget>
+#include <array>
+#include <vector>
 
+#include "drivelinerun.h"
+
+class DrivelineSketch;
 class QChartView;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineSeries;
@@ -16,49 +26,133 @@ class TbsSkinNumericEdit;
 class TabAnalysis : public QWidget {
     Q_OBJECT
 public:
-    /// Builds every control at its place; fields 0 (the main window fills them), table and charts empty.
+    /// Builds every control at its place: two joints entered per joint, every value 0 (the window fills
+    /// the speed and the limits), table, sketch and charts empty.
     explicit TabAnalysis(QWidget* parent = nullptr);
 
-    /// Rows of the figures table, in order.
+    /// Rows of the figures table, in order; the rows of joints and shafts a line lacks are hidden.
     enum Row {
-        RowBeta1,
+        RowBeta1, // the working angles of joints 1 … 4
         RowBeta2,
+        RowBeta3,
+        RowBeta4,
         RowPlanes,
+        RowShares, // ω²β² of every joint
         RowEquivalent,
         RowFluctuation,
         RowTorsional,
-        RowInertiaDriving,
-        RowInertiaDriven,
+        RowInertiaDriving1, // intermediate shaft 1's ends, then shaft 2's, shaft 3's
+        RowInertiaDriven1,
+        RowInertiaDriving2,
+        RowInertiaDriven2,
+        RowInertiaDriving3,
+        RowInertiaDriven3,
         RowOptimalPhase,
         RowOptimalFluctuation,
-        RowCount
+        RowOptimalEquivalent,
+        RowCount,
+        RowInertiaDriving = RowInertiaDriving1, // the only intermediate shaft of a two-joint line
+        RowInertiaDriven = RowInertiaDriven1,
     };
     /// Columns of the figures table.
     enum Column { ColName, ColExact, ColPlanar, ColLimit, ColVerdict, ColumnCount };
+    /// The row of joint k's working angle (1 … 4) and of intermediate shaft k's end (1 … 3).
+    static int betaRow(int joint) { return RowBeta1 + joint - 1; }
+    static int inertiaRow(int shaft, bool drivingEnd)
+    {
+        return RowInertiaDriving1 + 2 * (shaft - 1) + (drivingEnd ? 0 : 1);
+    }
 
-    QGroupBox* ИсходныеДанные = nullptr;
+    // ---- reads ----
+    /// The line as its fields hold it (full values, not the shown texts), in the entry shown.
+    DrivelineEntry entry() const;
+    DrivelineLimits limits() const;
+    int jointCount() const { return m_joints; }
+    bool byShafts() const { return m_byShafts; }
+
+    // ---- shows ----
+    /// The components of a scheme-1 angles run: a two-joint line entered per joint (the input shaft's
+    /// row and the first phase stay), its source named with the run's resultants; an input change.
+    void takeSchemeOneJoints(const DrivelineJointAngles& joint1, const DrivelineJointAngles& joint2,
+                             double bres1Deg, double bres2Deg);
+    /// The input shaft's speed from the input tab; an input change.
+    void takeSpeed(double nPerMin);
+    /// The phases of the intermediate shafts (as many as the line has); an input change.
+    void showPhases(const std::vector<double>& phaseDeg);
+    /// The same line in the other entry, converted by the window: the fields change, the line does not
+    /// (no input change is announced, the angles' source stays).
+    void showConverted(const DrivelineEntry& entry);
+    /// Puts the entry choice back to the entry the fields hold (a conversion was refused).
+    void cancelEntryChange();
+    /// The limits from the settings (no change announced).
+    void showLimits(const DrivelineLimits& limits);
+    /// A run's figures, verdicts, sketch and charts; the stale mark goes.
+    void showRun(const DrivelineRun& run);
+    /// Marks the figures shown as no longer those of the inputs.
+    void markStale();
+
+signals:
+    void calculateRequested();
+    void optimalPhasesRequested();
+    /// The user chose the other entry; the fields still hold the line in the entry before.
+    void entryChangeRequested(bool byShafts);
+    /// An input (angle, count, phase, speed, limit) changed after being typed or set.
+    void inputEdited();
+    void limitsEdited();
+
+public:
+    // The controls reached by name from the tests and the picture tool; the window works through
+    // the reads and shows above. NE_B1v … NE_B2h are joints 1 and 2's components in the entry per joint.
     TbsSkinNumericEdit* NE_B1v = nullptr;
     TbsSkinNumericEdit* NE_B1h = nullptr;
     TbsSkinNumericEdit* NE_B2v = nullptr;
     TbsSkinNumericEdit* NE_B2h = nullptr;
     TbsSkinNumericEdit* NE_n = nullptr;
-    TbsSkinNumericEdit* NE_Фаза = nullptr;
+    TbsSkinNumericEdit* NE_Фаза = nullptr; // intermediate shaft 1's phase
     TbsSkinNumericEdit* NE_ПределКрут = nullptr;
     TbsSkinNumericEdit* NE_ПределИнерц = nullptr;
-    QLabel* ИсточникУглов = nullptr; // where the components came from
-
+    QLabel* ИсточникУглов = nullptr; // where the angles came from
     QPushButton* РассчитатьАнализ = nullptr;
     QPushButton* ОптимальнаяФаза = nullptr;
-
     QTableWidget* ТаблицаАнализа = nullptr;
-    /// Says that an input changed after the figures were calculated (hidden while they are current).
-    QLabel* РезультатыУстарели = nullptr;
-    QLabel* Пояснение = nullptr; // what the figures are
-
     QChartView* ГрафикСкоростей = nullptr;
-    QLineSeries* SeriesW1 = nullptr; // input shaft
-    QLineSeries* SeriesW2 = nullptr; // intermediate shaft
-    QLineSeries* SeriesW3 = nullptr; // output shaft
+    QLineSeries* SeriesW1 = nullptr; // the input shaft's speed
+    QLineSeries* SeriesW3 = nullptr; // shaft 2's: a two-joint line's output
     QChartView* ГрафикУскорения = nullptr;
-    QLineSeries* SeriesE3 = nullptr; // output shaft's acceleration
+    QLineSeries* SeriesE3 = nullptr; // the output shaft's acceleration
+
+private:
+    void buildInputs();
+    void buildTable();
+    void buildCharts();
+    /// Shows rows 0 … joints of the grid in the entry `byShafts`, the phases of joints − 1 shafts and
+    /// the add and remove buttons as the count allows.
+    void arrangeGrid(int joints, bool byShafts);
+    /// The user added or removed a joint at the output end.
+    void addJoint();
+    void removeJoint();
+    void fieldEdited(bool angle);
+    void showTableShape(int joints);
+
+    static constexpr int kMaxRows = kDrivelineMaxShafts; // grid rows: shaft 0, then joints or shafts
+    int m_joints = 2;
+    bool m_byShafts = false;
+    bool m_filling = false; // fields set from code: the angles' source stays
+    bool m_quiet = false;   // fields set from code without changing the line: nothing announced
+
+    QGroupBox* ИсходныеДанные = nullptr;
+    QComboBox* ВводУглов = nullptr;
+    QPushButton* ДобавитьШарнир = nullptr;
+    QPushButton* УдалитьШарнир = nullptr;
+    std::array<QLabel*, kMaxRows> m_rowNames{};
+    // Row 0: the input shaft's slope and plan angle in both entries; rows 1 … 4: shafts 1 … 4 per shaft.
+    std::array<std::array<TbsSkinNumericEdit*, 2>, kMaxRows> m_shaftFields{};
+    // Joints 1 … 4 (rows 1 … 4) per joint; index 0 unused.
+    std::array<std::array<TbsSkinNumericEdit*, 2>, kMaxRows> m_jointFields{};
+    std::array<TbsSkinNumericEdit*, kDrivelineMaxJoints - 1> m_phaseFields{};
+    std::array<QLabel*, 2> m_columnHeads{};
+    QLabel* m_signs = nullptr; // the sign convention of the entry shown
+    QLabel* РезультатыУстарели = nullptr;
+    DrivelineSketch* ЭскизПередачи = nullptr;
+    std::array<QLineSeries*, kDrivelineMaxShafts> m_speedSeries{}; // shafts 0 … 4
 };

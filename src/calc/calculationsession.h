@@ -7,7 +7,7 @@
 
 #include "angularvelocity.h"
 #include "criticalspeed.h"
-#include "driveline.h"
+#include "drivelinerun.h"
 #include "jointangles.h"
 #include "permissibleangle.h"
 #include "supportforces.h"
@@ -52,15 +52,6 @@ struct CriticalRun {
     CriticalSpeedResult result;
 };
 
-/// The drive line behind both joints with the yoke phase, judged against the excitation limits.
-struct DrivelineRun {
-    bool done = false;
-    DrivelineInput input;
-    DrivelineLimits limits;
-    DrivelineResult result;
-    DrivelineVerdicts verdicts;
-};
-
 struct CalculationSession {
     AnglesCalcState anglesState;     // read by the permissible angle, the forces and the 3D joint
     VelocityCalcState velocityState; // read by the 3D rotation
@@ -69,5 +60,5 @@ struct CalculationSession {
     ForcesRun forces;
     VelocityRun velocity;
     CriticalRun critical;
-    DrivelineRun driveline;
+    DrivelineRun driveline; // the drive line of two to four joints (drivelinerun.h)
 };

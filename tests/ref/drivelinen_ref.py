@@ -28,8 +28,8 @@ turns and the phases before it).
 
 Run: /usr/bin/python3 tests/ref/drivelinen_ref.py [section]   (no section: all but confirm, about five
 minutes, the brute-force grid of the three-joint lines nearly all of it); sections: conversions, two,
-three, four, planar, and confirm CASE PHASE1 PHASE2 (the fluctuation of three-joint case 0 or 1 at the
-given phases, degrees).
+three, four, planar, tab (the analysis tab's three-joint truck line), and confirm CASE PHASE1 PHASE2
+(the fluctuation of three-joint case 0 or 1 at the given phases, degrees).
 """
 import cmath
 import math
@@ -338,6 +338,18 @@ def section_four():
             print('   << %d << %d << %s << %s << %s;' % (t, k + 1, fmt(a / DEG), fmt(w1 * r), fmt(w1 * w1 * e)))
 
 
+def section_tab():
+    print('# the analysis tab: a three-joint truck line entered per shaft, yokes in phase, n 2500')
+    shafts = [(-3.0, 0.0), (1.0, 0.5), (4.0, -0.5), (1.5, 0.0)]
+    joints = line_from_shafts(shafts)
+    L = Line(joints, shafts[0])
+    print('joints', [(fmt(v), fmt(h)) for v, h in joints])
+    print('betas', [fmt(b / DEG) for b in L.beta], 'planes', [fmt(p / DEG) for p in L.plane])
+    print({k: fmt(v) for k, v in figures(L, 2500, [0.0, 0.0]).items()})
+    print('planar shares', [fmt((2500 * math.pi / 30) ** 2 * b * b) for b in L.beta])
+    print('closed-form optimum', fmt(closed_form_optimum(L)))
+
+
 def section_planar():
     print('# joints in one plane: exact fluctuation against the industry formula (in phase) and the signs')
     print('# a yoke at 90 deg sets (shaft 1 at 90 deg: joints 2 and 3 change sign)')
@@ -359,7 +371,7 @@ def section_planar():
 
 if __name__ == '__main__':
     sections = dict(conversions=section_conversions, two=section_two, three=section_three,
-                    confirm=section_confirm, four=section_four, planar=section_planar)
+                    confirm=section_confirm, four=section_four, planar=section_planar, tab=section_tab)
     wanted = sys.argv[1:2] or ['conversions', 'two', 'four', 'planar', 'three']
     for name in wanted:
         sections[name]()
