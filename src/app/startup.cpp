@@ -125,7 +125,7 @@ int runApplication(int argc, char* argv[])
     // in the program's own message box, for a user who started it from the menu.
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 3 && args.at(1) == QLatin1String("--show-start-failure")) {
-        DialogMessageService(nullptr).show(args.at(2), MessageService::Type::Error);
+        DialogMessageService(nullptr).show(args.at(2), MessageService::Type::Error, QString());
         return 1;
     }
 
