@@ -97,7 +97,7 @@ Database::~Database()
     close();
 }
 
-bool Database::open(const QString& path, QString password, QString* error)
+bool Database::open(const QString& path, QString password, QString* error, OpenMode mode)
 {
     close();
     const QFileInfo info(path);
@@ -114,8 +114,9 @@ bool Database::open(const QString& path, QString password, QString* error)
 
     // No SQLITE_OPEN_CREATE: a file that vanished in the meantime must not come back empty.
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    const int access = mode == ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    int rc =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, access | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, BusyTimeoutMs);
@@ -127,7 +128,7 @@ bool Database::open(const QString& path, QString password, QString* error)
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     wipe(password);
-    if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {
+    if (rc == SQLITE_OK && mode == ReadWrite && sqlite3_db_readonly(db, "main") == 1) {
         sqlite3_close_v2(db);
         setError(error, QStringLiteral("Файл базы данных защищён от записи"));
         return false;

@@ -30,12 +30,17 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    /// Opens an existing file read-write, shared with other programs (a busy timeout lets a
+    enum OpenMode {
+        ReadWrite, // the window's connection: a write-protected file is refused
+        ReadOnly,  // nothing is ever written (a write fails); the file stays byte for byte as it was
+    };
+
+    /// Opens an existing file, shared with other programs (a busy timeout lets a
     /// short lock by another program wait instead of failing), applies the password and
     /// checks it by reading the schema (an empty password opens a file without encryption).
-    /// A missing file is not created; a write-protected one is refused. On failure returns false,
-    /// leaves the object closed and puts the cause into *error. The password is not kept.
-    bool open(const QString& path, QString password, QString* error = nullptr);
+    /// A missing file is not created; read-write, a write-protected one is refused. On failure
+    /// returns false, leaves the object closed and puts the cause into *error. The password is not kept.
+    bool open(const QString& path, QString password, QString* error = nullptr, OpenMode mode = ReadWrite);
     void close();
     bool isOpen() const { return m_db != nullptr; }
     sqlite3* handle() const { return m_db; }
