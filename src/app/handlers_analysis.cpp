@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -14,6 +13,7 @@
 #include <numbers>
 
 #include "UnitGlavn.h"
+#include "analysissettings.h"
 #include "chartbinding.h"
 #include "driveline.h"
 #include "localefmt.h"
@@ -24,22 +24,8 @@
 
 namespace {
 
-const QString kTorsionalKey = QStringLiteral("Analysis/TorsionalLimit");
-const QString kInertiaKey = QStringLiteral("Analysis/InertiaLimit");
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);
-constexpr int kSteps = 360; // one sample a degree: the charts need no more
-
-// The program's settings file, named here so that it is the same with or without the application's names.
-double readLimit(const QString& key, double fallback)
-{
-    return QSettings(QStringLiteral("Velmar"), QStringLiteral("KardVal")).value(key, fallback).toDouble();
-}
-
-void storeLimit(const QString& key, double value)
-{
-    QSettings(QStringLiteral("Velmar"), QStringLiteral("KardVal")).setValue(key, value);
-}
 
 QString angleText(double deg)
 {
@@ -60,7 +46,7 @@ DrivelineInput readInput(const TabAnalysis* tab)
     in.B2hDeg = tab->NE_B2h->Value();
     in.nPerMin = tab->NE_n->Value();
     in.phaseDeg = tab->NE_Фаза->Value();
-    in.steps = kSteps;
+    in.steps = kDrivelineAnalysisSteps;
     return in;
 }
 
@@ -155,12 +141,13 @@ void TFormGlavn::wireAnalysisHandlers()
 {
     TabAnalysis* tab = АнализПередачи;
     // The limits are settings: shown from them, and every edit stored at once.
-    tab->NE_ПределКрут->setValue(readLimit(kTorsionalKey, DrivelineLimits{}.torsional));
-    tab->NE_ПределИнерц->setValue(readLimit(kInertiaKey, DrivelineLimits{}.inertia));
+    const DrivelineLimits limits = storedDrivelineLimits();
+    tab->NE_ПределКрут->setValue(limits.torsional);
+    tab->NE_ПределИнерц->setValue(limits.inertia);
     connect(tab->NE_ПределКрут, &TbsSkinNumericEdit::changed, this,
-            [tab] { storeLimit(kTorsionalKey, tab->NE_ПределКрут->Value()); });
+            [tab] { storeTorsionalLimit(tab->NE_ПределКрут->Value()); });
     connect(tab->NE_ПределИнерц, &TbsSkinNumericEdit::changed, this,
-            [tab] { storeLimit(kInertiaKey, tab->NE_ПределИнерц->Value()); });
+            [tab] { storeInertiaLimit(tab->NE_ПределИнерц->Value()); });
     // A typed component makes the angles the user's own.
     for (TbsSkinNumericEdit* f : {tab->NE_B1v, tab->NE_B1h, tab->NE_B2v, tab->NE_B2h})
         connect(f, &TbsSkinNumericEdit::changed, this, [this, tab] {
