@@ -46,7 +46,7 @@ public:
     void heading(const QString& text) { m_lines << text; }
     void row(const QString& what, const QString& value, const QString& unit = {}, const QString& verdict = {})
     {
-        QString line = QStringLiteral("  ") + what.leftJustified(58) + QLatin1Char(' ')
+        QString line = QStringLiteral("  ") + what.leftJustified(62) + QLatin1Char(' ')
                        + value.rightJustified(14) + QLatin1Char(' ') + unit.leftJustified(7)
                        + QLatin1Char(' ') + verdict;
         while (line.endsWith(QLatin1Char(' ')))
@@ -300,6 +300,6 @@ QString textOfRun(const SetRun& run)
     else if (failed.isEmpty())
         t.heading(QStringLiteral("Итог: OK, все проверки выполнены"));
     else
-        t.heading(QStringLiteral("Итог: NO — ") + failed.join(QStringLiteral("; ")));
+        t.heading(QStringLiteral("Итог: NO, не выполнено: ") + failed.join(QStringLiteral("; ")));
     return t.text();
 }
