@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 set(KARDVAL_INSTALL_LIBDIR "${CMAKE_INSTALL_LIBDIR}/kardval")
 set(KARDVAL_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/kardval")
 set(KARDVAL_DOCDIR "${CMAKE_INSTALL_DATADIR}/doc/kardval")
-install(TARGETS kardval kardval-makedb kardval-password RUNTIME DESTINATION ${KARDVAL_INSTALL_LIBDIR})
+install(TARGETS kardval kardval-makedb kardval-password kardval-calc RUNTIME DESTINATION ${KARDVAL_INSTALL_LIBDIR})
 install(FILES "${KARDVAL_RUNTIME_DIR}/Data/Схема замеров частичная.jpg" "${KARDVAL_RUNTIME_DIR}/Data/Схема замеров полная.jpg"
         DESTINATION ${KARDVAL_INSTALL_DATADIR}/Data)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/models/ DESTINATION "${KARDVAL_INSTALL_DATADIR}/3Dмодели"
@@ -27,8 +27,12 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_
 file(READ ${KARDVAL_MAN_DIR}/kardval.help KARDVAL_HELP)
 string(STRIP "${KARDVAL_HELP}" KARDVAL_HELP)
 configure_file(packaging/kardval.sh.in ${CMAKE_BINARY_DIR}/kardval.sh @ONLY)
+# kardval-calc prints its page's text for --help: built into it as a header.
+file(READ ${KARDVAL_MAN_DIR}/kardval-calc.help KARDVAL_CALC_HELP)
+configure_file(packaging/calchelp.h.in ${KARDVAL_MAN_DIR}/calchelp.h @ONLY)
+target_include_directories(kardval-calc PRIVATE ${KARDVAL_MAN_DIR})
 install(PROGRAMS ${CMAKE_BINARY_DIR}/kardval.sh DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME kardval)
-foreach(page kardval kardval-password)
+foreach(page kardval kardval-password kardval-calc)
   # gzip -n: no name or time stamp in the compressed page.
   add_custom_command(OUTPUT ${KARDVAL_MAN_DIR}/${page}.1.gz
                      COMMAND gzip -9nc ${KARDVAL_MAN_DIR}/${page}.1 > ${KARDVAL_MAN_DIR}/${page}.1.gz

@@ -26,7 +26,7 @@ debs=()
 for side in a b; do
   b="$work/build-$side"
   cmake -S "$here" -B "$b" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$b" -j"$(nproc)" --target kardval kardval-makedb kardval-password runtime-pictures packaging-docs
+  cmake --build "$b" -j"$(nproc)" --target kardval kardval-makedb kardval-password kardval-calc runtime-pictures packaging-docs
   (cd "$b" && rm -f ./*.deb && cpack -G DEB >/dev/null)
   debs+=("$(ls "$b"/*.deb)")
 done

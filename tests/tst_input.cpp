@@ -11,6 +11,7 @@
 
 #include "UnitGlavn.h"
 #include "database.h"
+#include "datasetfields.h"
 #include "numericedit.h"
 #include "recordset.h"
 #include "tabinput.h"
@@ -164,6 +165,7 @@ private slots:
     void load_data();
     void load();
     void loadKeepsTheFullValue();
+    void dataSetValuesFollowTheFields();
     void loadError_data();
     void loadError();
     void save_data();
@@ -530,6 +532,29 @@ void TestInput::loadKeepsTheFullValue()
                      .toDouble()
                  - 2.345)
             < 1e-12);
+}
+
+// The calculations read the fields through the calculation layer's table of columns: every column
+// there is the one of its field here, in the table's order.
+void TestInput::dataSetValuesFollowTheFields()
+{
+    RuntimeFolder folder(false);
+    WindowFixture fx(folder);
+    TFormGlavn& w = *fx.window;
+    for (int k = 1; k <= kPairs.size(); ++k)
+        field(w, kPairs[k - 1].second)->setValue(k + 0.25);
+    const DataSetValues values = dataSetValues(*w.Вар1Ввод);
+    QCOMPARE(int(kDataSetColumns.size()), kPairs.size());
+    for (int k = 1; k <= kPairs.size(); ++k) {
+        const QString column = kPairs[k - 1].first;
+        QCOMPARE(QString::fromUtf8(kDataSetColumns[k - 1].name.data(), kDataSetColumns[k - 1].name.size()),
+                 column);
+        double DataSetValues::*value = DataSetColumnValue(column.toStdString());
+        QVERIFY2(value, qPrintable(column));
+        QCOMPARE(values.*value, k + 0.25);
+    }
+    QVERIFY(!DataSetColumnValue("Model"));
+    QVERIFY(!DataSetColumnValue("lsвар1")); // columns are spelt exactly
 }
 
 void TestInput::loadError_data()

@@ -309,6 +309,42 @@ private slots:
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM Tab_Dannye").toInt(), 4);
     }
 
+    // Read-only: the rows are read, every kind of write fails with the engine's read-only code, and the
+    // file (with no journal beside it) stays byte for byte as it was; the password is still checked.
+    void readOnlyOpen()
+    {
+        const QString copy = m_dir.filePath("readonly.mdb");
+        QVERIFY(QFile::copy(m_seeded, copy));
+        const QByteArray before = fileHash(copy);
+        {
+            Database db;
+            QString error;
+            QVERIFY(!db.open(copy, QStringLiteral("mirolvunez"), &error, nullptr, Database::ReadOnly));
+            QVERIFY2(error.contains(QStringLiteral("Неверный пароль")), qPrintable(error));
+            QVERIFY2(db.open(copy, Password, &error, nullptr, Database::ReadOnly), qPrintable(error));
+            QCOMPARE(db.scalar("SELECT count(*) FROM Tab_Dannye").toInt(), 4);
+            RecordSet sets(db, QStringLiteral("SELECT * FROM Tab_Dannye ORDER BY Model"));
+            sets.open();
+            QCOMPARE(sets.RecordCount(), 4);
+            for (const char* write :
+                 {"DELETE FROM Tab_WE", "INSERT INTO Tab_ResUgol (n, Betta) VALUES (1, 2)",
+                  "UPDATE Tab_Dannye SET n_eng = 0", "CREATE TABLE t (x)"}) {
+                try {
+                    db.exec(QString::fromLatin1(write));
+                    QFAIL(write);
+                } catch (const StorageError& e) {
+                    QCOMPARE(e.code() & 0xff, SQLITE_READONLY);
+                }
+            }
+            // A transaction opens (a TEMP table may still take rows in it); a write of the file in it fails.
+            db.beginTransaction();
+            QVERIFY_THROWS_EXCEPTION(StorageError, db.exec(QStringLiteral("DELETE FROM Tab_Dannye")));
+            db.rollback();
+        }
+        QCOMPARE(fileHash(copy), before);
+        QVERIFY(!QFile::exists(copy + QStringLiteral("-journal")));
+    }
+
     void lockedFile_data()
     {
         QTest::addColumn<int>("holdMs");

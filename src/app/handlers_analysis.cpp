@@ -1,11 +1,11 @@
 // The drive line analysis tab in the window: the line taken from the angles run and the input tab, the
 // limits kept as settings, the entry switched between joints and shafts, the run and the optimal phases.
-#include <QSettings>
 #include <QTabWidget>
 
 #include <algorithm>
 
 #include "UnitGlavn.h"
+#include "analysissettings.h"
 #include "drivelinerun.h"
 #include "localefmt.h"
 #include "numericedit.h"
@@ -14,15 +14,7 @@
 
 namespace {
 
-const QString kTorsionalKey = QStringLiteral("Analysis/TorsionalLimit");
-const QString kInertiaKey = QStringLiteral("Analysis/InertiaLimit");
-constexpr int kSteps = 360; // one sample a degree: the charts need no more
-
-// The program's settings file, named here so that it is the same with or without the application's names.
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Velmar"), QStringLiteral("KardVal"));
-}
+constexpr int kSteps = kDrivelineAnalysisSteps; // one sample a degree: the charts need no more
 
 } // namespace
 
@@ -30,13 +22,11 @@ void TFormGlavn::wireAnalysisHandlers()
 {
     TabAnalysis* tab = АнализПередачи;
     // The limits are settings: shown from them, and every edit stored at once.
-    const DrivelineLimits defaults;
-    tab->showLimits({settings().value(kTorsionalKey, defaults.torsional).toDouble(),
-                     settings().value(kInertiaKey, defaults.inertia).toDouble()});
+    tab->showLimits(storedDrivelineLimits());
     connect(tab, &TabAnalysis::limitsEdited, this, [tab] {
         const DrivelineLimits limits = tab->limits();
-        settings().setValue(kTorsionalKey, limits.torsional);
-        settings().setValue(kInertiaKey, limits.inertia);
+        storeTorsionalLimit(limits.torsional);
+        storeInertiaLimit(limits.inertia);
     });
     // Figures of an earlier run no longer describe the inputs once one of them changes.
     connect(tab, &TabAnalysis::inputEdited, this, [this, tab] {

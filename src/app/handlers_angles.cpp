@@ -11,6 +11,8 @@
 #include "UnitGlavn.h"
 #include "chartbinding.h"
 #include "database.h"
+#include "dataset.h"
+#include "datasetfields.h"
 #include "dbcontrols.h"
 #include "localefmt.h"
 #include "numericedit.h"
@@ -47,22 +49,6 @@ void showMeasuredAngles(const JointAnglesResult& r, TabVvod* in, TabAngles* tab,
     setCaption(scene->Bh13D, QStringLiteral("Bh1= ") + angleText(r.B1h) + QStringLiteral(" grad"));
     setCaption(scene->SolidAngleBa3D,
                QStringLiteral("Bres1= ") + angleText(r.Bres1) + QStringLiteral(" grad"));
-}
-
-/// The measured geometry of scheme 1 as the input fields hold it.
-JointAnglesInput measuredInput(const TabVvod* in)
-{
-    JointAnglesInput m;
-    m.scheme = 1;
-    m.betvDeg = in->NE_Betv_Вар2->Value();
-    m.altsADeg = in->NE_AltsA_Вар1->Value();
-    m.altsGDeg = in->NE_AltsG_Вар1->Value();
-    m.altoADeg = in->NE_AltoA_Вар1->Value();
-    m.altoGDeg = in->NE_AltoG_Вар1->Value();
-    m.ltopMax = in->NE_Ltopmax_Вар1->Value();
-    m.ltopMin = in->NE_Ltopmin_Вар1->Value();
-    m.lcard = in->NE_Ls_Вар2->Value();
-    return m;
 }
 
 /// The checks of the joint angles as the fields now hold them, in both schemes.
@@ -122,23 +108,6 @@ void showPermissibleAngle(const PermissibleRun& run, double nLine, TabAngles* ta
                                           : QStringLiteral(" < ") + betta1 + QStringLiteral(" NO ОК")));
 }
 
-/// The forces' inputs as the fields hold them.
-SupportForcesInput forcesInput(const TabVvod* in)
-{
-    SupportForcesInput f;
-    f.M1 = in->NE_M1->Value();
-    f.W = in->NE_W->Value();
-    f.MU = in->NE_MU->Value();
-    f.L = in->NE_L->Value();
-    f.a = in->NE_a->Value();
-    f.b = in->NE_b->Value();
-    f.e = in->NE_e->Value();
-    f.f = in->NE_f->Value();
-    f.betta1Deg = in->NE_Betta1_Вар1->Value();
-    f.betta2Deg = in->NE_Betta2_Вар1->Value();
-    return f;
-}
-
 /// The fourteen values of both arrangements; non-finite results are written as they are.
 void showSupportForces(const SupportForcesResult& r, TabAngles* tab)
 {
@@ -192,10 +161,7 @@ void TFormGlavn::РасчитатьУгВар1Click()
 
     // The checks read the joint angles as the fields now hold them, in both schemes.
     AnglesRun& angles = session.angles;
-    angles.checksInput = JointAnglesInput{};
-    angles.checksInput.betta1Deg = in->NE_Betta1_Вар1->Value();
-    angles.checksInput.betta2Deg = in->NE_Betta2_Вар1->Value();
-    angles.checksInput.lsMm = in->NE_Ls_Вар1->Value();
+    angles.checksInput = AngleChecksInput(dataSetValues(*in));
     angles.checks = CalcJointAngles(angles.checksInput);
     angles.done = true;
     showChecks(angles.checks, tab);
@@ -208,7 +174,7 @@ void TFormGlavn::РасчитатьУгВар1Click()
     setCaption(tab->MinУг, angles.checks.minAngleOk ? QStringLiteral("Min угол >= 1 ОК.")
                                                     : QStringLiteral("Min угол < 1 NO ОК."));
 
-    session.forces.input = forcesInput(in);
+    session.forces.input = SupportForcesInputOf(dataSetValues(*in));
     session.forces.result = CalcSupportForces(session.forces.input);
     session.forces.done = true;
     showSupportForces(session.forces.result, tab);
@@ -222,7 +188,7 @@ bool TFormGlavn::runJointAngles()
     AnglesRun& angles = session.angles;
     angles.scheme = in->ВыборВарРасч->ItemIndex();
     if (angles.scheme == 1) {
-        const JointAnglesResult r = CalcJointAngles(measuredInput(in));
+        const JointAnglesResult r = CalcJointAngles(MeasuredAnglesInput(dataSetValues(*in)));
         // The vertical components are known before the length check and are kept even if it fails.
         session.anglesState.B1v = r.B1v;
         session.anglesState.B2v = r.B2v;
@@ -267,7 +233,7 @@ bool TFormGlavn::runPermissibleAngle()
     const double nLine = session.anglesState.nLine;
     run.result = CalcPermissibleAngle(run.curve, nLine);
     run.betta1Deg = Вар1Ввод->NE_Betta1_Вар1->Value();
-    run.angleOk = run.result.found && JointAnglePermissible(run.betta1Deg, run.result.bettaDop);
+    run.angleOk = PermissibleAngleOk(run.result, run.betta1Deg);
     run.done = true;
     PointsResUgol = QList<TPointInterseption>(run.curve.cbegin(), run.curve.cend());
     PointsLineN = QList<TPointInterseption>(run.result.lineN.cbegin(), run.result.lineN.cend());

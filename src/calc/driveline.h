@@ -106,6 +106,10 @@ struct DrivelineResult {
     double planarPhaseDeg = 0;       // φ0, the angle between the bending planes, (−90, 90]
 };
 
+/// Samples over the turn of the analysis tab's run (one a degree: its charts need no more); the
+/// command-line calculator runs the same, so its figures are the tab's.
+inline constexpr int kDrivelineAnalysisSteps = 360;
+
 /// The whole analysis: axes, angles, samples, exact and planar figures and the optimal phase.
 /// Fails (ok false, no samples) when a component is not within (−90°, 90°), a value is not finite or
 /// steps is below 4.

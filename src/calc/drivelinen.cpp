@@ -198,17 +198,30 @@ double halfTurnDeg(double deg)
 constexpr double kPeriod = kPi;
 constexpr int kGrid = 96;
 
+// f at the kGrid points i·h of one period.
+using Scan = std::array<double, kGrid>;
+constexpr double kScanStep = kPeriod / kGrid;
+
+template <class F> Scan scanOf(F f)
+{
+    Scan scan;
+    for (int i = 0; i < kGrid; ++i)
+        scan[i] = f(i * kScanStep);
+    return scan;
+}
+
 // Largest value of a smooth function of period kPeriod: a scan of kGrid points, then a golden-section
 // search around the best point. The output of any line turns exactly as behind a single joint (see the
 // header), so its speed has one peak per half turn and its acceleration two of one height: the best
 // point of the scan lies on the highest peak.
-template <class F> double periodicMax(F f)
+// `scan` is f's scan (scanOf): a speed's highest and lowest values share one.
+template <class F> double periodicMax(F f, const Scan& scan)
 {
-    constexpr double h = kPeriod / kGrid;
+    constexpr double h = kScanStep;
     int best = 0;
-    double bestValue = f(0.0);
+    double bestValue = scan[0];
     for (int i = 1; i < kGrid; ++i) {
-        const double v = f(i * h);
+        const double v = scan[i];
         if (v > bestValue) {
             bestValue = v;
             best = i;
@@ -235,6 +248,11 @@ template <class F> double periodicMax(F f)
     return std::max({bestValue, fc, fd});
 }
 
+template <class F> double periodicMax(F f)
+{
+    return periodicMax(f, scanOf(f));
+}
+
 struct Extremes {
     double hi, lo; // output speed ratio
 };
@@ -242,9 +260,14 @@ struct Extremes {
 Extremes outputExtremes(const Line& g, const Phases& phase)
 {
     const int n = g.n;
-    const double hi = periodicMax([&](double t) { return motionAt(g, phase, t).ratio[n]; });
-    const double lo = -periodicMax([&](double t) { return -motionAt(g, phase, t).ratio[n]; });
-    return {hi, lo};
+    auto ratio = [&](double t) { return motionAt(g, phase, t).ratio[n]; };
+    auto negated = [&](double t) { return -ratio(t); };
+    // One scan for both: the phase search asks for the fluctuation many times over.
+    const Scan up = scanOf(ratio);
+    Scan down;
+    for (int i = 0; i < kGrid; ++i)
+        down[i] = -up[i];
+    return {periodicMax(ratio, up), -periodicMax(negated, down)};
 }
 
 double fluctuationAt(const Line& g, const Phases& phase)

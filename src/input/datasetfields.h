@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "dataset.h"
 #include "tabinput.h"
 
 struct DataSetField {
@@ -36,9 +37,11 @@ inline constexpr std::array<DataSetField, 20> kDataSetFields{{
     {u"Lbgeg", &TabVvod::NE_Ltopmin_Вар1,
      u"Поперечное расстояние конца G от базовой линии (вид сверху), в единицах замера"},
     {u"Lsвар1", &TabVvod::NE_Ls_Вар1, u"Длина вала между шарнирами, мм"},
-    {u"Lsвар2", &TabVvod::NE_Ls_Вар2,
-     u"Длина, на которой взяты поперечные расстояния, в единицах замера"},
+    {u"Lsвар2", &TabVvod::NE_Ls_Вар2, u"Длина, на которой взяты поперечные расстояния, в единицах замера"},
     {u"Betv", &TabVvod::NE_Betv_Вар2, u"Наклон вала в вертикальной плоскости, град"},
     {u"Betta1", &TabVvod::NE_Betta1_Вар1, u"Объёмный угол шарнира 1, град"},
     {u"Betta2", &TabVvod::NE_Betta2_Вар1, u"Объёмный угол шарнира 2, град"},
 }};
+
+/// What the input fields now hold, as a data set's values (the calculations' inputs are built from it).
+DataSetValues dataSetValues(const TabVvod& tab);

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "angularvelocity.h"
 #include "numericedit.h"
 #include "pictures.h"
 #include "widgets.h"
@@ -188,8 +189,10 @@ TabVvod::TabVvod(QWidget* parent) : QWidget(parent)
     // A driving angle past one turn means nothing to the charts.
     NE_Al_до->setMinValue(0);
     NE_Al_до->setMaxValue(360);
-    NE_Al_до->setValue(180);
-    NE_ШагУгла->setValue(5);
+    // The calculation's own defaults (0 to 180 degrees in steps of 5): a stored data set holds no
+    // interval, so the command-line calculator runs the same.
+    NE_Al_до->setValue(AngularVelocityInput{}.endAngleDeg);
+    NE_ШагУгла->setValue(AngularVelocityInput{}.stepDeg);
 
     // Stored data sets, at the top right between the scheme choice and the joint drawing.
     StaticText24 = makeCaption(this, QStringLiteral("StaticText24"), QStringLiteral("Выбор исходных данных:"),

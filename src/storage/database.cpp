@@ -161,7 +161,7 @@ Database::~Database()
     close();
 }
 
-bool Database::open(const QString& path, QString password, QString* error, OpenFailure* cause)
+bool Database::open(const QString& path, QString password, QString* error, OpenFailure* cause, OpenMode mode)
 {
     close();
     auto refuse = [&](OpenFailure kind, const QString& text) {
@@ -190,8 +190,9 @@ bool Database::open(const QString& path, QString password, QString* error, OpenF
     // engine opens a write-protected file read-only by itself; should a read-write open be
     // refused outright for lack of permission, a read-only one is tried.
     sqlite3* db = nullptr;
-    int rc = openConnection(path, SQLITE_OPEN_READWRITE, password, &db);
-    if (isPermissionRefusal(rc, db)) {
+    int rc =
+        openConnection(path, mode == ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, password, &db);
+    if (mode == ReadWrite && isPermissionRefusal(rc, db)) {
         sqlite3_close_v2(db);
         db = nullptr;
         rc = openConnection(path, SQLITE_OPEN_READONLY, password, &db);

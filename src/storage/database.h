@@ -44,6 +44,11 @@ QString readOnlyFileMessage();
 
 class Database {
 public:
+    enum OpenMode {
+        ReadWrite, // the window's connection (a write-protected file still opens read-only)
+        ReadOnly,  // nothing is ever written: the file stays byte for byte as it was
+    };
+
     Database() = default;
     ~Database();
     Database(const Database&) = delete;
@@ -56,7 +61,10 @@ public:
     /// open is refused for lack of permission) is opened read-only: see isReadOnly(). On failure
     /// returns false, leaves the object closed, puts the cause into *error (in Russian, the
     /// engine's words in brackets) and its kind into *cause. The password is not kept.
-    bool open(const QString& path, QString password, QString* error = nullptr, OpenFailure* cause = nullptr);
+    /// ReadOnly opens the file for reading only, whatever its permissions (a command-line calculation
+    /// that must leave the file byte for byte as it was); every change of it then fails.
+    bool open(const QString& path, QString password, QString* error = nullptr, OpenFailure* cause = nullptr,
+              OpenMode mode = ReadWrite);
     void close();
     bool isOpen() const { return m_db != nullptr; }
     /// The file is open read-only: reads work, every change of it fails with

@@ -1,0 +1,60 @@
+#include "dataset.h"
+
+double DataSetValues::*DataSetColumnValue(std::string_view column)
+{
+    for (const DataSetColumn& c : kDataSetColumns)
+        if (c.name == column)
+            return c.value;
+    return nullptr;
+}
+
+JointAnglesInput MeasuredAnglesInput(const DataSetValues& v)
+{
+    JointAnglesInput m;
+    m.scheme = 1;
+    m.betvDeg = v.betvDeg;
+    m.altsADeg = v.altsADeg;
+    m.altsGDeg = v.altsGDeg;
+    m.altoADeg = v.altoADeg;
+    m.altoGDeg = v.altoGDeg;
+    m.ltopMax = v.ltopMax;
+    m.ltopMin = v.ltopMin;
+    m.lcard = v.lcard;
+    return m;
+}
+
+void TakeResultantAngles(DataSetValues& v, const JointAnglesResult& measured)
+{
+    v.betta1Deg = measured.Bres1;
+    v.betta2Deg = measured.Bres2;
+}
+
+JointAnglesInput AngleChecksInput(const DataSetValues& v)
+{
+    JointAnglesInput c;
+    c.betta1Deg = v.betta1Deg;
+    c.betta2Deg = v.betta2Deg;
+    c.lsMm = v.lsMm;
+    return c;
+}
+
+SupportForcesInput SupportForcesInputOf(const DataSetValues& v)
+{
+    SupportForcesInput f;
+    f.M1 = v.M1;
+    f.W = v.W;
+    f.MU = v.MU;
+    f.L = v.L;
+    f.a = v.a;
+    f.b = v.b;
+    f.e = v.e;
+    f.f = v.f;
+    f.betta1Deg = v.betta1Deg;
+    f.betta2Deg = v.betta2Deg;
+    return f;
+}
+
+bool PermissibleAngleOk(const PermissibleAngleResult& r, double betta1Deg)
+{
+    return r.found && JointAnglePermissible(betta1Deg, r.bettaDop);
+}

@@ -1,0 +1,246 @@
+// kardval-calc: the window's calculations for stored data sets, run from a script. What it does, its
+// options and its exit status are in its manual page (packaging/man/pages.txt), which is also its --help.
+//   kardval-calc --folder RUNTIME_FOLDER --set NAME [--json] [--password-stdin]
+//   kardval-calc --folder RUNTIME_FOLDER --all [--json] [--password-stdin]
+//   kardval-calc --input FILE.json [--folder RUNTIME_FOLDER] [--json] [--password-stdin]
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "analysissettings.h"
+#include "calchelp.h"
+#include "database.h"
+#include "output.h"
+#include "setrun.h"
+
+namespace {
+
+enum ExitStatus { AllOk = 0, SomeNo = 1, Failure = 2 };
+
+struct Options {
+    QString folder; // null when not given
+    QString set;
+    QString input;
+    bool all = false;
+    bool json = false;
+    bool passwordStdin = false;
+    bool help = false;
+};
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+/// Reads the command line into `o`; false with the Russian cause in `error`.
+bool parseOptions(const QStringList& args, Options& o, QString& error)
+{
+    const QString hint = QStringLiteral(" (справка: kardval-calc --help)");
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        QString name = args[i];
+        QString value;
+        bool inlineValue = false;
+        const qsizetype equals = name.indexOf(QLatin1Char('='));
+        if (name.startsWith(QStringLiteral("--")) && equals > 2) {
+            value = name.mid(equals + 1);
+            name.truncate(equals);
+            inlineValue = true;
+        }
+        QString* target = name == QLatin1String("--folder")  ? &o.folder
+                          : name == QLatin1String("--set")   ? &o.set
+                          : name == QLatin1String("--input") ? &o.input
+                                                             : nullptr;
+        bool* flag = name == QLatin1String("--all")              ? &o.all
+                     : name == QLatin1String("--json")           ? &o.json
+                     : name == QLatin1String("--password-stdin") ? &o.passwordStdin
+                     : name == QLatin1String("--help")           ? &o.help
+                                                                 : nullptr;
+        if (target) {
+            if (!target->isNull()) {
+                error = QStringLiteral("Параметр %1 указан дважды").arg(name);
+                return false;
+            }
+            if (!inlineValue) {
+                if (i + 1 >= args.size()) {
+                    error = QStringLiteral("После %1 нужно значение").arg(name) + hint;
+                    return false;
+                }
+                value = args[++i];
+            }
+            // An empty value stays distinguishable from a missing option.
+            *target = value.isNull() ? QStringLiteral("") : value;
+        } else if (flag && !inlineValue) {
+            *flag = true;
+        } else if (name == QLatin1String("--password")) {
+            error =
+                QStringLiteral("Пароль в командной строке не принимается: он берётся из настройки программы "
+                               "или со стандартного ввода (--password-stdin)");
+            return false;
+        } else {
+            error = QStringLiteral("Неизвестный параметр «%1»").arg(args[i]) + hint;
+            return false;
+        }
+    }
+    if (o.help)
+        return true;
+    const int sources = int(!o.set.isNull()) + int(o.all) + int(!o.input.isNull());
+    if (sources != 1) {
+        error =
+            (sources == 0 ? QStringLiteral("Не указано, что считать: --set NAME, --all или --input FILE.json")
+                          : QStringLiteral("--set, --all и --input исключают друг друга"))
+            + hint;
+        return false;
+    }
+    if (o.input.isNull() && o.folder.isNull()) {
+        error =
+            QStringLiteral("Для --set и --all нужна папка программы с базой данных: --folder RUNTIME_FOLDER");
+        return false;
+    }
+    return true;
+}
+
+/// The first line of standard input, without its line end.
+QString readPasswordLine()
+{
+    std::string line;
+    std::getline(std::cin, line);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    QString password = QString::fromStdString(line);
+    std::fill(line.begin(), line.end(), '\0');
+    return password;
+}
+
+int fail(QString message)
+{
+    message.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    std::fprintf(stderr, "kardval-calc: %s\n", message.toUtf8().constData());
+    return Failure;
+}
+
+/// Every set's run, in the sets' order. The sets are independent and the drive line's phase search
+/// takes most of the time, so they are shared out among the processor's cores.
+std::vector<SetRun> runAll(const std::vector<NamedDataSet>& sets,
+                           const std::vector<TPointInterseption>* curve, const DrivelineLimits& limits)
+{
+    std::vector<SetRun> runs(sets.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < sets.size(); i = next++)
+            runs[i] = runDataSet(sets[i], curve, limits);
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), sets.size());
+    std::vector<std::thread> threads;
+    for (std::size_t t = 1; t < helpers; ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads)
+        t.join();
+    return runs;
+}
+
+void write(const QByteArray& bytes)
+{
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    // The numbers as the window shows them to its Russian users, and the set names compared and
+    // ordered as its list does.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    // Qt's own texts in the messages (a file's system error, a JSON syntax error) in Russian too, where
+    // Qt's translations are installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+
+    Options o;
+    QString error;
+    if (!parseOptions(QCoreApplication::arguments(), o, error))
+        return fail(error);
+    if (o.help) {
+        std::fputs(kCalcHelp, stdout);
+        return AllOk;
+    }
+
+    std::vector<NamedDataSet> sets;
+    if (!o.input.isNull()) {
+        NamedDataSet set;
+        if (!readInputFile(o.input, set, &error))
+            return fail(error);
+        sets.push_back(set);
+    }
+
+    std::optional<std::vector<TPointInterseption>> curve;
+    if (!o.folder.isNull()) {
+        if (!QFileInfo(o.folder).isDir())
+            return fail(QStringLiteral("Папка программы не найдена: %1").arg(native(o.folder)));
+        const QString path = QDir(o.folder).filePath(QStringLiteral("Data/DB_KardVal.mdb"));
+        Database db;
+        // Read-only: the file stays byte for byte as it was, whatever runs here.
+        if (!db.open(path, o.passwordStdin ? readPasswordLine() : databasePassword(), &error, nullptr,
+                     Database::ReadOnly))
+            return fail(QStringLiteral("База данных %1 не открыта: %2").arg(native(path), error));
+        try {
+            curve = readCurve(db);
+            if (o.all) {
+                sets = readDataSets(db);
+            } else if (!o.set.isNull()) {
+                std::optional<NamedDataSet> found = findDataSet(db, o.set);
+                if (!found)
+                    return fail(QStringLiteral("Набор исходных данных «%1» не найден в базе %2")
+                                    .arg(o.set, native(path)));
+                sets.push_back(*found);
+            }
+        } catch (const StorageError& e) {
+            return fail(QStringLiteral("База данных %1 не прочитана: %2")
+                            .arg(native(path), QString::fromUtf8(e.what())));
+        }
+    }
+
+    const DrivelineLimits limits = storedDrivelineLimits();
+    const std::vector<SetRun> runs = runAll(sets, curve ? &*curve : nullptr, limits);
+    bool anyNo = false;
+    bool anyError = false;
+    for (const SetRun& run : runs) {
+        if (!run.error.isEmpty()) {
+            anyError = true;
+            fail(QStringLiteral("Набор «%1» не рассчитан до конца: %2").arg(run.name, run.error));
+        }
+        for (const Verdict& v : verdictsOf(run))
+            anyNo = anyNo || !v.ok;
+        if (o.json) {
+            // One object; with --all one a line (JSON Lines).
+            write(QJsonDocument(jsonOfRun(run))
+                      .toJson(o.all ? QJsonDocument::Compact : QJsonDocument::Indented));
+            if (o.all)
+                write("\n");
+        } else {
+            if (&run != &runs.front())
+                write("\n");
+            write(textOfRun(run).toUtf8());
+        }
+    }
+    std::fflush(stdout);
+    return anyError ? Failure : anyNo ? SomeNo : AllOk;
+}

@@ -1,0 +1,305 @@
+#include "output.h"
+
+#include <QJsonArray>
+#include <QStringList>
+
+#include <cmath>
+
+#include "localefmt.h"
+#include "setrun.h"
+
+namespace {
+
+const QString kCriticalNotStored = QStringLiteral("not stored");
+const QString kNoCurve = QStringLiteral("no curve");
+
+// A JSON number, or null for what JSON cannot hold (the window shows "INF" or "NAN" there).
+QJsonValue number(double v)
+{
+    return std::isfinite(v) ? QJsonValue(v + 0.0) : QJsonValue(QJsonValue::Null);
+}
+
+// The texts of the window's labels and fields.
+QString angleText(double deg)
+{
+    return fmtPattern("00.00", deg);
+}
+
+QString fieldText(double v)
+{
+    return fmtFixed(v, 2);
+}
+
+QString extremeText(double v)
+{
+    return fmtGeneral(v + 0.0);
+}
+
+QString nonUniformityText(double u)
+{
+    return std::isfinite(u) ? fmtPattern("0.0000", u) : QStringLiteral("не определена");
+}
+
+/// The text table: a quantity, its value right-aligned, its unit, a check's verdict.
+class Table {
+public:
+    void heading(const QString& text) { m_lines << text; }
+    void row(const QString& what, const QString& value, const QString& unit = {}, const QString& verdict = {})
+    {
+        QString line = QStringLiteral("  ") + what.leftJustified(62) + QLatin1Char(' ')
+                       + value.rightJustified(14) + QLatin1Char(' ') + unit.leftJustified(7)
+                       + QLatin1Char(' ') + verdict;
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        m_lines << line;
+    }
+    void note(const QString& text) { m_lines << QStringLiteral("  ") + text; }
+    QString text() const { return m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
+
+private:
+    QStringList m_lines;
+};
+
+QString verdictText(bool ok)
+{
+    return ok ? QStringLiteral("OK") : QStringLiteral("NO");
+}
+
+} // namespace
+
+QJsonObject jsonOfRun(const SetRun& run)
+{
+    const CalculationSession& s = run.session;
+    QJsonObject out{{QStringLiteral("set"), run.name}};
+    if (!run.error.isEmpty())
+        out.insert(QStringLiteral("error"), run.error);
+
+    if (s.angles.done) {
+        const JointAnglesResult& m = s.angles.measured;
+        out.insert(QStringLiteral("angles"), QJsonObject{
+                                                 {QStringLiteral("B1v"), number(m.B1v)},
+                                                 {QStringLiteral("B2v"), number(m.B2v)},
+                                                 {QStringLiteral("B1h"), number(m.B1h)},
+                                                 {QStringLiteral("B2h"), number(m.B2h)},
+                                                 {QStringLiteral("Bres1"), number(m.Bres1)},
+                                                 {QStringLiteral("Bres2"), number(m.Bres2)},
+                                                 {QStringLiteral("BettaE"), number(s.angles.checks.bettaE)},
+                                             });
+        if (s.permissible.done) {
+            const PermissibleRun& p = s.permissible;
+            out.insert(QStringLiteral("permissible"),
+                       QJsonObject{
+                           {QStringLiteral("n"), number(s.anglesState.nLine)},
+                           {QStringLiteral("found"), p.result.found},
+                           {QStringLiteral("BettaDop"),
+                            p.result.found ? number(p.result.bettaDop) : QJsonValue(QJsonValue::Null)},
+                           {QStringLiteral("Betta1"), number(p.betta1Deg)},
+                       });
+        } else {
+            out.insert(QStringLiteral("permissible"), kNoCurve);
+        }
+    }
+    if (s.forces.done) {
+        const SupportForcesResult& f = s.forces.result;
+        out.insert(QStringLiteral("forces"), QJsonObject{
+                                                 {QStringLiteral("M2max"), number(f.M2max)},
+                                                 {QStringLiteral("Fa"), number(f.Fa)},
+                                                 {QStringLiteral("A1z"), number(f.A1z)},
+                                                 {QStringLiteral("B1z"), number(f.B1z)},
+                                                 {QStringLiteral("F1z"), number(f.F1z)},
+                                                 {QStringLiteral("E1z"), number(f.E1z)},
+                                                 {QStringLiteral("A2B2z"), number(f.A2B2z)},
+                                                 {QStringLiteral("F2E2z"), number(f.F2E2z)},
+                                                 {QStringLiteral("A1w"), number(f.A1w)},
+                                                 {QStringLiteral("B1w"), number(f.B1w)},
+                                                 {QStringLiteral("F1w"), number(f.F1w)},
+                                                 {QStringLiteral("E1w"), number(f.E1w)},
+                                                 {QStringLiteral("A2B2w"), number(f.A2B2w)},
+                                                 {QStringLiteral("F2E2w"), number(f.F2E2w)},
+                                             });
+    }
+    if (s.velocity.done) {
+        const VelocityRun& w = s.velocity;
+        out.insert(QStringLiteral("velocity"), QJsonObject{
+                                                   {QStringLiteral("from"), 0},
+                                                   {QStringLiteral("to"), w.input.endAngleDeg},
+                                                   {QStringLiteral("step"), w.input.stepDeg},
+                                                   {QStringLiteral("W1"), number(w.result.W1)},
+                                                   {QStringLiteral("Wmax"), number(w.Wmax)},
+                                                   {QStringLiteral("Wmin"), number(w.Wmin)},
+                                                   {QStringLiteral("Emax"), number(w.Emax)},
+                                                   {QStringLiteral("Emin"), number(w.Emin)},
+                                                   {QStringLiteral("U"), number(w.U)},
+                                                   {QStringLiteral("fullCycle"), number(w.fullCycle)},
+                                               });
+        out.insert(QStringLiteral("critical"), kCriticalNotStored);
+    }
+    if (run.driveline.done) {
+        const TwoJointRun& d = run.driveline;
+        const DrivelineResult& r = d.result;
+        out.insert(QStringLiteral("driveline"),
+                   QJsonObject{
+                       {QStringLiteral("B1v"), number(d.input.B1vDeg)},
+                       {QStringLiteral("B1h"), number(d.input.B1hDeg)},
+                       {QStringLiteral("B2v"), number(d.input.B2vDeg)},
+                       {QStringLiteral("B2h"), number(d.input.B2hDeg)},
+                       {QStringLiteral("n"), number(d.input.nPerMin)},
+                       {QStringLiteral("phase"), number(d.input.phaseDeg)},
+                       {QStringLiteral("beta1"), number(r.beta1Deg)},
+                       {QStringLiteral("beta2"), number(r.beta2Deg)},
+                       {QStringLiteral("plane1"), number(r.plane1Deg)},
+                       {QStringLiteral("plane2"), number(r.plane2Deg)},
+                       {QStringLiteral("equivalentAngle"), number(r.equivalentAngleDeg)},
+                       {QStringLiteral("fluctuation"), number(r.fluctuation)},
+                       {QStringLiteral("torsional"), number(r.torsional)},
+                       {QStringLiteral("inertiaDriving"), number(r.inertiaDriving)},
+                       {QStringLiteral("inertiaDriven"), number(r.inertiaDriven)},
+                       {QStringLiteral("optimalPhase"), number(r.optimalPhaseDeg)},
+                       {QStringLiteral("optimalFluctuation"), number(r.optimalFluctuation)},
+                       {QStringLiteral("planarBetaE"), number(r.planarBetaEDeg)},
+                       {QStringLiteral("planarBetaEff"), number(r.planarBetaEffDeg)},
+                       {QStringLiteral("planarFluctuation"), number(r.planarFluctuation)},
+                       {QStringLiteral("planarTorsional"), number(r.planarTorsional)},
+                       {QStringLiteral("planarInertiaDriving"), number(r.planarInertiaDriving)},
+                       {QStringLiteral("planarInertiaDriven"), number(r.planarInertiaDriven)},
+                       {QStringLiteral("planarPhase"), number(r.planarPhaseDeg)},
+                       {QStringLiteral("torsionalLimit"), number(d.limits.torsional)},
+                       {QStringLiteral("inertiaLimit"), number(d.limits.inertia)},
+                   });
+    }
+    QJsonObject verdicts;
+    for (const Verdict& v : verdictsOf(run))
+        verdicts.insert(QString::fromLatin1(v.key), v.ok);
+    out.insert(QStringLiteral("verdicts"), verdicts);
+    return out;
+}
+
+QString textOfRun(const SetRun& run)
+{
+    const CalculationSession& s = run.session;
+    const QString grad = QStringLiteral("град");
+    Table t;
+    t.heading(QStringLiteral("Набор исходных данных «%1», схема замеров 1").arg(run.name));
+    if (!run.error.isEmpty())
+        t.note(QStringLiteral("Ошибка: ") + run.error);
+
+    if (s.angles.done) {
+        const JointAnglesResult& m = s.angles.measured;
+        const JointAnglesResult& c = s.angles.checks;
+        t.heading(QStringLiteral("Углы шарниров"));
+        t.row(QStringLiteral("B1v, шарнир 1 в вертикальной плоскости"), angleText(m.B1v), grad);
+        t.row(QStringLiteral("B2v, шарнир 2 в вертикальной плоскости"), angleText(m.B2v), grad);
+        t.row(QStringLiteral("B1h, шарнир 1 в горизонтальной плоскости"), angleText(m.B1h), grad);
+        t.row(QStringLiteral("B2h, шарнир 2 в горизонтальной плоскости"), angleText(m.B2h), grad);
+        t.row(QStringLiteral("Bres1, пространственный угол шарнира 1"), angleText(m.Bres1), grad,
+              verdictText(c.minAngleOk) + QStringLiteral(" (не меньше 1)"));
+        t.row(QStringLiteral("Bres2, пространственный угол шарнира 2"), angleText(m.Bres2), grad);
+        t.row(QStringLiteral("BettaE, разность углов"), fieldText(c.bettaE), grad,
+              verdictText(c.bettaEOk) + QStringLiteral(" (не больше 3)"));
+        t.row(QStringLiteral("Длина вала по шарнирам"), fmtGeneral(s.angles.checksInput.lsMm),
+              QStringLiteral("мм"),
+              verdictText(!c.lengthBelow && !c.lengthAbove) + QStringLiteral(" (460…1450)"));
+
+        t.heading(QStringLiteral("Допустимый пространственный угол"));
+        if (s.permissible.done) {
+            const PermissibleRun& p = s.permissible;
+            t.row(QStringLiteral("при n"), fmtGrouped2(s.anglesState.nLine), QStringLiteral("мин⁻¹"));
+            if (p.result.found)
+                t.row(QStringLiteral("по графику (точка пересечения)"), fmtGrouped2(p.result.bettaDop), grad,
+                      verdictText(p.angleOk) + QStringLiteral(" (Bres1 ") + angleText(p.betta1Deg)
+                          + QStringLiteral(")"));
+            else
+                t.row(QStringLiteral("по графику: точки пересечения не обнаружены"), QStringLiteral("—"),
+                      grad, verdictText(false));
+        } else {
+            t.note(QStringLiteral("не определён: нет графика допустимых углов (укажите --folder)"));
+        }
+    }
+
+    if (s.forces.done) {
+        const SupportForcesResult& f = s.forces.result;
+        t.heading(QStringLiteral("Моменты и силы"));
+        t.row(QStringLiteral("M2max, момент на ведомом валу"), fieldText(f.M2max), QStringLiteral("Н·м"));
+        t.row(QStringLiteral("Fa, осевая сила в шлицах"), fieldText(f.Fa), QStringLiteral("Н"));
+        const struct {
+            const char* scheme;
+            double A1, B1, F1, E1, A2B2, F2E2;
+        } schemes[] = {{"Z-Z", f.A1z, f.B1z, f.F1z, f.E1z, f.A2B2z, f.F2E2z},
+                       {"W-W", f.A1w, f.B1w, f.F1w, f.E1w, f.A2B2w, f.F2E2w}};
+        for (const auto& sc : schemes) {
+            const QString suffix = QStringLiteral(", схема ") + QString::fromLatin1(sc.scheme);
+            t.row(QStringLiteral("Реакция опоры A1") + suffix, fieldText(sc.A1), QStringLiteral("Н"));
+            t.row(QStringLiteral("Реакция опоры B1") + suffix, fieldText(sc.B1), QStringLiteral("Н"));
+            t.row(QStringLiteral("Реакция опоры F1") + suffix, fieldText(sc.F1), QStringLiteral("Н"));
+            t.row(QStringLiteral("Реакция опоры E1") + suffix, fieldText(sc.E1), QStringLiteral("Н"));
+            t.row(QStringLiteral("Реакции опор A2 = B2") + suffix, fieldText(sc.A2B2), QStringLiteral("Н"));
+            t.row(QStringLiteral("Реакции опор F2 = E2") + suffix, fieldText(sc.F2E2), QStringLiteral("Н"));
+        }
+    }
+
+    if (s.velocity.done) {
+        const VelocityRun& w = s.velocity;
+        t.heading(QStringLiteral("Скорость и ускорение ведомого вала, угол от 0 до %1 град, шаг %2 град")
+                      .arg(w.input.endAngleDeg)
+                      .arg(w.input.stepDeg));
+        t.row(QStringLiteral("Max W"), extremeText(w.Wmax), QStringLiteral("рад/с"));
+        t.row(QStringLiteral("Min W"), extremeText(w.Wmin), QStringLiteral("рад/с"));
+        t.row(QStringLiteral("Max E"), extremeText(w.Emax), QStringLiteral("рад/с²"));
+        t.row(QStringLiteral("Min E"), extremeText(w.Emin), QStringLiteral("рад/с²"));
+        t.row(QStringLiteral("Степень неравномерности U"), nonUniformityText(w.U));
+        t.row(QStringLiteral("Полный цикл"), fmtPattern("0.0000", w.fullCycle), QStringLiteral("рад/с²"));
+        t.heading(
+            QStringLiteral("Критическая частота вала: not stored (передаточное число КПП и диаметры трубы "
+                           "в наборе не хранятся)"));
+    }
+
+    if (run.driveline.done) {
+        const TwoJointRun& d = run.driveline;
+        const DrivelineResult& r = d.result;
+        t.heading(QStringLiteral("Анализ карданной передачи, n = %1 мин⁻¹, фаза %2 град")
+                      .arg(fmtFixed(d.input.nPerMin, 0), fmtFixed(d.input.phaseDeg, 2)));
+        t.row(QStringLiteral("Рабочий угол шарнира 1"), angleText(r.beta1Deg), grad);
+        t.row(QStringLiteral("Рабочий угол шарнира 2"), angleText(r.beta2Deg), grad);
+        t.row(QStringLiteral("Плоскости изгиба"),
+              fmtFixed(r.plane1Deg, 1) + QStringLiteral(" / ") + fmtFixed(r.plane2Deg, 1), grad);
+        t.row(QStringLiteral("Эквивалентный угол (плоская оценка ") + angleText(r.planarBetaEffDeg)
+                  + QLatin1Char(')'),
+              angleText(r.equivalentAngleDeg), grad);
+        t.row(QStringLiteral("Неравномерность (плоская оценка ") + fmtFixed(r.planarFluctuation, 5)
+                  + QLatin1Char(')'),
+              fmtFixed(r.fluctuation, 5));
+        const struct {
+            QString what;
+            double exact, planar, limit;
+            bool ok;
+        } excitation[] = {
+            {QStringLiteral("Крутильное возбуждение"), r.torsional, r.planarTorsional, d.limits.torsional,
+             d.verdicts.torsionalOk},
+            {QStringLiteral("Инерционное возбуждение, ведущий конец"), r.inertiaDriving,
+             r.planarInertiaDriving, d.limits.inertia, d.verdicts.inertiaDrivingOk},
+            {QStringLiteral("Инерционное возбуждение, ведомый конец"), r.inertiaDriven, r.planarInertiaDriven,
+             d.limits.inertia, d.verdicts.inertiaDrivenOk},
+        };
+        for (const auto& e : excitation)
+            t.row(e.what + QStringLiteral(" (плоская оценка ") + fmtFixed(e.planar, 1) + QLatin1Char(')'),
+                  fmtFixed(e.exact, 1), QStringLiteral("рад/с²"),
+                  verdictText(e.ok) + QStringLiteral(" (предел ") + fmtFixed(e.limit, 0) + QLatin1Char(')'));
+        t.row(QStringLiteral("Оптимальная фаза (плоская оценка ") + fmtFixed(r.planarPhaseDeg, 2)
+                  + QLatin1Char(')'),
+              fmtFixed(r.optimalPhaseDeg, 2), grad);
+        t.row(QStringLiteral("Неравномерность при оптимальной фазе"), fmtFixed(r.optimalFluctuation, 5));
+    }
+
+    const std::vector<Verdict> verdicts = verdictsOf(run);
+    QStringList failed;
+    for (const Verdict& v : verdicts)
+        if (!v.ok)
+            failed << v.title;
+    if (!run.error.isEmpty())
+        t.heading(QStringLiteral("Итог: ошибка, расчёт не завершён"));
+    else if (failed.isEmpty())
+        t.heading(QStringLiteral("Итог: OK, все проверки выполнены"));
+    else
+        t.heading(QStringLiteral("Итог: NO, не выполнено: ") + failed.join(QStringLiteral("; ")));
+    return t.text();
+}
