@@ -153,7 +153,8 @@ private slots:
         fx.window->setAboutWindow(&about);
         fx.window->show();
 
-        QCOMPARE(fx.window->MainMenu->actions().size(), 1);
+        // "О приложении" and, beside it, "Печать…".
+        QCOMPARE(fx.window->MainMenu->actions().size(), 2);
         QAction* item = fx.window->findChild<QAction*>(QStringLiteral("ОПриложении"));
         QVERIFY(item);
         QCOMPARE(item->text(), QStringLiteral("О приложении"));

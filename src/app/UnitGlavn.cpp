@@ -78,6 +78,7 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
     wireReportHandlers();
     wireAnalysisHandlers();
     wireDatabaseHandlers();
+    wireExportMenus();
 
     // The window's size is fixed: the client area is 1242 x 763 below the menu bar (less where
     // the screen is smaller).
@@ -121,10 +122,14 @@ void TFormGlavn::buildMenus()
 {
     MainMenu = menuBar();
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
-    // The one item of the main menu acts when clicked; it has no drop-down.
+    // The items of the main menu act when clicked; they have no drop-down.
     ОПриложении = MainMenu->addAction(QStringLiteral("О приложении"));
     ОПриложении->setObjectName(QStringLiteral("ОПриложении"));
     connect(ОПриложении, &QAction::triggered, this, [this] { ОПриложенииClick(); });
+    // Like the item beside it, it acts when clicked.
+    Печать = MainMenu->addAction(QStringLiteral("Печать…"));
+    Печать->setObjectName(QStringLiteral("Печать"));
+    connect(Печать, &QAction::triggered, this, [this] { ПечатьClick(); });
 
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));

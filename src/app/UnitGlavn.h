@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QVector4D>
+#include <functional>
 #include <memory>
 
 #include "calculationsession.h"
@@ -13,6 +14,7 @@
 
 class QMenu;
 class QMenuBar;
+class QPrinter;
 class QAction;
 class QPushButton;
 class QScrollArea;
@@ -81,6 +83,7 @@ public:
     // ---- widgets ----
     QMenuBar* MainMenu = nullptr;
     QAction* ОПриложении = nullptr;
+    QAction* Печать = nullptr;
     QMenu* PopupMenu = nullptr;
     QPushButton* Подлючиться = nullptr;
     QWidget* ПанельГлавная = nullptr;
@@ -97,12 +100,23 @@ public:
     TabDatabase* БазаИсхДанных = nullptr;
     QTimer* GLCadencer1 = nullptr;
     TspSkinSaveDialog* SaveDialogWord = nullptr;
+    /// The save dialog of the grids' and charts' export menus.
+    TspSkinSaveDialog* SaveDialogExport = nullptr;
 
     // ---- window handlers ----
     void FormCreate();
     void FormClose();
     void FormResize();
     void ОПриложенииClick();
+
+    // ---- copying, export and printing (handlers_export.cpp) ----
+    /// The tab shown (inner or outer) as the report pictures it.
+    QImage currentTabPicture();
+    /// Prints the tab shown through the print preview, A4 landscape, the picture fitted to the page.
+    void ПечатьClick();
+    /// Shows the preview of `printer`, whose pages `paint` draws; tests answer in its place (they
+    /// set the printer's output and call `paint` themselves).
+    std::function<void(QPrinter& printer, const std::function<void(QPrinter*)>& paint)> printPreview;
 
     // ---- database connection (connect.cpp) ----
     void ПодлючитьсяClick();
@@ -191,6 +205,7 @@ private:
     void writeRotationResetTexts();
     void wireReportHandlers();   // handlers_report.cpp
     void wireAnalysisHandlers(); // handlers_analysis.cpp
+    void wireExportMenus();      // handlers_export.cpp: every grid's and chart's context menu
     /// The analysis tab's picture as the report takes it: the outer tab switched there and back.
     QImage analysisPicture();
     /// Shows the inner tab `page` and takes its picture for the report (also onto the clipboard).

@@ -1,0 +1,481 @@
+// Copying and saving the grids and charts of every tab through their context menus, and printing the
+// tab shown.
+//
+// Reference values: the texts a copy or a CSV file must give back are the grid's own cells as it
+// shows them (the model's display texts and column titles); the CSV file is read back by Python's
+// csv module, the spreadsheet reader users check it with. The fitted rectangles are worked by hand:
+// a 1242 x 763 picture on a 1123 x 794 page is width-bound, 1123 x 689.9 (763 * 1123 / 1242), 52
+// pixels above and below; a 300 x 900 one is height-bound, 264.7 x 794, 429 pixels left and right.
+// A4 landscape is 841.89 x 595.28 pt (297 x 210 mm); pdfinfo rounds it to 842 x 595.
+
+#include <QtTest>
+
+#include <QApplication>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include "UnitGlavn.h"
+#include "dbcontrols.h"
+#include "numericedit.h"
+#include "printing.h"
+#include "savedialog.h"
+#include "tabanalysis.h"
+#include "tabangles.h"
+#include "tabinput.h"
+#include "tableexport.h"
+#include "tabvelocity.h"
+#include "testsupport.h"
+#include "widgets.h"
+
+namespace {
+
+using Table = QList<QStringList>;
+using Cells = QList<QPair<int, int>>;
+
+/// Titles and display texts of the whole model, or of the rows and columns `cells` cover (a cell
+/// not among them empty) — the grid as the user sees it.
+Table shown(const QAbstractItemModel& m, const QList<QPair<int, int>>& cells = {})
+{
+    QList<int> rows;
+    QList<int> columns;
+    for (int r = 0; r < m.rowCount(); ++r)
+        if (cells.isEmpty() || std::any_of(cells.begin(), cells.end(), [r](auto c) { return c.first == r; }))
+            rows.append(r);
+    for (int c = 0; c < m.columnCount(); ++c)
+        if (cells.isEmpty() || std::any_of(cells.begin(), cells.end(), [c](auto x) { return x.second == c; }))
+            columns.append(c);
+    Table t;
+    QStringList line;
+    for (int c : columns)
+        line.append(m.headerData(c, Qt::Horizontal).toString());
+    t.append(line);
+    for (int r : rows) {
+        line.clear();
+        for (int c : columns)
+            line.append(cells.isEmpty() || cells.contains({r, c}) ? m.index(r, c).data().toString()
+                                                                  : QString());
+        t.append(line);
+    }
+    return t;
+}
+
+/// Clipboard text as a spreadsheet pastes it: lines by '\n', cells by tab (no cell of these grids holds
+/// either).
+Table pasted(const QString& text)
+{
+    Table t;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (const QString& l : lines)
+        t.append(l.split(QLatin1Char('\t')));
+    return t;
+}
+
+/// The CSV file as Python's csv module reads it in the spreadsheet's dialect.
+Table readByPython(const QString& file)
+{
+    const QString script = QStringLiteral("import csv, json, sys\n"
+                                          "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                                          "    print(json.dumps(list(csv.reader(f, delimiter=';'))))\n");
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, file});
+    if (!py.waitForFinished(30000) || py.exitCode() != 0)
+        qWarning("python3: %s", py.readAllStandardError().constData());
+    Table t;
+    for (const QJsonValue& row : QJsonDocument::fromJson(py.readAllStandardOutput()).array()) {
+        QStringList line;
+        for (const QJsonValue& cell : row.toArray())
+            line.append(cell.toString());
+        t.append(line);
+    }
+    return t;
+}
+
+QAction* menuItem(QWidget* view, const QString& name)
+{
+    auto* menu = view->findChild<QMenu*>(view->objectName() + QStringLiteral("_МенюЭкспорта"));
+    return menu ? menu->findChild<QAction*>(name) : nullptr;
+}
+
+/// The connected window after a scheme-1 angles run and a velocity run of the example, so that
+/// every grid and chart holds values.
+struct ExportWindow {
+    RuntimeFolder folder;
+    std::unique_ptr<WindowFixture> fx;
+    TFormGlavn* w = nullptr;
+    QTemporaryDir out;
+
+    ExportWindow()
+    {
+        fx = std::make_unique<WindowFixture>(folder);
+        w = fx->window.get();
+        if (!fx->connectDatabase())
+            qFatal("the test database does not connect");
+        // The scheme-1 example (as in the angles and analysis tests) and a turn in steps of 30°.
+        TabVvod* in = w->Вар1Ввод;
+        {
+            const QSignalBlocker quiet(in->ComboBox_Данные);
+            in->ComboBox_Данные->setCurrentIndex(0);
+        }
+        in->ВыборВарРасч->setItemIndex(1);
+        in->NE_Betv_Вар2->setValue(5);
+        in->NE_AltsA_Вар1->setValue(2);
+        in->NE_AltsG_Вар1->setValue(1);
+        in->NE_AltoA_Вар1->setValue(0.5);
+        in->NE_Ltopmax_Вар1->setValue(30);
+        in->NE_Ltopmin_Вар1->setValue(10);
+        in->NE_Ls_Вар2->setValue(1000);
+        in->NE_Ls_Вар1->setValue(1000);
+        in->NE_nMax->setValue(3000);
+        w->Вар1РасчУглСилМомент->РасчитатьУгВар1->click();
+        in->NE_Betta1_Вар1->setValue(10);
+        in->NE_Al_до->setValue(360);
+        in->NE_ШагУгла->setValue(30);
+        w->Вар1РасчСкорУскор->РасчитатьСкорУскВар1->click();
+        w->АнализПередачи->findChild<QPushButton*>(QStringLiteral("РассчитатьАнализ"))->click();
+        w->show();
+        fx->messages->clear();
+    }
+
+    QAbstractItemView* grid(const QString& name) const
+    {
+        auto* v = w->findChild<QAbstractItemView*>(name);
+        if (!v)
+            qFatal("no grid %s", qPrintable(name));
+        return v;
+    }
+    QChartView* chart(const QString& name) const
+    {
+        auto* v = w->findChild<QChartView*>(name);
+        if (!v)
+            qFatal("no chart %s", qPrintable(name));
+        return v;
+    }
+    /// Answers the export dialog with `file` in the output folder, the filter `index` (1-based).
+    void answer(const QString& file, int index = 1, QString* initialDir = nullptr)
+    {
+        w->SaveDialogExport->answer = [this, file, index, initialDir](TspSkinSaveDialog& d) {
+            if (initialDir)
+                *initialDir = d.InitialDir;
+            d.FileName = out.filePath(file);
+            d.FilterIndex = index;
+            return true;
+        };
+    }
+};
+
+const char* const kGrids[] = {"DBGrid_Данные", "GridInerUskor", "DBGrid2", "ТаблицаАнализа"};
+const char* const kCharts[] = {"DBГрафик", "DBChart1",        "DBChart2",       "DBChart3",
+                               "Chart1",   "ГрафикСкоростей", "ГрафикУскорения"};
+
+} // namespace
+
+class TestExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initTestEnvironment(); }
+    void cleanupTestCase() { m_shared.reset(); }
+
+    // The helper on a small table whose texts need quoting, against texts written by hand.
+    void tableTexts_data()
+    {
+        QTest::addColumn<Cells>("cells");
+        QTest::addColumn<QString>("tsv");
+        QTest::newRow("nothing selected: the whole table")
+            << QList<QPair<int, int>>{} << QStringLiteral("Вал\tУгол; °\n1\t12,5\nкардан \"А\"\t\"x\ty\"\n");
+        QTest::newRow("a text opening with a quote")
+            << Cells{{2, 0}} << QStringLiteral("Вал\n\"\"\"А\"\" 1\"\n");
+        QTest::newRow("two cells apart: their rows and columns, the gap empty")
+            << QList<QPair<int, int>>{{0, 1}, {1, 0}}
+            << QStringLiteral("Вал\tУгол; °\n\t12,5\nкардан \"А\"\t\n");
+        QTest::newRow("one cell") << QList<QPair<int, int>>{{1, 1}} << QStringLiteral("Угол; °\n\"x\ty\"\n");
+    }
+    void tableTexts()
+    {
+        QFETCH(Cells, cells);
+        QFETCH(QString, tsv);
+        QStandardItemModel m(2, 2);
+        m.setHorizontalHeaderLabels({QStringLiteral("Вал"), QStringLiteral("Угол; °")});
+        m.setItem(0, 0, new QStandardItem(QStringLiteral("1")));
+        m.setItem(0, 1, new QStandardItem(QStringLiteral("12,5")));
+        m.setItem(1, 0, new QStandardItem(QStringLiteral("кардан \"А\"")));
+        m.setItem(1, 1, new QStandardItem(QStringLiteral("x\ty")));
+        if (QTest::currentDataTag() == QLatin1String("a text opening with a quote"))
+            m.appendRow({new QStandardItem(QStringLiteral("\"А\" 1")), new QStandardItem});
+        QModelIndexList selection;
+        for (auto [r, c] : cells)
+            selection.append(m.index(r, c));
+        QCOMPARE(tableexport::tableText(m, selection), tsv);
+    }
+
+    // The CSV dialect byte by byte, and Python reading every awkward text back whole.
+    void csvDialect()
+    {
+        QStandardItemModel m(2, 2);
+        m.setHorizontalHeaderLabels({QStringLiteral("Вал"), QStringLiteral("Угол; °")});
+        m.setItem(0, 0, new QStandardItem(QStringLiteral("1")));
+        m.setItem(0, 1, new QStandardItem(QStringLiteral("12,5")));
+        m.setItem(1, 0, new QStandardItem(QStringLiteral("кардан \"А\"")));
+        m.setItem(1, 1, new QStandardItem(QStringLiteral("две\nстроки")));
+        const QByteArray csv = tableexport::tableCsv(m);
+        QCOMPARE(csv, QByteArray("\xEF\xBB\xBF")
+                          + QStringLiteral("Вал;\"Угол; °\"\r\n1;12,5\r\n\"кардан \"\"А\"\"\";"
+                                           "\"две\nстроки\"\r\n")
+                                .toUtf8());
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("t.csv")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(csv);
+        f.close();
+        QCOMPARE(readByPython(f.fileName()), shown(m));
+    }
+
+    void gridMenus_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* g : kGrids)
+            QTest::newRow(g) << QString::fromUtf8(g);
+    }
+    // Every grid: the menu's items, a copy of a selection and of the whole table pasted back, a CSV
+    // file read back by Python, and the second dialog opening in the folder of the first save.
+    void gridMenus()
+    {
+        QFETCH(QString, name);
+        ExportWindow& ew = shared();
+        QAbstractItemView* v = ew.grid(name);
+        QAction* copy = menuItem(v, QStringLiteral("Копировать"));
+        QAction* save = menuItem(v, QStringLiteral("СохранитьCSV"));
+        QVERIFY(copy && save);
+        QCOMPARE(copy->text(), QStringLiteral("Копировать"));
+        QCOMPARE(save->text(), QStringLiteral("Сохранить в CSV…"));
+        const QAbstractItemModel& m = *v->model();
+        QVERIFY2(m.rowCount() > 0, "the grid has no rows to export");
+
+        v->clearSelection();
+        copy->trigger();
+        QCOMPARE(pasted(QApplication::clipboard()->text()), shown(m));
+
+        if (v->selectionMode() != QAbstractItemView::NoSelection) {
+            // The grid selects whole rows: the last row's cells, with Ctrl+C as the user presses it.
+            const int last = m.rowCount() - 1;
+            v->selectionModel()->select(m.index(last, 0),
+                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            QApplication::clipboard()->clear();
+            QTest::keyClick(v, Qt::Key_C, Qt::ControlModifier);
+            QList<QPair<int, int>> cells;
+            for (int c = 0; c < m.columnCount(); ++c)
+                cells.append({last, c});
+            QCOMPARE(pasted(QApplication::clipboard()->text()), shown(m, cells));
+        }
+
+        QString firstDir;
+        ew.answer(name + QStringLiteral(".csv"));
+        save->trigger();
+        const QString file = ew.out.filePath(name + QStringLiteral(".csv"));
+        QVERIFY2(QFile::exists(file), qPrintable(ew.fx->messages->texts().join('|')));
+        QCOMPARE(readByPython(file), shown(m));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(bytes.count("\r\n"), qsizetype(m.rowCount() + 1));
+        QVERIFY(!bytes.contains('\t'));
+        // Numbers keep the decimal comma of the Russian settings.
+        QVERIFY(
+            QString::fromUtf8(bytes).contains(QRegularExpression(QStringLiteral("(^|;)-?\\d+,\\d+(;|\r)"))));
+
+        ew.answer(QStringLiteral("again.csv"), 1, &firstDir);
+        save->trigger();
+        QCOMPARE(firstDir, ew.out.path());
+        QVERIFY(ew.fx->messages->messages.isEmpty());
+    }
+
+    void chartMenus_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* c : kCharts)
+            QTest::newRow(c) << QString::fromUtf8(c);
+    }
+    // Every chart: the menu's items, the picture copied, PNG at its size and at twice it, SVG that
+    // parses.
+    void chartMenus()
+    {
+        QFETCH(QString, name);
+        ExportWindow& ew = shared();
+        QChartView* v = ew.chart(name);
+        QAction* copy = menuItem(v, QStringLiteral("КопироватьИзображение"));
+        QAction* save = menuItem(v, QStringLiteral("СохранитьИзображение"));
+        QAction* save2 = menuItem(v, QStringLiteral("СохранитьИзображение2x"));
+        QVERIFY(copy && save && save2);
+        QCOMPARE(copy->text(), QStringLiteral("Копировать изображение"));
+        QCOMPARE(save->text(), QStringLiteral("Сохранить изображение…"));
+        QCOMPARE(save2->text(), QStringLiteral("Сохранить изображение (2×)…"));
+
+        copy->trigger();
+        QCOMPARE(QApplication::clipboard()->image().size(), v->size());
+
+        ew.answer(name); // no extension: the PNG filter gives it
+        save->trigger();
+        QImage png(ew.out.filePath(name + QStringLiteral(".png")));
+        QCOMPARE(png.size(), v->size());
+        // Not a blank page: the chart's lines and texts are in it.
+        QVERIFY(png.convertToFormat(QImage::Format_Grayscale8)
+                != QImage(png.size(), QImage::Format_Grayscale8));
+
+        ew.answer(name + QStringLiteral("_2x"));
+        save2->trigger();
+        QCOMPARE(QImage(ew.out.filePath(name + QStringLiteral("_2x.png"))).size(), v->size() * 2);
+
+        ew.answer(name, 2);
+        save->trigger();
+        QFile svg(ew.out.filePath(name + QStringLiteral(".svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&svg);
+        QVERIFY(xml.readNextStartElement());
+        QCOMPARE(xml.name(), QLatin1String("svg"));
+        while (!xml.atEnd())
+            xml.readNext();
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(ew.fx->messages->messages.isEmpty());
+    }
+
+    // A right click on a grid or a chart opens its own menu, not the window's menu of 3D views.
+    void rightClickOpensTheExportMenu()
+    {
+        ExportWindow ew;
+        ew.w->ЗакладкиВар1->setCurrentWidget(ew.w->Вар1РасчУглСилМомент);
+        for (QAbstractScrollArea* v :
+             {static_cast<QAbstractScrollArea*>(ew.grid(QStringLiteral("GridInerUskor"))),
+              static_cast<QAbstractScrollArea*>(ew.chart(QStringLiteral("DBГрафик")))}) {
+            QVERIFY(QTest::qWaitForWindowExposed(ew.w));
+            auto* menu = v->findChild<QMenu*>(v->objectName() + QStringLiteral("_МенюЭкспорта"));
+            QVERIFY(menu);
+            const QPoint at = v->viewport()->rect().center();
+            QContextMenuEvent e(QContextMenuEvent::Mouse, at, v->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(v->viewport(), &e);
+            QTRY_VERIFY(menu->isVisible());
+            QVERIFY(!ew.w->PopupMenu->isVisible());
+            menu->hide();
+        }
+    }
+
+    // The page is drawn fitted and centred, proportions kept, whatever the picture's shape.
+    void fittedOnPage_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("client area, wider than the page") << QSize(1242, 763) << QRect(0, 52, 1123, 690);
+        QTest::newRow("tall picture") << QSize(300, 900) << QRect(429, 0, 265, 794);
+        QTest::newRow("the page's own shape") << QSize(1123, 794) << QRect(0, 0, 1123, 794);
+    }
+    void fittedOnPage()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QRect, expected);
+        QImage page(1123, 794, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QImage red(picture, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QPainter p(&page);
+        printing::drawFitted(p, page.rect(), red);
+        p.end();
+        // Where the red ink went.
+        QRect ink;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qRed(page.pixel(x, y)) > 128 && qGreen(page.pixel(x, y)) < 128)
+                    ink |= QRect(x, y, 1, 1);
+        for (int d : {ink.left() - expected.left(), ink.top() - expected.top(),
+                      ink.right() - expected.right(), ink.bottom() - expected.bottom()})
+            QVERIFY2(std::abs(d) <= 1, qPrintable(QStringLiteral("ink %1,%2 %3x%4")
+                                                      .arg(ink.x())
+                                                      .arg(ink.y())
+                                                      .arg(ink.width())
+                                                      .arg(ink.height())));
+    }
+
+private:
+    /// One connected window for the grids and charts: connecting and calculating are the slow part.
+    ExportWindow& shared()
+    {
+        if (!m_shared)
+            m_shared = std::make_unique<ExportWindow>();
+        return *m_shared;
+    }
+    std::unique_ptr<ExportWindow> m_shared;
+
+private slots:
+    // "Печать…" beside "О приложении" prints the tab shown on one A4 landscape page, fitted.
+    void printsTheTabShown()
+    {
+        ExportWindow ew;
+        QCOMPARE(ew.w->MainMenu->actions().size(), 2);
+        QCOMPARE(ew.w->Печать->text(), QStringLiteral("Печать…"));
+        QCOMPARE(ew.w->MainMenu->actions().indexOf(ew.w->ОПриложении), 0);
+        ew.w->ЗакладкиВар1->setCurrentWidget(ew.w->Вар1РасчСкорУскор);
+        const QSize tab = ew.w->currentTabPicture().size();
+        QCOMPARE(tab, ew.w->clientArea()->size());
+
+        const QString pdf = ew.out.filePath(QStringLiteral("print.pdf"));
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
+        ew.w->printPreview = [&](QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
+            orientation = printer.pageLayout().orientation();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            paint(&printer);
+        };
+        ew.w->Печать->trigger();
+        QCOMPARE(orientation, QPageLayout::Landscape);
+
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        if (!info.waitForFinished(30000) || info.exitCode() != 0)
+            QSKIP("pdfinfo is not installed (poppler-utils)");
+        const QString text = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(
+                     QStringLiteral("Page size: +84[12][.0-9]* x 595[.0-9]* pts \\(A4\\)"))),
+                 qPrintable(text));
+
+        // The page as a viewer shows it: where the tab's picture is on the paper.
+        QProcess ppm;
+        ppm.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                   QStringLiteral("-singlefile"), pdf, ew.out.filePath(QStringLiteral("page"))});
+        QVERIFY(ppm.waitForFinished(30000) && ppm.exitCode() == 0);
+        const QImage page(ew.out.filePath(QStringLiteral("page.png")));
+        QVERIFY(page.width() > page.height());
+        QRect ink;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 250)
+                    ink |= QRect(x, y, 1, 1);
+        // Proportions kept (to a pixel of 40 dpi), centred, and the width filled to the margins.
+        QVERIFY2(std::abs(double(ink.width()) / ink.height() - double(tab.width()) / tab.height()) < 0.02,
+                 qPrintable(QStringLiteral("%1x%2").arg(ink.width()).arg(ink.height())));
+        QVERIFY(std::abs(ink.left() - (page.width() - 1 - ink.right())) <= 2);
+        QVERIFY(std::abs(ink.top() - (page.height() - 1 - ink.bottom())) <= 2);
+        QVERIFY(ink.width() > page.width() * 0.85);
+    }
+};
+
+QTEST_MAIN(TestExport)
+#include "tst_export.moc"
