@@ -1,14 +1,18 @@
 // Writes pictures of the main window into a folder, for the documentation: the start state, then
-// each inner tab after connecting and running the calculations on the first stored data set, and the
-// report of that state (report.docx).
+// each inner tab after connecting and running the calculations on the first stored data set, a chart's
+// context menu (context-menu.png) and the report of that state (report.docx).
 // Usage: kardval-screens RUNTIME_FOLDER OUTPUT_FOLDER (the runtime folder holds Data/DB_KardVal.mdb).
 #include <QApplication>
+#include <QChartView>
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
+#include <QThread>
 #include <cstdio>
 
 #include "UnitGlavn.h"
@@ -17,6 +21,7 @@
 #include "startup.h"
 #include "tab3d.h"
 #include "tabanalysis.h"
+#include "tabvelocity.h"
 
 namespace {
 class SilentMessages : public MessageService {
@@ -76,6 +81,23 @@ int main(int argc, char* argv[])
             w.GLCadencer1Progress();
         }
         save(w, out.filePath(QStringLiteral("tab%1.png").arg(i)));
+    }
+    // A chart's context menu over the velocity tab, as the screen shows it (the menu is a window of
+    // its own, so the screen is grabbed, not the main window).
+    w.ЗакладкиВар1->setCurrentWidget(w.Вар1РасчСкорУскор);
+    if (auto* chart = w.findChild<QChartView*>(QStringLiteral("DBChart2"))) {
+        auto* menu = chart->findChild<QMenu*>(QStringLiteral("DBChart2_МенюЭкспорта"));
+        const QPoint at = chart->mapToGlobal(QPoint(180, 150));
+        menu->popup(at);
+        for (int i = 0; i < 20; ++i) {
+            QApplication::processEvents();
+            QThread::msleep(20);
+        }
+        const QRect area = QRect(chart->mapToGlobal(QPoint(0, 0)), chart->size()) | menu->geometry();
+        w.screen()
+            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+            .save(out.filePath(QStringLiteral("context-menu.png")));
+        menu->hide();
     }
     // The report of this state, beside the pictures.
     w.SaveDialogWord->answer = [&out](TspSkinSaveDialog& d) {
