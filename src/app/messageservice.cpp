@@ -62,29 +62,30 @@ void DialogMessageService::show(const QString& text, Type type, const QString& d
     box.exec();
 }
 
-bool DialogMessageService::confirm(const QString& text)
+namespace {
+// A modal question with two standard buttons; the safe answer `no` is the default and Escape's.
+bool askQuestion(QWidget* parent, const QString& text, QMessageBox::StandardButton yes,
+                 QMessageBox::StandardButton no)
 {
-    QMessageBox box(m_parent);
+    QMessageBox box(parent);
     box.setIcon(QMessageBox::Question);
     box.setWindowTitle(QStringLiteral("Подтверждение"));
     box.setText(toDisplayLines(text));
     box.setFont(messageFont());
-    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Cancel);
+    box.setStandardButtons(yes | no);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
     keepTitleWhole(box);
-    return box.exec() == QMessageBox::Ok;
+    return box.exec() == yes;
+}
+} // namespace
+
+bool DialogMessageService::confirm(const QString& text)
+{
+    return askQuestion(m_parent, text, QMessageBox::Ok, QMessageBox::Cancel);
 }
 
 bool DialogMessageService::ask(const QString& text)
 {
-    QMessageBox box(m_parent);
-    box.setIcon(QMessageBox::Question);
-    box.setWindowTitle(QStringLiteral("Подтверждение"));
-    box.setText(toDisplayLines(text));
-    box.setFont(messageFont());
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    keepTitleWhole(box);
-    return box.exec() == QMessageBox::Yes;
+    return askQuestion(m_parent, text, QMessageBox::Yes, QMessageBox::No);
 }
