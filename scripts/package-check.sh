@@ -25,7 +25,8 @@ mkdir -p "$work"
 debs=()
 for side in a b; do
   b="$work/build-$side"
-  cmake -S "$here" -B "$b" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  # Only the packaged programs are built; the package is made without building the tests first.
+  cmake -S "$here" -B "$b" -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
   cmake --build "$b" -j"$(nproc)" --target kardval kardval-makedb kardval-password kardval-calc runtime-pictures packaging-docs
   (cd "$b" && rm -f ./*.deb && cpack -G DEB >/dev/null)
   debs+=("$(ls "$b"/*.deb)")
