@@ -25,6 +25,9 @@ mkdir -p "$work"
 debs=()
 for side in a b; do
   b="$work/build-$side"
+  # From scratch: a folder built at another commit keeps that commit's time in its resources (rcc
+  # dates them by SOURCE_DATE_EPOCH) and would differ for that alone.
+  rm -rf "$b"
   # Only the packaged programs are built; the package is made without building the tests first.
   cmake -S "$here" -B "$b" -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
   cmake --build "$b" -j"$(nproc)" --target kardval kardval-makedb kardval-password kardval-calc runtime-pictures packaging-docs
