@@ -63,22 +63,7 @@ struct AnalysisWindow {
         if (!fx->connectDatabase())
             qFatal("the test database does not connect");
         TabVvod* in = w->Вар1Ввод;
-        {
-            // The inputs below are the test's own: choosing the set must not load the stored values.
-            const QSignalBlocker quiet(in->ComboBox_Данные);
-            in->ComboBox_Данные->setCurrentIndex(0);
-        }
-        in->ВыборВарРасч->setItemIndex(1);
-        in->NE_Betv_Вар2->setValue(5);
-        in->NE_AltsA_Вар1->setValue(2);
-        in->NE_AltsG_Вар1->setValue(1);
-        in->NE_AltoA_Вар1->setValue(0.5);
-        in->NE_AltoG_Вар1->setValue(0);
-        in->NE_Ltopmax_Вар1->setValue(30);
-        in->NE_Ltopmin_Вар1->setValue(10);
-        in->NE_Ls_Вар2->setValue(1000);
-        in->NE_Ls_Вар1->setValue(1000);
-        in->NE_nMax->setValue(3000);
+        enterSchemeOneExample(in);
         w->Вар1РасчУглСилМомент->РасчитатьУгВар1->click();
         fx->messages->clear();
     }

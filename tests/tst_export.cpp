@@ -130,20 +130,7 @@ struct ExportWindow {
             qFatal("the test database does not connect");
         // The scheme-1 example (as in the angles and analysis tests) and a turn in steps of 30°.
         TabVvod* in = w->Вар1Ввод;
-        {
-            const QSignalBlocker quiet(in->ComboBox_Данные);
-            in->ComboBox_Данные->setCurrentIndex(0);
-        }
-        in->ВыборВарРасч->setItemIndex(1);
-        in->NE_Betv_Вар2->setValue(5);
-        in->NE_AltsA_Вар1->setValue(2);
-        in->NE_AltsG_Вар1->setValue(1);
-        in->NE_AltoA_Вар1->setValue(0.5);
-        in->NE_Ltopmax_Вар1->setValue(30);
-        in->NE_Ltopmin_Вар1->setValue(10);
-        in->NE_Ls_Вар2->setValue(1000);
-        in->NE_Ls_Вар1->setValue(1000);
-        in->NE_nMax->setValue(3000);
+        enterSchemeOneExample(in);
         w->Вар1РасчУглСилМомент->РасчитатьУгВар1->click();
         in->NE_Betta1_Вар1->setValue(10);
         in->NE_Al_до->setValue(360);

@@ -11,7 +11,12 @@
 
 #include "UnitGlavn.h"
 #include "database.h"
+#include "numericedit.h"
 #include "startup.h"
+#include "tabinput.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
 
 QStringList RecordingMessageService::texts() const
 {
@@ -74,6 +79,25 @@ bool WindowFixture::connectDatabase()
 {
     window->ПодлючитьсяClick();
     return window->ПанельГлавная->isVisibleTo(window.get());
+}
+
+void enterSchemeOneExample(TabVvod* in)
+{
+    {
+        const QSignalBlocker quiet(in->ComboBox_Данные);
+        in->ComboBox_Данные->setCurrentIndex(0);
+    }
+    in->ВыборВарРасч->setItemIndex(1);
+    in->NE_Betv_Вар2->setValue(5);
+    in->NE_AltsA_Вар1->setValue(2);
+    in->NE_AltsG_Вар1->setValue(1);
+    in->NE_AltoA_Вар1->setValue(0.5);
+    in->NE_AltoG_Вар1->setValue(0);
+    in->NE_Ltopmax_Вар1->setValue(30);
+    in->NE_Ltopmin_Вар1->setValue(10);
+    in->NE_Ls_Вар2->setValue(1000);
+    in->NE_Ls_Вар1->setValue(1000);
+    in->NE_nMax->setValue(3000);
 }
 
 void initTestEnvironment()

@@ -75,5 +75,12 @@ struct WindowFixture {
     RecordingMessageService* messages = nullptr; // owned by the window
 };
 
+class TabVvod;
+
+/// Enters the scheme-1 example of the angles tests (Betv 5, AltsA 2, AltsG 1, AltoA 0,5, AltoG 0,
+/// Ltopmax 30, Ltopmin 10, Lcard 1000, nMax 3000) after choosing the first data set without loading
+/// it (the values are the test's own).
+void enterSchemeOneExample(TabVvod* in);
+
 /// Test mode for settings and a Russian locale, once per test program.
 void initTestEnvironment();
