@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "UnitGlavn.h"
+#include "namedchild.h"
 #include "benchsupport.h"
 #include "database.h"
 #include "savedialog.h"
@@ -38,7 +39,7 @@ int main(int argc, char* argv[])
     ConsoleMessages* said = messages.get();
     TFormGlavn window(nullptr, std::move(messages));
     window.ПодлючитьсяClick();
-    window.Вар1Ввод->ComboBox_Данные->setCurrentIndex(0);
+    named<QComboBox>(window.inputTab(), "ComboBox_Данные")->setCurrentIndex(0);
     window.РасчитатьУгВар1Click();
     window.РасчитатьСкорУскВар1Click();
     window.show();
@@ -47,7 +48,7 @@ int main(int argc, char* argv[])
         return 1;
 
     const QString report = dir.filePath(QStringLiteral("report.docx"));
-    window.SaveDialogWord->answer = [&report](TspSkinSaveDialog& d) {
+    window.reportDialog()->answer = [&report](TspSkinSaveDialog& d) {
         d.FileName = report;
         return true;
     };

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "UnitGlavn.h"
+#include "namedchild.h"
 #include "benchsupport.h"
 #include "database.h"
 #include "numericedit.h"
@@ -83,7 +84,7 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     w.ПодлючитьсяClick();
     QApplication::processEvents();
-    QComboBox* list = w.Вар1Ввод->ComboBox_Данные;
+    QComboBox* list = named<QComboBox>(w.inputTab(), "ComboBox_Данные");
     std::vector<double> load, angles, velocity, bare, report;
     // A first run of each kind warms the caches (fonts, charts) and is not counted.
     for (int k = -1; k < n; ++k) {
@@ -95,10 +96,10 @@ int main(int argc, char* argv[])
         load.push_back(l);
         angles.push_back(a);
     }
-    w.Вар1Ввод->NE_Betta1_Вар1->setValue(10);
-    w.Вар1Ввод->NE_nMax->setValue(3000);
-    w.Вар1Ввод->NE_Al_до->setValue(360);
-    w.Вар1Ввод->NE_ШагУгла->setValue(1);
+    named<TbsSkinNumericEdit>(w.inputTab(), "NE_Betta1_Вар1")->setValue(10);
+    named<TbsSkinNumericEdit>(w.inputTab(), "NE_nMax")->setValue(3000);
+    named<TbsSkinNumericEdit>(w.inputTab(), "NE_Al_до")->setValue(360);
+    named<TbsSkinNumericEdit>(w.inputTab(), "NE_ШагУгла")->setValue(1);
     Database other;
     other.open(file, databasePassword());
     other.exec(QStringLiteral("CREATE TABLE bench_rows (Alfa REAL, W REAL, Alfa2 REAL, E REAL)"));
@@ -118,7 +119,7 @@ int main(int argc, char* argv[])
         }));
     }
     const QString doc = dir.filePath(QStringLiteral("report.docx"));
-    w.SaveDialogWord->answer = [&doc](TspSkinSaveDialog& d) {
+    w.reportDialog()->answer = [&doc](TspSkinSaveDialog& d) {
         d.FileName = doc;
         return true;
     };

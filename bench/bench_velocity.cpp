@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "UnitGlavn.h"
+#include "dataaccess.h"
+#include "namedchild.h"
 #include "benchsupport.h"
 #include "database.h"
 #include "numericedit.h"
@@ -42,18 +44,18 @@ int main(int argc, char* argv[])
     if (said->count > 0)
         return 1;
     // The velocity tab in front, as when the user presses its button.
-    window.ЗакладкиВар1->setCurrentWidget(window.Вар1РасчСкорУскор);
+    window.innerTabs()->setCurrentWidget(window.velocityTab());
     window.show();
     QApplication::processEvents();
 
     {
-        const QSignalBlocker quiet(window.Вар1Ввод->ComboBox_Данные);
-        window.Вар1Ввод->ComboBox_Данные->setCurrentIndex(0);
+        const QSignalBlocker quiet(named<QComboBox>(window.inputTab(), "ComboBox_Данные"));
+        named<QComboBox>(window.inputTab(), "ComboBox_Данные")->setCurrentIndex(0);
     }
-    window.Вар1Ввод->NE_Betta1_Вар1->setValue(10);
-    window.Вар1Ввод->NE_nMax->setValue(3000);
-    window.Вар1Ввод->NE_Al_до->setValue(360);
-    window.Вар1Ввод->NE_ШагУгла->setValue(1);
+    named<TbsSkinNumericEdit>(window.inputTab(), "NE_Betta1_Вар1")->setValue(10);
+    named<TbsSkinNumericEdit>(window.inputTab(), "NE_nMax")->setValue(3000);
+    named<TbsSkinNumericEdit>(window.inputTab(), "NE_Al_до")->setValue(360);
+    named<TbsSkinNumericEdit>(window.inputTab(), "NE_ШагУгла")->setValue(1);
 
     std::vector<double> ms;
     for (int k = 0; k < repetitions; ++k) {
@@ -64,7 +66,7 @@ int main(int argc, char* argv[])
         // Let the window paint between runs, as it would between two clicks.
         QApplication::processEvents();
     }
-    if (said->count > 0 || window.QueryWE->RecordCount() != 361) {
+    if (said->count > 0 || window.data().velocityTable().RecordCount() != 361) {
         std::fprintf(stderr, "the run did not write 361 rows\n");
         return 1;
     }

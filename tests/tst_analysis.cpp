@@ -33,6 +33,7 @@
 #include <QValueAxis>
 
 #include "UnitGlavn.h"
+#include "namedchild.h"
 #include "driveline.h"
 #include "drivelinesketch.h"
 #include "numericedit.h"
@@ -59,20 +60,20 @@ struct AnalysisWindow {
     {
         fx = std::make_unique<WindowFixture>(folder);
         w = fx->window.get();
-        tab = w->АнализПередачи;
+        tab = w->analysisTab();
         if (!fx->connectDatabase())
             qFatal("the test database does not connect");
-        TabVvod* in = w->Вар1Ввод;
+        TabVvod* in = w->inputTab();
         enterSchemeOneExample(in);
-        w->Вар1РасчУглСилМомент->РасчитатьУгВар1->click();
+        named<QPushButton>(w->anglesTab(), "РасчитатьУгВар1")->click();
         fx->messages->clear();
     }
 
-    void showTab() { w->ЗакладкиГлавные->setCurrentWidget(tab); }
-    QString cell(int row, int column) const { return tab->ТаблицаАнализа->item(row, column)->text(); }
+    void showTab() { w->mainTabs()->setCurrentWidget(tab); }
+    QString cell(int row, int column) const { return named<QTableWidget>(tab, "ТаблицаАнализа")->item(row, column)->text(); }
     QColor colour(int row) const
     {
-        return tab->ТаблицаАнализа->item(row, TabAnalysis::ColVerdict)->foreground().color();
+        return named<QTableWidget>(tab, "ТаблицаАнализа")->item(row, TabAnalysis::ColVerdict)->foreground().color();
     }
 };
 
@@ -185,12 +186,12 @@ private slots:
         AnalysisWindow a;
         a.w->show();
         a.showTab();
-        for (TbsSkinNumericEdit* f : {a.tab->NE_B1v, a.tab->NE_B1h, a.tab->NE_B2v, a.tab->NE_B2h})
+        for (TbsSkinNumericEdit* f : {named<TbsSkinNumericEdit>(a.tab, "NE_B1v"), named<TbsSkinNumericEdit>(a.tab, "NE_B1h"), named<TbsSkinNumericEdit>(a.tab, "NE_B2v"), named<TbsSkinNumericEdit>(a.tab, "NE_B2h")})
             f->setValue(angle);
-        a.tab->NE_Фаза->setValue(phase);
-        a.tab->РассчитатьАнализ->click();
+        named<TbsSkinNumericEdit>(a.tab, "NE_Фаза")->setValue(phase);
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
         QApplication::processEvents();
-        for (QChartView* view : {a.tab->ГрафикСкоростей, a.tab->ГрафикУскорения}) {
+        for (QChartView* view : {named<QChartView>(a.tab, "ГрафикСкоростей"), named<QChartView>(a.tab, "ГрафикУскорения")}) {
             QChart* chart = view->chart();
             auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).constFirst());
             auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).constFirst());
@@ -236,12 +237,12 @@ private slots:
         auto* f = a.tab->findChild<TbsSkinNumericEdit*>(field);
         f->setValue(f->Value() + 1); // before any run: nothing to mark
         QVERIFY(!stale->isVisible());
-        a.tab->РассчитатьАнализ->click();
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
         QVERIFY(!stale->isVisible());
         f->setValue(f->Value() + 1);
         QVERIFY(stale->isVisible());
         QVERIFY(stale->text().contains(QStringLiteral("изменены")));
-        a.tab->РассчитатьАнализ->click();
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
         QVERIFY(!stale->isVisible());
     }
 
@@ -249,12 +250,12 @@ private slots:
     {
         RuntimeFolder folder;
         WindowFixture fx(folder);
-        QTabWidget* outer = fx.window->ЗакладкиГлавные;
+        QTabWidget* outer = fx.window->mainTabs();
         QCOMPARE(outer->count(), 3);
-        QCOMPARE(outer->indexOf(fx.window->РасчКритЧастКард), 1);
-        QCOMPARE(outer->indexOf(fx.window->АнализПередачи), 2);
+        QCOMPARE(outer->indexOf(fx.window->criticalTab()), 1);
+        QCOMPARE(outer->indexOf(fx.window->analysisTab()), 2);
         QCOMPARE(outer->tabText(2), QStringLiteral("Анализ карданной передачи"));
-        QCOMPARE(fx.window->АнализПередачи->objectName(), QStringLiteral("АнализПередачи"));
+        QCOMPARE(fx.window->analysisTab()->objectName(), QStringLiteral("АнализПередачи"));
     }
 
     // The tab takes the run's components and the speed, computes, and judges against the limits.
@@ -262,17 +263,17 @@ private slots:
     {
         AnalysisWindow a;
         a.showTab();
-        QCOMPARE_NEAR(a.tab->NE_B1v->Value(), 3.0, 1e-9);
-        QCOMPARE_NEAR(a.tab->NE_B1h->Value(), 0.6457628, 1e-6);
-        QCOMPARE_NEAR(a.tab->NE_B2v->Value(), 4.0, 1e-9);
-        QCOMPARE_NEAR(a.tab->NE_B2h->Value(), 1.1457628, 1e-6);
-        QCOMPARE(a.tab->NE_B1h->text(), QStringLiteral("0,65"));
-        QCOMPARE(a.tab->NE_n->Value(), 3000.0);
-        QVERIFY(a.tab->ИсточникУглов->text().contains(QStringLiteral("Bres1= 03,07")));
+        QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_B1v")->Value(), 3.0, 1e-9);
+        QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_B1h")->Value(), 0.6457628, 1e-6);
+        QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_B2v")->Value(), 4.0, 1e-9);
+        QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_B2h")->Value(), 1.1457628, 1e-6);
+        QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_B1h")->text(), QStringLiteral("0,65"));
+        QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_n")->Value(), 3000.0);
+        QVERIFY(named<QLabel>(a.tab, "ИсточникУглов")->text().contains(QStringLiteral("Bres1= 03,07")));
 
-        a.tab->РассчитатьАнализ->click();
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
         QVERIFY(a.fx->messages->messages.isEmpty());
-        QVERIFY(a.w->session.driveline.done);
+        QVERIFY(a.w->session().driveline.done);
         QCOMPARE(a.cell(TabAnalysis::RowBeta1, TabAnalysis::ColExact), QStringLiteral("03,07"));
         QCOMPARE(a.cell(TabAnalysis::RowBeta2, TabAnalysis::ColExact), QStringLiteral("04,16"));
         QCOMPARE(a.cell(TabAnalysis::RowTorsional, TabAnalysis::ColExact), QStringLiteral("243,0"));
@@ -289,8 +290,8 @@ private slots:
         }
 
         // A stricter torsional limit, typed: the verdict turns, and the limit is a setting from now on.
-        a.tab->NE_ПределКрут->setText(QStringLiteral("200"));
-        a.tab->РассчитатьАнализ->click();
+        named<TbsSkinNumericEdit>(a.tab, "NE_ПределКрут")->setText(QStringLiteral("200"));
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
         QCOMPARE(a.cell(TabAnalysis::RowTorsional, TabAnalysis::ColVerdict), QStringLiteral("NO"));
         QCOMPARE(a.colour(TabAnalysis::RowTorsional), kRed);
         QCOMPARE(a.cell(TabAnalysis::RowInertiaDriving, TabAnalysis::ColVerdict), QStringLiteral("OK"));
@@ -299,9 +300,9 @@ private slots:
                      .toDouble(),
                  200.0);
         AnalysisWindow again;
-        QCOMPARE(again.tab->NE_ПределКрут->Value(), 200.0);
-        QCOMPARE(again.tab->NE_ПределИнерц->Value(), 1000.0);
-        again.tab->NE_ПределКрут->setValue(300);
+        QCOMPARE(named<TbsSkinNumericEdit>(again.tab, "NE_ПределКрут")->Value(), 200.0);
+        QCOMPARE(named<TbsSkinNumericEdit>(again.tab, "NE_ПределИнерц")->Value(), 1000.0);
+        named<TbsSkinNumericEdit>(again.tab, "NE_ПределКрут")->setValue(300);
     }
 
     // Typed values stay until their source changes; the input's speed follows NE_nMax when it changes.
@@ -309,16 +310,16 @@ private slots:
     {
         AnalysisWindow a;
         a.showTab();
-        a.tab->NE_B2h->setText(QStringLiteral("-2"));
-        QCOMPARE(a.tab->ИсточникУглов->text(), QStringLiteral("Углы введены вручную"));
-        a.w->ЗакладкиГлавные->setCurrentIndex(0);
+        named<TbsSkinNumericEdit>(a.tab, "NE_B2h")->setText(QStringLiteral("-2"));
+        QCOMPARE(named<QLabel>(a.tab, "ИсточникУглов")->text(), QStringLiteral("Углы введены вручную"));
+        a.w->mainTabs()->setCurrentIndex(0);
         a.showTab();
-        QCOMPARE(a.tab->NE_B2h->Value(), -2.0);
-        a.w->Вар1Ввод->NE_nMax->setValue(2500);
-        a.w->ЗакладкиГлавные->setCurrentIndex(0);
+        QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_B2h")->Value(), -2.0);
+        named<TbsSkinNumericEdit>(a.w->inputTab(), "NE_nMax")->setValue(2500);
+        a.w->mainTabs()->setCurrentIndex(0);
         a.showTab();
-        QCOMPARE(a.tab->NE_n->Value(), 2500.0);
-        QCOMPARE(a.tab->NE_B2h->Value(), -2.0);
+        QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_n")->Value(), 2500.0);
+        QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_B2h")->Value(), -2.0);
     }
 
     // The output chart follows the phase; the optimum button sets the phase and lowers the fluctuation.
@@ -326,24 +327,24 @@ private slots:
     {
         AnalysisWindow a;
         a.showTab();
-        a.tab->РассчитатьАнализ->click();
-        const QList<QPointF> inPhase = a.tab->SeriesW3->points();
-        const QList<QPointF> accelInPhase = a.tab->SeriesE3->points();
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
+        const QList<QPointF> inPhase = named<QLineSeries>(a.tab, "SeriesW3")->points();
+        const QList<QPointF> accelInPhase = named<QLineSeries>(a.tab, "SeriesE3")->points();
         QCOMPARE(inPhase.size(), 361);
-        const double before = a.w->session.driveline.result.fluctuation;
+        const double before = a.w->session().driveline.result.fluctuation;
 
-        a.tab->NE_Фаза->setText(QStringLiteral("45"));
-        a.tab->РассчитатьАнализ->click();
-        QVERIFY(a.tab->SeriesW3->points() != inPhase);
-        QVERIFY(a.tab->SeriesE3->points() != accelInPhase);
-        QVERIFY(a.w->session.driveline.result.fluctuation > before);
+        named<TbsSkinNumericEdit>(a.tab, "NE_Фаза")->setText(QStringLiteral("45"));
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
+        QVERIFY(named<QLineSeries>(a.tab, "SeriesW3")->points() != inPhase);
+        QVERIFY(named<QLineSeries>(a.tab, "SeriesE3")->points() != accelInPhase);
+        QVERIFY(a.w->session().driveline.result.fluctuation > before);
         // The input shaft's line is flat at ω1 = 100π.
-        QCOMPARE_NEAR(a.tab->SeriesW1->points().at(100).y(), 100 * M_PI, 1e-9);
+        QCOMPARE_NEAR(named<QLineSeries>(a.tab, "SeriesW1")->points().at(100).y(), 100 * M_PI, 1e-9);
 
-        a.tab->ОптимальнаяФаза->click();
-        QCOMPARE_NEAR(a.tab->NE_Фаза->Value(), -3.8235, 0.005);
-        QCOMPARE(a.tab->NE_Фаза->text(), QStringLiteral("-3,82"));
-        const double after = a.w->session.driveline.result.fluctuation;
+        named<QPushButton>(a.tab, "ОптимальнаяФаза")->click();
+        QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_Фаза")->Value(), -3.8235, 0.005);
+        QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_Фаза")->text(), QStringLiteral("-3,82"));
+        const double after = a.w->session().driveline.result.fluctuation;
         QVERIFY2(after < before, qPrintable(QStringLiteral("%1 !< %2").arg(after).arg(before)));
         QCOMPARE_NEAR(after, 0.0024063244, 1e-8);
         QCOMPARE(a.cell(TabAnalysis::RowFluctuation, TabAnalysis::ColExact), QStringLiteral("0,00241"));
@@ -354,9 +355,9 @@ private slots:
     {
         AnalysisWindow a;
         a.showTab();
-        a.tab->РассчитатьАнализ->click();
-        a.tab->NE_B1v->setValue(90);
-        a.tab->РассчитатьАнализ->click();
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
+        named<TbsSkinNumericEdit>(a.tab, "NE_B1v")->setValue(90);
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
         QCOMPARE(a.fx->messages->messages.size(), 1);
         QCOMPARE(a.fx->messages->messages[0].type, MessageService::Type::Error);
         QCOMPARE(a.cell(TabAnalysis::RowBeta1, TabAnalysis::ColExact), QStringLiteral("03,07"));
@@ -368,26 +369,26 @@ private slots:
     {
         AnalysisWindow a;
         a.showTab();
-        a.tab->РассчитатьАнализ->click();
-        a.w->ЗакладкиГлавные->setCurrentIndex(0);
-        a.w->ЗакладкиВар1->setCurrentWidget(a.w->Отчёт);
-        QVERIFY(!a.w->Отчёт->ОтчётАнализ->isChecked());
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
+        a.w->mainTabs()->setCurrentIndex(0);
+        a.w->innerTabs()->setCurrentWidget(a.w->reportTab());
+        QVERIFY(!named<QCheckBox>(a.w->reportTab(), "ОтчётАнализ")->isChecked());
         QTemporaryDir out;
         auto write = [&](const QString& name) {
             const QString file = out.filePath(name);
-            a.w->SaveDialogWord->answer = [file](TspSkinSaveDialog& d) {
+            a.w->reportDialog()->answer = [file](TspSkinSaveDialog& d) {
                 d.FileName = file;
                 d.FilterIndex = 1;
                 return true;
             };
-            a.w->Отчёт->SpeedButton1->click();
+            named<QPushButton>(a.w->reportTab(), "SpeedButton1")->click();
             return documentTexts(file);
         };
         const QStringList plain = write(QStringLiteral("plain.docx"));
         QCOMPARE(plain.size(), 12);
         QVERIFY(plain.last().startsWith(QStringLiteral("日期： ")));
 
-        a.w->Отчёт->ОтчётАнализ->setChecked(true);
+        named<QCheckBox>(a.w->reportTab(), "ОтчётАнализ")->setChecked(true);
         const QStringList withAnalysis = write(QStringLiteral("analysis.docx"));
         QCOMPARE(withAnalysis.mid(0, 12), plain);
         QCOMPARE(withAnalysis.size(), 12 + 1 + 7);
@@ -395,7 +396,7 @@ private slots:
         QVERIFY(withAnalysis.at(13).startsWith(QStringLiteral("Анализ карданной передачи: B1v= 03,00")));
         QVERIFY(withAnalysis.at(16).startsWith(QStringLiteral("Крутильное возбуждение: 243,0 рад/с²")));
         QVERIFY(withAnalysis.at(16).endsWith(QStringLiteral("OK")));
-        QCOMPARE(a.w->ЗакладкиГлавные->currentIndex(), 0);
+        QCOMPARE(a.w->mainTabs()->currentIndex(), 0);
     }
 
     // The two-joint line of the scheme-1 run gives the figures of the two-joint calculation itself.
@@ -403,18 +404,18 @@ private slots:
     {
         AnalysisWindow a;
         a.showTab();
-        a.tab->NE_Фаза->setValue(20);
-        a.tab->РассчитатьАнализ->click();
+        named<TbsSkinNumericEdit>(a.tab, "NE_Фаза")->setValue(20);
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
         DrivelineInput in;
         in.B1vDeg = 3;
-        in.B1hDeg = a.tab->NE_B1h->Value();
+        in.B1hDeg = named<TbsSkinNumericEdit>(a.tab, "NE_B1h")->Value();
         in.B2vDeg = 4;
-        in.B2hDeg = a.tab->NE_B2h->Value();
+        in.B2hDeg = named<TbsSkinNumericEdit>(a.tab, "NE_B2h")->Value();
         in.nPerMin = 3000;
         in.phaseDeg = 20;
         in.steps = 360;
         const DrivelineResult two = CalcDriveline(in);
-        const DrivelineNResult& r = a.w->session.driveline.result;
+        const DrivelineNResult& r = a.w->session().driveline.result;
         QCOMPARE_NEAR(r.torsional, two.torsional, 1e-9);
         QCOMPARE_NEAR(r.intermediates[0].inertiaDriving, two.inertiaDriving, 1e-9);
         QCOMPARE_NEAR(r.intermediates[0].inertiaDriven, two.inertiaDriven, 1e-9);
@@ -450,18 +451,18 @@ private slots:
         AnalysisWindow a;
         a.showTab();
         enterShafts(a.tab, kTruckLine);
-        a.tab->NE_n->setValue(2500);
+        named<TbsSkinNumericEdit>(a.tab, "NE_n")->setValue(2500);
         // The limits are settings of every later window: put back whatever happens here.
         const auto usualLimits = qScopeGuard([&a] {
-            a.tab->NE_ПределКрут->setValue(300);
-            a.tab->NE_ПределИнерц->setValue(1000);
+            named<TbsSkinNumericEdit>(a.tab, "NE_ПределКрут")->setValue(300);
+            named<TbsSkinNumericEdit>(a.tab, "NE_ПределИнерц")->setValue(1000);
         });
-        a.tab->NE_ПределКрут->setValue(torsionalLimit);
-        a.tab->NE_ПределИнерц->setValue(inertiaLimit);
-        a.tab->РассчитатьАнализ->click();
+        named<TbsSkinNumericEdit>(a.tab, "NE_ПределКрут")->setValue(torsionalLimit);
+        named<TbsSkinNumericEdit>(a.tab, "NE_ПределИнерц")->setValue(inertiaLimit);
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
         QVERIFY(a.fx->messages->messages.isEmpty());
 
-        const DrivelineRun& run = a.w->session.driveline;
+        const DrivelineRun& run = a.w->session().driveline;
         QVERIFY(run.done);
         QVERIFY(run.entry.byShafts);
         QCOMPARE(int(run.input.joints.size()), 3);
@@ -488,10 +489,10 @@ private slots:
         QCOMPARE(a.cell(T::inertiaRow(2, false), T::ColExact), QStringLiteral("135,7"));
         QVERIFY(a.cell(T::inertiaRow(2, false), T::ColName).contains(QStringLiteral("вал 2, ведомый")));
         // A three-joint line has no fourth joint and no third intermediate shaft.
-        QVERIFY(!a.tab->ТаблицаАнализа->isRowHidden(T::RowBeta3));
-        QVERIFY(a.tab->ТаблицаАнализа->isRowHidden(T::RowBeta4));
-        QVERIFY(!a.tab->ТаблицаАнализа->isRowHidden(T::inertiaRow(2, false)));
-        QVERIFY(a.tab->ТаблицаАнализа->isRowHidden(T::inertiaRow(3, true)));
+        QVERIFY(!named<QTableWidget>(a.tab, "ТаблицаАнализа")->isRowHidden(T::RowBeta3));
+        QVERIFY(named<QTableWidget>(a.tab, "ТаблицаАнализа")->isRowHidden(T::RowBeta4));
+        QVERIFY(!named<QTableWidget>(a.tab, "ТаблицаАнализа")->isRowHidden(T::inertiaRow(2, false)));
+        QVERIFY(named<QTableWidget>(a.tab, "ТаблицаАнализа")->isRowHidden(T::inertiaRow(3, true)));
 
         auto judged = [&](int row, bool ok) {
             QCOMPARE(a.cell(row, T::ColVerdict), ok ? QStringLiteral("OK") : QStringLiteral("NO"));
@@ -505,14 +506,14 @@ private slots:
 
         // Every shaft's speed is drawn, the output's acceleration beside it.
         QLineSeries* output = nullptr;
-        for (QAbstractSeries* series : a.tab->ГрафикСкоростей->chart()->series())
+        for (QAbstractSeries* series : named<QChartView>(a.tab, "ГрафикСкоростей")->chart()->series())
             if (series->objectName() == QStringLiteral("SeriesW4"))
                 output = static_cast<QLineSeries*>(series);
         QVERIFY(output);
         QCOMPARE(output->name(), QStringLiteral("выходной вал"));
         QCOMPARE(output->points().size(), 361);
         QCOMPARE_NEAR(output->points().at(40).y(), r.samples[40].w[3], 1e-12);
-        QCOMPARE_NEAR(a.tab->SeriesE3->points().at(40).y(), r.samples[40].e[3], 1e-12);
+        QCOMPARE_NEAR(named<QLineSeries>(a.tab, "SeriesE3")->points().at(40).y(), r.samples[40].e[3], 1e-12);
     }
 
     // Switching the entry converts the line exactly, both ways, and changes neither the line's figures
@@ -532,9 +533,9 @@ private slots:
         AnalysisWindow a;
         a.showTab();
         enterShafts(a.tab, shafts);
-        a.tab->РассчитатьАнализ->click();
-        const double fluctuation = a.w->session.driveline.result.fluctuation;
-        const QString source = a.tab->ИсточникУглов->text();
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
+        const double fluctuation = a.w->session().driveline.result.fluctuation;
+        const QString source = named<QLabel>(a.tab, "ИсточникУглов")->text();
         QLabel* stale = a.tab->findChild<QLabel*>(QStringLiteral("РезультатыУстарели"));
 
         entryChoice(a.tab)->setCurrentIndex(0); // per joint
@@ -547,9 +548,9 @@ private slots:
             QCOMPARE_NEAR(jointField(a.tab, k, false)->Value(), joints[k - 1].BhDeg, 1e-9);
         }
         QVERIFY(!stale->isVisibleTo(a.tab));
-        QCOMPARE(a.tab->ИсточникУглов->text(), source);
-        a.tab->РассчитатьАнализ->click();
-        QCOMPARE_NEAR(a.w->session.driveline.result.fluctuation, fluctuation, 1e-12);
+        QCOMPARE(named<QLabel>(a.tab, "ИсточникУглов")->text(), source);
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
+        QCOMPARE_NEAR(a.w->session().driveline.result.fluctuation, fluctuation, 1e-12);
 
         entryChoice(a.tab)->setCurrentIndex(1); // per shaft again
         QVERIFY(a.tab->byShafts());
@@ -582,7 +583,7 @@ private slots:
         QCOMPARE(a.fx->messages->messages[0].type, MessageService::Type::Error);
         QCOMPARE(entryChoice(a.tab)->currentIndex(), 0);
         QVERIFY(!a.tab->byShafts());
-        QCOMPARE(a.tab->NE_B2v->Value(), -80.0);
+        QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_B2v")->Value(), -80.0);
     }
 
     // Shafts that would need a joint of 90° or more are refused by the run: the message says so and
@@ -591,13 +592,13 @@ private slots:
     {
         AnalysisWindow a;
         a.showTab();
-        a.tab->РассчитатьАнализ->click();
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
         enterShafts(a.tab, {{0, 0}, {60, 0}, {-60, 0}}); // joint 2 would bend by 120°
-        a.tab->РассчитатьАнализ->click();
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
         QCOMPARE(a.fx->messages->messages.size(), 1);
         QCOMPARE(a.fx->messages->messages[0].type, MessageService::Type::Error);
         QVERIFY(a.fx->messages->messages[0].text.contains(QStringLiteral("90")));
-        QVERIFY(!a.w->session.driveline.entry.byShafts);
+        QVERIFY(!a.w->session().driveline.entry.byShafts);
         QCOMPARE(a.cell(TabAnalysis::RowBeta1, TabAnalysis::ColExact), QStringLiteral("03,07"));
     }
 
@@ -614,7 +615,7 @@ private slots:
         AnalysisWindow a;
         a.showTab();
         entryChoice(a.tab)->setCurrentIndex(byShafts ? 1 : 0);
-        a.tab->РассчитатьАнализ->click();
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
         QPushButton* add = button(a.tab, QStringLiteral("ДобавитьШарнир"));
         QPushButton* remove = button(a.tab, QStringLiteral("УдалитьШарнир"));
         QLabel* stale = a.tab->findChild<QLabel*>(QStringLiteral("РезультатыУстарели"));
@@ -628,7 +629,7 @@ private slots:
         add->click();
         QCOMPARE(a.tab->jointCount(), 3);
         QVERIFY(stale->isVisibleTo(a.tab));
-        QCOMPARE(a.tab->ИсточникУглов->text(), QStringLiteral("Углы введены вручную"));
+        QCOMPARE(named<QLabel>(a.tab, "ИсточникУглов")->text(), QStringLiteral("Углы введены вручную"));
         QVERIFY(field(a.tab, QStringLiteral("NE_Фаза2"))->isVisibleTo(a.tab));
         QVERIFY(!field(a.tab, QStringLiteral("NE_Фаза3"))->isVisibleTo(a.tab));
         QVERIFY((byShafts ? shaftField(a.tab, 3, true) : jointField(a.tab, 3, true))->isVisibleTo(a.tab));
@@ -645,9 +646,9 @@ private slots:
         DrivelineEntry e = a.tab->entry();
         QCOMPARE(int(byShafts ? e.shafts.size() : e.joints.size()), byShafts ? 5 : 4);
         QCOMPARE(int(e.phaseDeg.size()), 3);
-        a.tab->РассчитатьАнализ->click();
-        QCOMPARE(int(a.w->session.driveline.result.joints.size()), 4);
-        QVERIFY(!a.tab->ТаблицаАнализа->isRowHidden(TabAnalysis::inertiaRow(3, false)));
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
+        QCOMPARE(int(a.w->session().driveline.result.joints.size()), 4);
+        QVERIFY(!named<QTableWidget>(a.tab, "ТаблицаАнализа")->isRowHidden(TabAnalysis::inertiaRow(3, false)));
 
         remove->click();
         remove->click();
@@ -667,14 +668,14 @@ private slots:
         AnalysisWindow a;
         a.showTab();
         enterShafts(a.tab, kTruckLine);
-        a.tab->NE_n->setValue(2500);
-        a.tab->РассчитатьАнализ->click();
-        const double before = a.w->session.driveline.result.fluctuation;
-        const std::vector<double> optimal = DrivelineOptimalPhases(a.w->session.driveline.result);
-        a.tab->ОптимальнаяФаза->click();
-        QCOMPARE_NEAR(a.tab->NE_Фаза->Value(), optimal[0], 1e-9);
+        named<TbsSkinNumericEdit>(a.tab, "NE_n")->setValue(2500);
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
+        const double before = a.w->session().driveline.result.fluctuation;
+        const std::vector<double> optimal = DrivelineOptimalPhases(a.w->session().driveline.result);
+        named<QPushButton>(a.tab, "ОптимальнаяФаза")->click();
+        QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_Фаза")->Value(), optimal[0], 1e-9);
         QCOMPARE_NEAR(field(a.tab, QStringLiteral("NE_Фаза2"))->Value(), optimal[1], 1e-9);
-        const double after = a.w->session.driveline.result.fluctuation;
+        const double after = a.w->session().driveline.result.fluctuation;
         QVERIFY2(after < before, qPrintable(QStringLiteral("%1 !< %2").arg(after).arg(before)));
         QCOMPARE_NEAR(after, 0.0, 1e-9);
         QCOMPARE(a.cell(TabAnalysis::RowFluctuation, TabAnalysis::ColExact), QStringLiteral("0,00000"));
@@ -701,7 +702,7 @@ private slots:
         QCOMPARE(sketch->texts().size(), 2); // the views' titles only
 
         enterShafts(a.tab, kTruckLine);
-        a.tab->РассчитатьАнализ->click();
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
         QApplication::processEvents();
         const int drawn = ink();
         // Four shafts 5 to 6 pixels thick over about 500 pixels in each view: thousands of pixels.
@@ -719,25 +720,25 @@ private slots:
         AnalysisWindow a;
         a.showTab();
         enterShafts(a.tab, kTruckLine);
-        a.tab->NE_n->setValue(2500);
-        a.tab->NE_ПределКрут->setValue(300);
-        a.tab->NE_ПределИнерц->setValue(1000);
-        a.tab->РассчитатьАнализ->click();
-        a.w->ЗакладкиГлавные->setCurrentIndex(0);
-        a.w->ЗакладкиВар1->setCurrentWidget(a.w->Отчёт);
+        named<TbsSkinNumericEdit>(a.tab, "NE_n")->setValue(2500);
+        named<TbsSkinNumericEdit>(a.tab, "NE_ПределКрут")->setValue(300);
+        named<TbsSkinNumericEdit>(a.tab, "NE_ПределИнерц")->setValue(1000);
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
+        a.w->mainTabs()->setCurrentIndex(0);
+        a.w->innerTabs()->setCurrentWidget(a.w->reportTab());
         QTemporaryDir out;
         auto write = [&](const QString& name) {
             const QString file = out.filePath(name);
-            a.w->SaveDialogWord->answer = [file](TspSkinSaveDialog& d) {
+            a.w->reportDialog()->answer = [file](TspSkinSaveDialog& d) {
                 d.FileName = file;
                 d.FilterIndex = 1;
                 return true;
             };
-            a.w->Отчёт->SpeedButton1->click();
+            named<QPushButton>(a.w->reportTab(), "SpeedButton1")->click();
             return documentTexts(file);
         };
         QCOMPARE(write(QStringLiteral("plain.docx")).size(), 12);
-        a.w->Отчёт->ОтчётАнализ->setChecked(true);
+        named<QCheckBox>(a.w->reportTab(), "ОтчётАнализ")->setChecked(true);
         const QStringList texts = write(QStringLiteral("analysis.docx"));
         // The picture, the shafts and the joints' components, working angles, fluctuation, torsional,
         // four shaft ends, optimal phases.

@@ -23,6 +23,8 @@
 #include <cmath>
 
 #include "UnitGlavn.h"
+#include "dataaccess.h"
+#include "namedchild.h"
 #include "chartbinding.h"
 #include "dbcontrols.h"
 #include "numericedit.h"
@@ -64,60 +66,60 @@ struct AnglesWindow {
                      QStringLiteral("INSERT INTO Tab_ResUgol (n, Betta) VALUES ") + curve});
         fx = std::make_unique<WindowFixture>(folder);
         w = fx->window.get();
-        in = w->Вар1Ввод;
-        tab = w->Вар1РасчУглСилМомент;
-        scene = w->ЗDмодель;
+        in = w->inputTab();
+        tab = w->anglesTab();
+        scene = w->jointTab();
         if (!fx->connectDatabase())
             qFatal("the test database does not connect");
         if (chooseDataSet) {
             // The inputs below are the test's own: choosing the set must not load the stored values.
-            const QSignalBlocker quiet(in->ComboBox_Данные);
-            in->ComboBox_Данные->setCurrentIndex(0);
+            const QSignalBlocker quiet(named<QComboBox>(in, "ComboBox_Данные"));
+            named<QComboBox>(in, "ComboBox_Данные")->setCurrentIndex(0);
         }
-        in->ВыборВарРасч->setItemIndex(0);
-        in->NE_Betta1_Вар1->setValue(3.07);
-        in->NE_Betta2_Вар1->setValue(2);
-        in->NE_Ls_Вар1->setValue(1000);
-        in->NE_nMax->setValue(2501);
-        in->NE_M1->setValue(1000);
-        in->NE_W->setValue(0.05);
-        in->NE_MU->setValue(0.1);
-        in->NE_L->setValue(1);
-        in->NE_a->setValue(0.1);
-        in->NE_b->setValue(0.2);
-        in->NE_e->setValue(0.1);
-        in->NE_f->setValue(0.15);
+        named<TRadioGroup>(in, "ВыборВарРасч")->setItemIndex(0);
+        named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(3.07);
+        named<TbsSkinNumericEdit>(in, "NE_Betta2_Вар1")->setValue(2);
+        named<TbsSkinNumericEdit>(in, "NE_Ls_Вар1")->setValue(1000);
+        named<TbsSkinNumericEdit>(in, "NE_nMax")->setValue(2501);
+        named<TbsSkinNumericEdit>(in, "NE_M1")->setValue(1000);
+        named<TbsSkinNumericEdit>(in, "NE_W")->setValue(0.05);
+        named<TbsSkinNumericEdit>(in, "NE_MU")->setValue(0.1);
+        named<TbsSkinNumericEdit>(in, "NE_L")->setValue(1);
+        named<TbsSkinNumericEdit>(in, "NE_a")->setValue(0.1);
+        named<TbsSkinNumericEdit>(in, "NE_b")->setValue(0.2);
+        named<TbsSkinNumericEdit>(in, "NE_e")->setValue(0.1);
+        named<TbsSkinNumericEdit>(in, "NE_f")->setValue(0.15);
     }
 
     void setMeasured(const Measured& m)
     {
-        in->ВыборВарРасч->setItemIndex(1);
-        in->NE_Betv_Вар2->setValue(m.betv);
-        in->NE_AltsA_Вар1->setValue(m.altsA);
-        in->NE_AltsG_Вар1->setValue(m.altsG);
-        in->NE_AltoA_Вар1->setValue(m.altoA);
-        in->NE_AltoG_Вар1->setValue(m.altoG);
-        in->NE_Ltopmax_Вар1->setValue(m.ltopMax);
-        in->NE_Ltopmin_Вар1->setValue(m.ltopMin);
-        in->NE_Ls_Вар2->setValue(m.lcard);
+        named<TRadioGroup>(in, "ВыборВарРасч")->setItemIndex(1);
+        named<TbsSkinNumericEdit>(in, "NE_Betv_Вар2")->setValue(m.betv);
+        named<TbsSkinNumericEdit>(in, "NE_AltsA_Вар1")->setValue(m.altsA);
+        named<TbsSkinNumericEdit>(in, "NE_AltsG_Вар1")->setValue(m.altsG);
+        named<TbsSkinNumericEdit>(in, "NE_AltoA_Вар1")->setValue(m.altoA);
+        named<TbsSkinNumericEdit>(in, "NE_AltoG_Вар1")->setValue(m.altoG);
+        named<TbsSkinNumericEdit>(in, "NE_Ltopmax_Вар1")->setValue(m.ltopMax);
+        named<TbsSkinNumericEdit>(in, "NE_Ltopmin_Вар1")->setValue(m.ltopMin);
+        named<TbsSkinNumericEdit>(in, "NE_Ls_Вар2")->setValue(m.lcard);
     }
 
     void setScheme0(double betta1, double betta2)
     {
-        in->ВыборВарРасч->setItemIndex(0);
-        in->NE_Betta1_Вар1->setValue(betta1);
-        in->NE_Betta2_Вар1->setValue(betta2);
+        named<TRadioGroup>(in, "ВыборВарРасч")->setItemIndex(0);
+        named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(betta1);
+        named<TbsSkinNumericEdit>(in, "NE_Betta2_Вар1")->setValue(betta2);
     }
 
     void run()
     {
         fx->messages->clear();
-        tab->РасчитатьУгВар1->click();
+        named<QPushButton>(tab, "РасчитатьУгВар1")->click();
     }
 
     QStringList messages() const { return fx->messages->texts(); }
-    QList<QPointF> vertical() const { return tab->SeriesГрафикВеличУгла->points(); }
-    QList<QPointF> horizontal() const { return tab->SeriesГрафикВеличУглаГориз->points(); }
+    QList<QPointF> vertical() const { return named<QLineSeries>(tab, "SeriesГрафикВеличУгла")->points(); }
+    QList<QPointF> horizontal() const { return named<QLineSeries>(tab, "SeriesГрафикВеличУглаГориз")->points(); }
 };
 
 bool samePoints(const QList<QPointF>& actual, const QList<QPointF>& expected, double tol)
@@ -188,29 +190,29 @@ void TestAngles::layout()
     QFETCH(QRect, geometry);
     RuntimeFolder folder(false);
     WindowFixture fx(folder);
-    TabAngles* tab = fx.window->Вар1РасчУглСилМомент;
+    TabAngles* tab = fx.window->anglesTab();
     auto* widget = tab->findChild<QWidget*>(name);
     QVERIFY2(widget, qPrintable(name));
     QCOMPARE(widget->geometry(), geometry);
-    QVERIFY(!tab->ПанельГрафиков->isVisibleTo(tab));
-    QCOMPARE(tab->РасчитатьУгВар1->height(), 32);
-    QCOMPARE(tab->ЗакладкиРадСилСхема->tabText(tab->ЗакладкиРадСилСхема->currentIndex()),
+    QVERIFY(!named<QWidget>(tab, "ПанельГрафиков")->isVisibleTo(tab));
+    QCOMPARE(named<QPushButton>(tab, "РасчитатьУгВар1")->height(), 32);
+    QCOMPARE(named<QTabWidget>(tab, "ЗакладкиРадСилСхема")->tabText(named<QTabWidget>(tab, "ЗакладкиРадСилСхема")->currentIndex()),
              QStringLiteral("Схема Z-Z"));
 }
 
 void TestAngles::refusedWithoutDataSet()
 {
     AnglesWindow a(false);
-    a.tab->SeriesГрафикВеличУгла->append(100, 5);
-    a.scene->Timer3D->start();
+    named<QLineSeries>(a.tab, "SeriesГрафикВеличУгла")->append(100, 5);
+    named<QTimer>(a.scene, "Timer3D")->start();
     a.run();
     QCOMPARE(a.messages(),
              QStringList{QStringLiteral("Вы не ввели исход. данные n,W и прочее на предыдущей вкладке.")});
     QCOMPARE(a.vertical().size(), 1);
-    QVERIFY(a.scene->Timer3D->isActive());
-    QCOMPARE(a.w->session.anglesState.nLine, 0.0);
-    QCOMPARE(a.scene->W13D->text(), QStringLiteral("W1="));
-    QVERIFY(!a.tab->ПанельГрафиков->isVisibleTo(a.tab));
+    QVERIFY(named<QTimer>(a.scene, "Timer3D")->isActive());
+    QCOMPARE(a.w->session().anglesState.nLine, 0.0);
+    QCOMPARE(named<QLabel>(a.scene, "W13D")->text(), QStringLiteral("W1="));
+    QVERIFY(!named<QWidget>(a.tab, "ПанельГрафиков")->isVisibleTo(a.tab));
 }
 
 void TestAngles::lcardZeroStopsAfterResets()
@@ -219,29 +221,29 @@ void TestAngles::lcardZeroStopsAfterResets()
     Measured m;
     m.lcard = 0;
     a.setMeasured(m);
-    a.tab->SeriesГрафикВеличУгла->append(100, 5);
-    a.tab->SeriesГрафикВеличУглаГориз->append(0, 5);
-    a.scene->Timer3D->start();
-    a.scene->Timer3Dрасчёт->start();
+    named<QLineSeries>(a.tab, "SeriesГрафикВеличУгла")->append(100, 5);
+    named<QLineSeries>(a.tab, "SeriesГрафикВеличУглаГориз")->append(0, 5);
+    named<QTimer>(a.scene, "Timer3D")->start();
+    named<QTimer>(a.scene, "Timer3Dрасчёт")->start();
     a.run();
 
     QCOMPARE(a.messages(), QStringList{QStringLiteral("Lcard =0")});
     QVERIFY(a.vertical().isEmpty());
     QVERIFY(a.horizontal().isEmpty());
-    QVERIFY(!a.scene->Timer3D->isActive());
-    QVERIFY(!a.scene->Timer3Dрасчёт->isActive());
-    QCOMPARE(a.scene->W13D->text(), QStringLiteral("W1=0"));
-    QCOMPARE(a.w->session.anglesState.nLine, 2500.0);
+    QVERIFY(!named<QTimer>(a.scene, "Timer3D")->isActive());
+    QVERIFY(!named<QTimer>(a.scene, "Timer3Dрасчёт")->isActive());
+    QCOMPARE(named<QLabel>(a.scene, "W13D")->text(), QStringLiteral("W1=0"));
+    QCOMPARE(a.w->session().anglesState.nLine, 2500.0);
     // The vertical components are known before the check; the rest is not written.
-    QCOMPARE(a.w->session.anglesState.B1v, 3.0);
-    QCOMPARE(a.w->session.anglesState.B2v, 4.0);
-    QCOMPARE(a.w->session.anglesState.Bres1, 0.0);
-    QCOMPARE(a.tab->Bv1->text(), QStringLiteral("B1v="));
-    QCOMPARE(a.tab->SolidAngleBa->text(), QStringLiteral("Solid angle Ba="));
-    QCOMPARE(a.scene->SolidAngleBa3D->text(), QStringLiteral("Solid angle Ba="));
-    QCOMPARE(a.tab->NE_BettaE->text(), QStringLiteral("0,00"));
-    QVERIFY(!a.tab->Вар1УгOKNO->isVisibleTo(a.tab));
-    QVERIFY(!a.tab->ПанельГрафиков->isVisibleTo(a.tab));
+    QCOMPARE(a.w->session().anglesState.B1v, 3.0);
+    QCOMPARE(a.w->session().anglesState.B2v, 4.0);
+    QCOMPARE(a.w->session().anglesState.Bres1, 0.0);
+    QCOMPARE(named<QLabel>(a.tab, "Bv1")->text(), QStringLiteral("B1v="));
+    QCOMPARE(named<QLabel>(a.tab, "SolidAngleBa")->text(), QStringLiteral("Solid angle Ba="));
+    QCOMPARE(named<QLabel>(a.scene, "SolidAngleBa3D")->text(), QStringLiteral("Solid angle Ba="));
+    QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_BettaE")->text(), QStringLiteral("0,00"));
+    QVERIFY(!named<QLabel>(a.tab, "Вар1УгOKNO")->isVisibleTo(a.tab));
+    QVERIFY(!named<QWidget>(a.tab, "ПанельГрафиков")->isVisibleTo(a.tab));
 }
 
 void TestAngles::measuredScheme()
@@ -251,32 +253,32 @@ void TestAngles::measuredScheme()
     a.run();
 
     QVERIFY(a.messages().isEmpty());
-    QCOMPARE(a.tab->Bv1->text(), QStringLiteral("B1v= 03,00 grad"));
-    QCOMPARE(a.tab->Bv2->text(), QStringLiteral("B2v= 04,00 grad"));
-    QCOMPARE(a.tab->Bh1->text(), QStringLiteral("B1h= 00,65 grad"));
-    QCOMPARE(a.tab->Bh2->text(), QStringLiteral("B2h= 01,15 grad"));
-    QCOMPARE(a.tab->SolidAngleBa->text(), QStringLiteral("Bres1= 03,07 grad"));
-    QCOMPARE(a.tab->SolidAngleBg->text(), QStringLiteral("Bres2= 04,16 grad"));
-    QCOMPARE(a.scene->Bv13D->text(), QStringLiteral("Bv1= 03,00 grad"));
-    QCOMPARE(a.scene->Bh13D->text(), QStringLiteral("Bh1= 00,65 grad"));
-    QCOMPARE(a.scene->SolidAngleBa3D->text(), QStringLiteral("Bres1= 03,07 grad"));
-    QCOMPARE(a.scene->W23D->text(), QStringLiteral("W2=0"));
-    QCOMPARE(a.scene->ПроцентW1W2->text(), QStringLiteral("% W1 от W2=0"));
+    QCOMPARE(named<QLabel>(a.tab, "Bv1")->text(), QStringLiteral("B1v= 03,00 grad"));
+    QCOMPARE(named<QLabel>(a.tab, "Bv2")->text(), QStringLiteral("B2v= 04,00 grad"));
+    QCOMPARE(named<QLabel>(a.tab, "Bh1")->text(), QStringLiteral("B1h= 00,65 grad"));
+    QCOMPARE(named<QLabel>(a.tab, "Bh2")->text(), QStringLiteral("B2h= 01,15 grad"));
+    QCOMPARE(named<QLabel>(a.tab, "SolidAngleBa")->text(), QStringLiteral("Bres1= 03,07 grad"));
+    QCOMPARE(named<QLabel>(a.tab, "SolidAngleBg")->text(), QStringLiteral("Bres2= 04,16 grad"));
+    QCOMPARE(named<QLabel>(a.scene, "Bv13D")->text(), QStringLiteral("Bv1= 03,00 grad"));
+    QCOMPARE(named<QLabel>(a.scene, "Bh13D")->text(), QStringLiteral("Bh1= 00,65 grad"));
+    QCOMPARE(named<QLabel>(a.scene, "SolidAngleBa3D")->text(), QStringLiteral("Bres1= 03,07 grad"));
+    QCOMPARE(named<QLabel>(a.scene, "W23D")->text(), QStringLiteral("W2=0"));
+    QCOMPARE(named<QLabel>(a.scene, "ПроцентW1W2")->text(), QStringLiteral("% W1 от W2=0"));
 
-    QCOMPARE_NEAR(a.in->NE_Betta1_Вар1->Value(), 3.0684666, kAngleTol);
-    QCOMPARE_NEAR(a.in->NE_Betta2_Вар1->Value(), 4.1598393, kAngleTol);
-    QCOMPARE_NEAR(a.tab->NE_BettaE->Value(), 2.8086964, kAngleTol);
-    QVERIFY(a.tab->Вар1УгOKNO->isVisibleTo(a.tab));
-    QCOMPARE(a.tab->Вар1УгOKNO->text(), QStringLiteral("OK"));
+    QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.in, "NE_Betta1_Вар1")->Value(), 3.0684666, kAngleTol);
+    QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.in, "NE_Betta2_Вар1")->Value(), 4.1598393, kAngleTol);
+    QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_BettaE")->Value(), 2.8086964, kAngleTol);
+    QVERIFY(named<QLabel>(a.tab, "Вар1УгOKNO")->isVisibleTo(a.tab));
+    QCOMPARE(named<QLabel>(a.tab, "Вар1УгOKNO")->text(), QStringLiteral("OK"));
 
-    const AnglesCalcState& s = a.w->session.anglesState;
+    const AnglesCalcState& s = a.w->session().anglesState;
     QCOMPARE(s.B1v, 3.0);
     QCOMPARE(s.B2v, 4.0);
     QCOMPARE_NEAR(s.B1h, 0.6457628, kAngleTol);
     QCOMPARE_NEAR(s.B2h, 1.1457628, kAngleTol);
     QCOMPARE_NEAR(s.Bres1, 3.0684666, kAngleTol);
     QCOMPARE_NEAR(s.Bres2, 4.1598393, kAngleTol);
-    QVERIFY(a.tab->ПанельГрафиков->isVisibleTo(a.tab));
+    QVERIFY(named<QWidget>(a.tab, "ПанельГрафиков")->isVisibleTo(a.tab));
 }
 
 void TestAngles::signsDoNotMatter_data()
@@ -305,12 +307,12 @@ void TestAngles::signsDoNotMatter()
     AnglesWindow a;
     a.setMeasured(m);
     a.run();
-    const AnglesCalcState& s = a.w->session.anglesState;
+    const AnglesCalcState& s = a.w->session().anglesState;
     QCOMPARE(s.B1v, 3.0);
     QCOMPARE(s.B2v, 4.0);
     QCOMPARE_NEAR(s.B1h, 0.6457628, kAngleTol);
     QCOMPARE_NEAR(s.B2h, 1.1457628, kAngleTol);
-    QCOMPARE(a.tab->SolidAngleBg->text(), QStringLiteral("Bres2= 04,16 grad"));
+    QCOMPARE(named<QLabel>(a.tab, "SolidAngleBg")->text(), QStringLiteral("Bres2= 04,16 grad"));
 }
 
 void TestAngles::angleDifference_data()
@@ -333,8 +335,8 @@ void TestAngles::angleDifference()
     AnglesWindow a;
     a.setScheme0(betta1, betta2);
     a.run();
-    QCOMPARE(a.tab->NE_BettaE->Value(), bettaE);
-    QCOMPARE(a.tab->Вар1УгOKNO->text(), verdict);
+    QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_BettaE")->Value(), bettaE);
+    QCOMPARE(named<QLabel>(a.tab, "Вар1УгOKNO")->text(), verdict);
 }
 
 void TestAngles::shaftLength_data()
@@ -360,12 +362,12 @@ void TestAngles::shaftLength()
     QFETCH(QString, caption);
     AnglesWindow a;
     if (earlierLs > 0) {
-        a.in->NE_Ls_Вар1->setValue(earlierLs);
+        named<TbsSkinNumericEdit>(a.in, "NE_Ls_Вар1")->setValue(earlierLs);
         a.run();
     }
-    a.in->NE_Ls_Вар1->setValue(ls);
+    named<TbsSkinNumericEdit>(a.in, "NE_Ls_Вар1")->setValue(ls);
     a.run();
-    QCOMPARE(a.tab->ДлинВалШар->text(), caption);
+    QCOMPARE(named<QLabel>(a.tab, "ДлинВалШар")->text(), caption);
     QVERIFY(a.messages().isEmpty());
 }
 
@@ -388,8 +390,8 @@ void TestAngles::minimumAngle()
     AnglesWindow a;
     a.setScheme0(betta1, betta2);
     a.run();
-    QVERIFY(a.tab->MinУг->isVisibleTo(a.tab));
-    QCOMPARE(a.tab->MinУг->text(), caption);
+    QVERIFY(named<QLabel>(a.tab, "MinУг")->isVisibleTo(a.tab));
+    QCOMPARE(named<QLabel>(a.tab, "MinУг")->text(), caption);
 }
 
 void TestAngles::enteredSchemeKeepsMeasuredState()
@@ -397,12 +399,12 @@ void TestAngles::enteredSchemeKeepsMeasuredState()
     AnglesWindow a;
     a.setMeasured({});
     a.run();
-    const AnglesCalcState measured = a.w->session.anglesState;
+    const AnglesCalcState measured = a.w->session().anglesState;
 
     a.setScheme0(6, 4);
-    a.in->NE_nMax->setValue(3001);
+    named<TbsSkinNumericEdit>(a.in, "NE_nMax")->setValue(3001);
     a.run();
-    const AnglesCalcState& s = a.w->session.anglesState;
+    const AnglesCalcState& s = a.w->session().anglesState;
     QCOMPARE(s.nLine, 3000.0);
     QCOMPARE(s.B1v, measured.B1v);
     QCOMPARE(s.B2v, measured.B2v);
@@ -410,10 +412,10 @@ void TestAngles::enteredSchemeKeepsMeasuredState()
     QCOMPARE(s.B2h, measured.B2h);
     QCOMPARE(s.Bres1, measured.Bres1);
     QCOMPARE(s.Bres2, measured.Bres2);
-    QCOMPARE(a.tab->Bv1->text(), QStringLiteral("B1v= 03,00 grad"));
-    QCOMPARE(a.tab->SolidAngleBg->text(), QStringLiteral("Bres2= 04,16 grad"));
-    QCOMPARE(a.scene->Bv13D->text(), QStringLiteral("Bv1= 03,00 grad"));
-    QCOMPARE(a.scene->SolidAngleBa3D->text(), QStringLiteral("Bres1= 06,00 grad"));
+    QCOMPARE(named<QLabel>(a.tab, "Bv1")->text(), QStringLiteral("B1v= 03,00 grad"));
+    QCOMPARE(named<QLabel>(a.tab, "SolidAngleBg")->text(), QStringLiteral("Bres2= 04,16 grad"));
+    QCOMPARE(named<QLabel>(a.scene, "Bv13D")->text(), QStringLiteral("Bv1= 03,00 grad"));
+    QCOMPARE(named<QLabel>(a.scene, "SolidAngleBa3D")->text(), QStringLiteral("Bres1= 06,00 grad"));
 }
 
 void TestAngles::permissibleAngle_data()
@@ -437,23 +439,23 @@ void TestAngles::permissibleAngle()
     QFETCH(QString, caption);
     AnglesWindow a;
     a.setScheme0(betta1, 1);
-    a.in->NE_nMax->setValue(nMax);
+    named<TbsSkinNumericEdit>(a.in, "NE_nMax")->setValue(nMax);
     a.run();
 
     QVERIFY(a.messages().isEmpty());
-    QVERIFY(a.tab->КоордТочПересеч->isVisibleTo(a.tab));
-    QCOMPARE(a.tab->КоордТочПересеч->text(), caption);
+    QVERIFY(named<QLabel>(a.tab, "КоордТочПересеч")->isVisibleTo(a.tab));
+    QCOMPARE(named<QLabel>(a.tab, "КоордТочПересеч")->text(), caption);
     const double n = nMax - 1;
     QVERIFY(samePoints(a.vertical(), {{n, 0}, {n, bettaDop}}, 1e-9));
     QVERIFY(samePoints(a.horizontal(), {{0, bettaDop}, {n, bettaDop}}, 1e-9));
-    QCOMPARE(a.w->PointsResUgol.size(), 4);
-    QCOMPARE(a.w->PointsLineN.size(), 2);
-    QCOMPARE(a.w->PointsCross.size(), 1);
+    QCOMPARE(a.w->session().permissible.curve.size(), 4);
+    QCOMPARE(a.w->session().permissible.result.lineN.size(), 2);
+    QCOMPARE(a.w->session().permissible.result.cross.size(), 1);
     // The table was walked to its end; the grid shows only speed and angle.
-    RecordSet& table = *a.w->QueryMaxРезУгол;
+    RecordSet& table = a.w->data().permissibleCurve();
     QCOMPARE(table.RecNo(), table.RecordCount());
-    QCOMPARE(a.tab->GridInerUskor->model()->columnCount(), 2);
-    QVERIFY(a.tab->MinУг->isVisibleTo(a.tab));
+    QCOMPARE(named<TDBGrid>(a.tab, "GridInerUskor")->model()->columnCount(), 2);
+    QVERIFY(named<QLabel>(a.tab, "MinУг")->isVisibleTo(a.tab));
 }
 
 void TestAngles::emptyCellReadsAsZero()
@@ -461,11 +463,11 @@ void TestAngles::emptyCellReadsAsZero()
     // The empty angle of the 2000 row reads as 0 and stays in its place: the line at 1500 meets the
     // segment (1000, 10)-(2000, 0) half way, at 5 degrees.
     AnglesWindow a(true, QStringLiteral("(1000, 10), (2000, NULL), (3000, 6)"));
-    a.in->NE_nMax->setValue(1501);
+    named<TbsSkinNumericEdit>(a.in, "NE_nMax")->setValue(1501);
     a.run();
     QVERIFY(a.messages().isEmpty());
-    QCOMPARE(a.tab->КоордТочПересеч->text(), kCrossingCaption + "5,00 град > 03,07 ОК");
-    QCOMPARE(a.w->PointsResUgol.at(1).Y, 0.0);
+    QCOMPARE(named<QLabel>(a.tab, "КоордТочПересеч")->text(), kCrossingCaption + "5,00 град > 03,07 ОК");
+    QCOMPARE(a.w->session().permissible.curve.at(1).Y, 0.0);
 }
 
 void TestAngles::noCrossing()
@@ -475,7 +477,7 @@ void TestAngles::noCrossing()
     QVERIFY(!a.vertical().isEmpty());
 
     // 2000 lies on a curve point: neither neighbouring segment crosses strictly.
-    a.in->NE_nMax->setValue(2001);
+    named<TbsSkinNumericEdit>(a.in, "NE_nMax")->setValue(2001);
     const QString caption = QStringLiteral("Допуск-й пространственный угол при n = 2") + QChar(0x00A0)
                             + QStringLiteral("000,00 min-1 не найден");
     for (int run = 1; run <= 2; ++run) {
@@ -483,11 +485,11 @@ void TestAngles::noCrossing()
         QCOMPARE(a.messages(), QStringList{kNoCrossing});
         QVERIFY(a.vertical().isEmpty());
         QVERIFY(a.horizontal().isEmpty());
-        QCOMPARE(a.tab->КоордТочПересеч->text(), caption);
-        QVERIFY(a.w->PointsCross.isEmpty());
+        QCOMPARE(named<QLabel>(a.tab, "КоордТочПересеч")->text(), caption);
+        QVERIFY(a.w->session().permissible.result.cross.empty());
         // The run goes on to the minimum angle and the forces.
-        QVERIFY(a.tab->MinУг->isVisibleTo(a.tab));
-        QVERIFY(a.tab->NE_M2_max->Value() > 0);
+        QVERIFY(named<QLabel>(a.tab, "MinУг")->isVisibleTo(a.tab));
+        QVERIFY(named<TbsSkinNumericEdit>(a.tab, "NE_M2_max")->Value() > 0);
     }
 }
 
@@ -502,7 +504,7 @@ void TestAngles::curveReadError()
 {
     QFETCH(QString, sql);
     AnglesWindow a;
-    RecordSet& table = *a.w->QueryMaxРезУгол;
+    RecordSet& table = a.w->data().permissibleCurve();
     table.close();
     if (!sql.isEmpty()) {
         table.setSql(sql);
@@ -513,19 +515,19 @@ void TestAngles::curveReadError()
     QCOMPARE(a.fx->messages->messages[0].type, MessageService::Type::Error);
     QVERIFY(!a.messages()[0].isEmpty());
     // The run ends there: no verdict, no forces.
-    QVERIFY(!a.tab->КоордТочПересеч->isVisibleTo(a.tab));
-    QVERIFY(!a.tab->MinУг->isVisibleTo(a.tab));
-    QCOMPARE(a.tab->NE_M2_max->Value(), 0.0);
+    QVERIFY(!named<QLabel>(a.tab, "КоордТочПересеч")->isVisibleTo(a.tab));
+    QVERIFY(!named<QLabel>(a.tab, "MinУг")->isVisibleTo(a.tab));
+    QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_M2_max")->Value(), 0.0);
 }
 
 void TestAngles::gridEditMovesCurve()
 {
     AnglesWindow a;
-    QLineSeries* curve = a.tab->SeriesГрафикMaxРезУгла;
+    QLineSeries* curve = named<QLineSeries>(a.tab, "SeriesГрафикMaxРезУгла");
     QVERIFY(samePoints(curve->points(), {{1000, 10}, {2000, 8}, {3000, 6}, {4000, 4.5}}, 0));
-    QCOMPARE(a.tab->marksMaxРезУгла->texts(), (QStringList{"10", "8", "6", "4,5"}));
+    QCOMPARE(named<ValueMarks>(a.tab, "marksMaxРезУгла")->texts(), (QStringList{"10", "8", "6", "4,5"}));
 
-    auto* model = qobject_cast<RecordSetModel*>(a.tab->GridInerUskor->model());
+    auto* model = qobject_cast<RecordSetModel*>(named<TDBGrid>(a.tab, "GridInerUskor")->model());
     QVERIFY(model);
     int bettaColumn = -1;
     for (int c = 0; c < model->columnCount(); ++c)
@@ -534,11 +536,11 @@ void TestAngles::gridEditMovesCurve()
     QVERIFY(bettaColumn >= 0);
     QVERIFY(model->setData(model->index(1, bettaColumn), 9.5));
     QCOMPARE(curve->at(1), QPointF(2000, 9.5));
-    QCOMPARE(a.tab->marksMaxРезУгла->texts().at(1), QStringLiteral("9,5"));
+    QCOMPARE(named<ValueMarks>(a.tab, "marksMaxРезУгла")->texts().at(1), QStringLiteral("9,5"));
 
     // The next run reads the edited table: 2500 now lies between 9.5 and 6.
     a.run();
-    QVERIFY(a.tab->КоордТочПересеч->text().startsWith(kCrossingCaption + QStringLiteral("7,75 град")));
+    QVERIFY(named<QLabel>(a.tab, "КоордТочПересеч")->text().startsWith(kCrossingCaption + QStringLiteral("7,75 град")));
 }
 
 void TestAngles::forces()
@@ -553,11 +555,11 @@ void TestAngles::forces()
     // tests/ref/forces_ref.py with the window's inputs (M1 1000, W 0.05, MU 0.1, L 1, a 0.1, b 0.2,
     // e 0.1, f 0.15, Betta1 6, Betta2 4): every field, so two swapped fields cannot pass.
     const Expected expected[] = {
-        {a.tab->NE_M2_max, 1005.5082796}, {a.tab->NE_Fa, 4022.0331183},   {a.tab->NE_A1z, 69.9694354},
-        {a.tab->NE_B1z, 104.9541531},     {a.tab->NE_F1z, 23.3231451},    {a.tab->NE_E1z, 58.3078629},
-        {a.tab->NE_A2B2z, 1051.0423527},  {a.tab->NE_F2E2z, 466.1787463}, {a.tab->NE_a1w, 348.1444176},
-        {a.tab->NE_b1w, 522.2166265},     {a.tab->NE_f1w, 116.0481392},   {a.tab->NE_e1w, 290.1203480},
-        {a.tab->NE_A2B2w, 1051.0423527},  {a.tab->NE_F2E2w, 466.1787463},
+        {named<TbsSkinNumericEdit>(a.tab, "NE_M2_max"), 1005.5082796}, {named<TbsSkinNumericEdit>(a.tab, "NE_Fa"), 4022.0331183},   {named<TbsSkinNumericEdit>(a.tab, "NE_A1z"), 69.9694354},
+        {named<TbsSkinNumericEdit>(a.tab, "NE_B1z"), 104.9541531},     {named<TbsSkinNumericEdit>(a.tab, "NE_F1z"), 23.3231451},    {named<TbsSkinNumericEdit>(a.tab, "NE_E1z"), 58.3078629},
+        {named<TbsSkinNumericEdit>(a.tab, "NE_A2B2z"), 1051.0423527},  {named<TbsSkinNumericEdit>(a.tab, "NE_F2E2z"), 466.1787463}, {named<TbsSkinNumericEdit>(a.tab, "NE_a1w"), 348.1444176},
+        {named<TbsSkinNumericEdit>(a.tab, "NE_b1w"), 522.2166265},     {named<TbsSkinNumericEdit>(a.tab, "NE_f1w"), 116.0481392},   {named<TbsSkinNumericEdit>(a.tab, "NE_e1w"), 290.1203480},
+        {named<TbsSkinNumericEdit>(a.tab, "NE_A2B2w"), 1051.0423527},  {named<TbsSkinNumericEdit>(a.tab, "NE_F2E2w"), 466.1787463},
     };
     for (const Expected& e : expected)
         QVERIFY2(std::abs(e.field->Value() - e.value) < kForceTol,
@@ -565,19 +567,19 @@ void TestAngles::forces()
                                 .arg(e.field->objectName())
                                 .arg(e.field->Value(), 0, 'f', 7)
                                 .arg(e.value, 0, 'f', 7)));
-    QCOMPARE(a.tab->NE_M2_max->text(), QStringLiteral("1005,51"));
-    QCOMPARE(a.tab->NE_A2B2w->Value(), a.tab->NE_A2B2z->Value());
-    QCOMPARE(a.tab->NE_F2E2w->Value(), a.tab->NE_F2E2z->Value());
+    QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_M2_max")->text(), QStringLiteral("1005,51"));
+    QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_A2B2w")->Value(), named<TbsSkinNumericEdit>(a.tab, "NE_A2B2z")->Value());
+    QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_F2E2w")->Value(), named<TbsSkinNumericEdit>(a.tab, "NE_F2E2z")->Value());
 }
 
 void TestAngles::zeroSplineDiameter()
 {
     AnglesWindow a;
     a.setScheme0(6, 4);
-    a.in->NE_W->setValue(0);
+    named<TbsSkinNumericEdit>(a.in, "NE_W")->setValue(0);
     a.run();
-    QCOMPARE(a.tab->NE_Fa->text(), QStringLiteral("INF"));
-    for (TbsSkinNumericEdit* f : {a.tab->NE_M2_max, a.tab->NE_A1z, a.tab->NE_F2E2z, a.tab->NE_e1w})
+    QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_Fa")->text(), QStringLiteral("INF"));
+    for (TbsSkinNumericEdit* f : {named<TbsSkinNumericEdit>(a.tab, "NE_M2_max"), named<TbsSkinNumericEdit>(a.tab, "NE_A1z"), named<TbsSkinNumericEdit>(a.tab, "NE_F2E2z"), named<TbsSkinNumericEdit>(a.tab, "NE_e1w")})
         QVERIFY2(std::isfinite(f->Value()), qPrintable(f->objectName()));
 }
 

@@ -44,10 +44,10 @@ void TestCritical::speeds_data()
 
     QTest::newRow("start values") << startValues() << 5087.6923077 << 89627.8658995 << 5.6764626;
     CriticalSpeedInput in = startValues();
-    in.i = -0.65;
+    in.gearRatio = -0.65;
     QTest::newRow("negative ratio passes") << in << -5087.6923077 << 89627.8658995 << -5.6764626;
     in = startValues();
-    std::swap(in.D, in.d);
+    std::swap(in.outerDiameterCm, in.innerDiameterCm);
     // Only the sum of the squares enters: swapped diameters change nothing.
     QTest::newRow("inner larger than outer") << in << 5087.6923077 << 89627.8658995 << 5.6764626;
     // Round numbers by hand: n = 3000, ncr = 11 850 000 · 5 / 100² = 5925, share 3000·100/5925.

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "UnitGlavn.h"
+#include "dataaccess.h"
 #include "database.h"
 #include "dbcontrols.h"
 #include "recordset.h"
@@ -71,13 +72,13 @@ private slots:
         QVERIFY(fx.connectDatabase());
 
         QVERIFY(fx.messages->messages.isEmpty());
-        QVERIFY(!w.Подлючиться->isVisibleTo(&w));
+        QVERIFY(!w.connectButton()->isVisibleTo(&w));
         QCOMPARE(listEntries(w), (QStringList{"Автобус", "Волга", "Волга"}));
         auto* list = w.findChild<QComboBox*>(QStringLiteral("ComboBox_Данные"));
         QCOMPARE(list->currentIndex(), -1);
         QCOMPARE(list->currentText(), QString());
-        QVERIFY(w.QueryMaxРезУгол->isActive() && w.QueryWE->isActive() && w.Query_Данные->isActive());
-        QVERIFY(!w.QueryMaxWE->isActive());
+        QVERIFY(w.data().permissibleCurve().isActive() && w.data().velocityTable().isActive() && w.data().dataSets().isActive());
+        QVERIFY(!w.data().velocityAggregates().isActive());
     }
 
     void gridColumnsAndCurrentRow_data()
@@ -101,7 +102,7 @@ private slots:
         TFormGlavn& w = *fx.window;
 
         QCOMPARE(listEntries(w).size(), rows);
-        QCOMPARE(w.Query_Данные->RecNo(), currentRow);
+        QCOMPARE(w.data().dataSets().RecNo(), currentRow);
         auto* grid = w.findChild<TDBGrid*>(QStringLiteral("DBGrid_Данные"));
         QVERIFY(grid);
         // ID is hidden: the grid starts with Model, then the twenty values.
@@ -166,8 +167,8 @@ private slots:
         QCOMPARE(fx.messages->messages.first().type, MessageService::Type::Information);
         QVERIFY(!fx.messages->messages.first().detail.isEmpty());
         QVERIFY(!fx.messages->messages.first().detail.contains(QStringLiteral("mirolvunes")));
-        QCOMPARE(w.Подлючиться->text(), QStringLiteral("Подключить....."));
-        QVERIFY(w.Подлючиться->isVisibleTo(&w));
+        QCOMPARE(w.connectButton()->text(), QStringLiteral("Подключить....."));
+        QVERIFY(w.connectButton()->isVisibleTo(&w));
         QVERIFY(fault != QLatin1String("missing") || !QFile::exists(db)); // nothing created
 
         // Remove the fault; pressing again runs the whole sequence.
@@ -232,7 +233,7 @@ private slots:
         QVERIFY(fx.connectDatabase());
         auto* grid = fx.window->findChild<TDBGrid*>(QStringLiteral("DBGrid_Данные"));
         QAbstractItemModel* model = grid->model();
-        RecordSet& rs = *fx.window->Query_Данные;
+        RecordSet& rs = fx.window->data().dataSets();
         grid->setCurrentIndex(model->index(0, 1));
         QVERIFY(model->setData(model->index(0, 1), QStringLiteral("9500")));
         fx.messages->clear();
@@ -263,16 +264,16 @@ private slots:
         auto* nav = w.findChild<TDBNavigator*>(QStringLiteral("DBNavigator1"));
         QVERIFY(nav);
         QVERIFY(!nav->button(TDBNavigator::nbInsert)); // data sets are added by the save button
-        const int before = w.Query_Данные->RecordCount();
+        const int before = w.data().dataSets().RecordCount();
 
         fx.messages->confirmAnswer = false;
         nav->click(TDBNavigator::nbDelete);
         QCOMPARE(fx.messages->questions.size(), 1);
-        QCOMPARE(w.Query_Данные->RecordCount(), before);
+        QCOMPARE(w.data().dataSets().RecordCount(), before);
 
         fx.messages->confirmAnswer = true;
         nav->click(TDBNavigator::nbDelete);
-        QCOMPARE(w.Query_Данные->RecordCount(), before - 1);
+        QCOMPARE(w.data().dataSets().RecordCount(), before - 1);
         Database db;
         QVERIFY(db.open(folder.databasePath(), databasePassword()));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Tab_Dannye")).toInt(), before - 1);

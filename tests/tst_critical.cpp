@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "UnitGlavn.h"
+#include "namedchild.h"
 #include "numericedit.h"
 #include "support/near.h"
 #include "tabcritical.h"
@@ -23,12 +24,12 @@ const QString kStartShare = QStringLiteral("min-1 это 0% от n cr");
 
 QList<TbsSkinNumericEdit*> inputs(TabCritical* tab)
 {
-    return {tab->НЕ_Двиг, tab->НЕ_i_КПП, tab->Диам_наруж_вала, tab->Диам_внутр_вала, tab->Длина_на_схеме};
+    return {named<TbsSkinNumericEdit>(tab, "НЕ_Двиг"), named<TbsSkinNumericEdit>(tab, "НЕ_i_КПП"), named<TbsSkinNumericEdit>(tab, "Диам_наруж_вала"), named<TbsSkinNumericEdit>(tab, "Диам_внутр_вала"), named<TbsSkinNumericEdit>(tab, "Длина_на_схеме")};
 }
 
 QList<TbsSkinNumericEdit*> allFields(TabCritical* tab)
 {
-    return inputs(tab) << tab->НЕ_кард_вала << tab->НЕ_критич_вала;
+    return inputs(tab) << named<TbsSkinNumericEdit>(tab, "НЕ_кард_вала") << named<TbsSkinNumericEdit>(tab, "НЕ_критич_вала");
 }
 
 QStringList texts(const QList<TbsSkinNumericEdit*>& fields)
@@ -57,7 +58,7 @@ void TestCritical::startState()
 {
     RuntimeFolder folder(false); // the tab needs no database
     WindowFixture fx(folder);
-    TabCritical* tab = fx.window->РасчКритЧастКард;
+    TabCritical* tab = fx.window->criticalTab();
 
     QCOMPARE(texts(allFields(tab)),
              (QStringList{QStringLiteral("3307,0"), QStringLiteral("0,650"), QStringLiteral("8,90"),
@@ -70,10 +71,10 @@ void TestCritical::startState()
              (QStringList{QStringLiteral("引擎速度"), QStringLiteral("變速箱比"), QStringLiteral("軸管外徑"),
                           QStringLiteral("軸管內徑"), QStringLiteral("計算長度見圖表"),
                           QStringLiteral("軸速"), QStringLiteral("軸臨界頻率")}));
-    QCOMPARE(tab->Резуль->text(), kStartShare);
-    QCOMPARE(tab->StaticText75->text(), QStringLiteral("（допускается не более 80%）"));
-    QCOMPARE(tab->StaticText63->text(), QStringLiteral("n  max engin="));
-    QCOMPARE(tab->nКритич->text(), QStringLiteral("n  cr="));
+    QCOMPARE(named<QLabel>(tab, "Резуль")->text(), kStartShare);
+    QCOMPARE(named<QLabel>(tab, "StaticText75")->text(), QStringLiteral("（допускается не более 80%）"));
+    QCOMPARE(named<QLabel>(tab, "StaticText63")->text(), QStringLiteral("n  max engin="));
+    QCOMPARE(named<QLabel>(tab, "nКритич")->text(), QStringLiteral("n  cr="));
     // The names are what the rest of the program and the report find the controls by.
     QCOMPARE(fx.window->findChild<QPushButton*>(QStringLiteral("SpeedButton4"))->text(),
              QStringLiteral("0 Обнулить"));
@@ -111,19 +112,19 @@ void TestCritical::runs()
 
     RuntimeFolder folder(false);
     WindowFixture fx(folder);
-    TabCritical* tab = fx.window->РасчКритЧастКард;
+    TabCritical* tab = fx.window->criticalTab();
     const QList<TbsSkinNumericEdit*> fields = inputs(tab);
     for (int k = 0; k < fields.size(); ++k)
         fields[k]->setValue(values[k]);
 
-    tab->Rash_Kritih_chastotu->click();
+    named<QPushButton>(tab, "Rash_Kritih_chastotu")->click();
 
     QVERIFY2(fx.messages->messages.isEmpty(), qPrintable(fx.messages->texts().join('|')));
-    QCOMPARE(tab->НЕ_кард_вала->text(), n);
-    QCOMPARE(tab->НЕ_критич_вала->text(), ncr);
-    QCOMPARE(tab->Резуль->text(), QStringLiteral("min-1;   Это ") + share + QStringLiteral(" %  от  n cr."));
+    QCOMPARE(named<TbsSkinNumericEdit>(tab, "НЕ_кард_вала")->text(), n);
+    QCOMPARE(named<TbsSkinNumericEdit>(tab, "НЕ_критич_вала")->text(), ncr);
+    QCOMPARE(named<QLabel>(tab, "Резуль")->text(), QStringLiteral("min-1;   Это ") + share + QStringLiteral(" %  от  n cr."));
     // The fields hold the full reals; only their texts are rounded.
-    QCOMPARE_NEAR(std::abs(tab->НЕ_кард_вала->Value()), 5087.6923077, 1e-6);
+    QCOMPARE_NEAR(std::abs(named<TbsSkinNumericEdit>(tab, "НЕ_кард_вала")->Value()), 5087.6923077, 1e-6);
 }
 
 void TestCritical::resetAndRefusals_data()
@@ -153,30 +154,30 @@ void TestCritical::resetAndRefusals()
 
     RuntimeFolder folder(false);
     WindowFixture fx(folder);
-    TabCritical* tab = fx.window->РасчКритЧастКард;
-    tab->Rash_Kritih_chastotu->click();
+    TabCritical* tab = fx.window->criticalTab();
+    named<QPushButton>(tab, "Rash_Kritih_chastotu")->click();
     const QString share = QStringLiteral("min-1;   Это 5,68 %  от  n cr.");
-    QCOMPARE(tab->Резуль->text(), share);
+    QCOMPARE(named<QLabel>(tab, "Резуль")->text(), share);
 
-    tab->SpeedButton4->click();
+    named<QPushButton>(tab, "SpeedButton4")->click();
     QCOMPARE(texts(allFields(tab)),
              (QStringList{QStringLiteral("0,0"), QStringLiteral("0,000"), QStringLiteral("0,00"),
                           QStringLiteral("0,0"), QStringLiteral("0,0"), QStringLiteral("0,0"),
                           QStringLiteral("0,0")}));
     for (const TbsSkinNumericEdit* f : allFields(tab))
         QCOMPARE(f->Value(), 0.0);
-    QCOMPARE(tab->Резуль->text(), share);
+    QCOMPARE(named<QLabel>(tab, "Резуль")->text(), share);
 
     const QList<TbsSkinNumericEdit*> fields = inputs(tab);
     for (int k = 0; k < fields.size(); ++k)
         fields[k]->setValue(values[k]);
-    tab->Rash_Kritih_chastotu->click();
+    named<QPushButton>(tab, "Rash_Kritih_chastotu")->click();
 
     QCOMPARE(fx.messages->texts(), QStringList{message});
     QCOMPARE(fx.messages->messages.first().type, MessageService::Type::Error);
-    QCOMPARE(tab->НЕ_кард_вала->text(), QStringLiteral("0,0"));
-    QCOMPARE(tab->НЕ_критич_вала->text(), QStringLiteral("0,0"));
-    QCOMPARE(tab->Резуль->text(), share);
+    QCOMPARE(named<TbsSkinNumericEdit>(tab, "НЕ_кард_вала")->text(), QStringLiteral("0,0"));
+    QCOMPARE(named<TbsSkinNumericEdit>(tab, "НЕ_критич_вала")->text(), QStringLiteral("0,0"));
+    QCOMPARE(named<QLabel>(tab, "Резуль")->text(), share);
 }
 
 QTEST_MAIN(TestCritical)

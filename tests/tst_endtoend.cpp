@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "UnitGlavn.h"
+#include "namedchild.h"
 #include "UnitZastavka.h"
 #include "jointscene.h"
 #include "numericedit.h"
@@ -43,73 +44,73 @@ private slots:
         splash.Timer1Timer();
         QVERIFY(w.isVisible());
         QVERIFY(!splash.isVisible());
-        QVERIFY(w.Подлючиться->isVisible());
+        QVERIFY(w.connectButton()->isVisible());
         QVERIFY(said.messages.isEmpty()); // the joint's models loaded
 
         // 2. Connect: the tabs appear, the list holds the stored sets.
-        w.Подлючиться->click();
-        QVERIFY(w.ПанельГлавная->isVisible());
-        QComboBox* list = w.Вар1Ввод->ComboBox_Данные;
+        w.connectButton()->click();
+        QVERIFY(w.findChild<QWidget*>(QStringLiteral("ПанельГлавная"))->isVisible());
+        QComboBox* list = named<QComboBox>(w.inputTab(), "ComboBox_Данные");
         QCOMPARE(list->count(), 4);
 
         // 3. The passenger car's data set.
         list->setCurrentIndex(list->findText(QStringLiteral("Легковой автомобиль")));
-        QCOMPARE(w.Вар1Ввод->NE_nMax->Value(), 4500.0);
-        QCOMPARE(w.Вар1Ввод->NE_Betta1_Вар1->Value(), 3.2);
+        QCOMPARE(named<TbsSkinNumericEdit>(w.inputTab(), "NE_nMax")->Value(), 4500.0);
+        QCOMPARE(named<TbsSkinNumericEdit>(w.inputTab(), "NE_Betta1_Вар1")->Value(), 3.2);
 
         // 4. Angles, permissible angle and forces.
-        w.ЗакладкиВар1->setCurrentWidget(w.Вар1РасчУглСилМомент);
-        w.Вар1РасчУглСилМомент->РасчитатьУгВар1->click();
+        w.innerTabs()->setCurrentWidget(w.anglesTab());
+        named<QPushButton>(w.anglesTab(), "РасчитатьУгВар1")->click();
         QVERIFY2(said.messages.isEmpty(), qPrintable(said.texts().join('|')));
-        TabAngles* angles = w.Вар1РасчУглСилМомент;
-        QCOMPARE(angles->NE_BettaE->text(), QStringLiteral("2,41")); // sqrt(3.2² − 2.1²) = 2.4145
-        QCOMPARE(angles->Вар1УгOKNO->text(), QStringLiteral("OK"));
+        TabAngles* angles = w.anglesTab();
+        QCOMPARE(named<TbsSkinNumericEdit>(angles, "NE_BettaE")->text(), QStringLiteral("2,41")); // sqrt(3.2² − 2.1²) = 2.4145
+        QCOMPARE(named<QLabel>(angles, "Вар1УгOKNO")->text(), QStringLiteral("OK"));
         // 4499 min-1 between (4000, 4.25) and (4500, 3.67): 4.25 − 0.998 · 0.58 = 3.67116
         QCOMPARE(
-            angles->КоордТочПересеч->text(),
+            named<QLabel>(angles, "КоордТочПересеч")->text(),
             QStringLiteral("Допуск-й пространственный угол (точ. пересеч-я графиков)= 3,67 град > 03,20 ОК"));
-        QCOMPARE(angles->MinУг->text(), QStringLiteral("Min угол >= 1 ОК."));
-        QCOMPARE(angles->NE_M2_max->text(), QStringLiteral("300,47")); // 300 / cos 3.2°
+        QCOMPARE(named<QLabel>(angles, "MinУг")->text(), QStringLiteral("Min угол >= 1 ОК."));
+        QCOMPARE(named<TbsSkinNumericEdit>(angles, "NE_M2_max")->text(), QStringLiteral("300,47")); // 300 / cos 3.2°
 
         // 5. Velocities over half a turn by 5 degrees.
-        w.ЗакладкиВар1->setCurrentWidget(w.Вар1РасчСкорУскор);
-        w.Вар1РасчСкорУскор->РасчитатьСкорУскВар1->click();
+        w.innerTabs()->setCurrentWidget(w.velocityTab());
+        named<QPushButton>(w.velocityTab(), "РасчитатьСкорУскВар1")->click();
         QVERIFY2(said.messages.isEmpty(), qPrintable(said.texts().join('|')));
-        TabVelocity* v = w.Вар1РасчСкорУскор;
-        QCOMPARE(v->MaxW->text(), QStringLiteral("Max W=471,97482 rad/s"));
-        QCOMPARE(v->MinE->text(), QStringLiteral("Min E=-689,742 rad/s2"));
-        QCOMPARE(v->СтепНеравном->text(), QStringLiteral("Степень неравномерности U=0,0031"));
-        QCOMPARE(v->ПолныйЦикл->text(), QStringLiteral("Полный цикл =1379,4840 rad/s2"));
+        TabVelocity* v = w.velocityTab();
+        QCOMPARE(named<QLabel>(v, "MaxW")->text(), QStringLiteral("Max W=471,97482 rad/s"));
+        QCOMPARE(named<QLabel>(v, "MinE")->text(), QStringLiteral("Min E=-689,742 rad/s2"));
+        QCOMPARE(named<QLabel>(v, "СтепНеравном")->text(), QStringLiteral("Степень неравномерности U=0,0031"));
+        QCOMPARE(named<QLabel>(v, "ПолныйЦикл")->text(), QStringLiteral("Полный цикл =1379,4840 rad/s2"));
 
         // 6. The 3D tab: the joint turns; the first readout is for 10 degrees.
-        w.ЗакладкиВар1->setCurrentWidget(w.ЗDмодель);
+        w.innerTabs()->setCurrentWidget(w.jointTab());
         QVERIFY2(said.messages.isEmpty(), qPrintable(said.texts().join('|')));
-        Tab3D* d3 = w.ЗDмодель;
-        d3->Вращение->click();
-        QCOMPARE(d3->W13D->text(), QStringLiteral("W1=471,239 rad/s"));
+        Tab3D* d3 = w.jointTab();
+        named<QPushButton>(d3, "Вращение")->click();
+        QCOMPARE(named<QLabel>(d3, "W13D")->text(), QStringLiteral("W1=471,239 rad/s"));
         for (int tick = 0; tick < 3; ++tick) {
             w.Timer3DTimer();
             w.Timer3DрасчётTimer();
             if (tick == 0)
-                QCOMPARE(d3->W23D->text(), QStringLiteral("W2=471,930 rad/s"));
+                QCOMPARE(named<QLabel>(d3, "W23D")->text(), QStringLiteral("W2=471,930 rad/s"));
         }
-        QCOMPARE(d3->GLScene1->FlanM_VilkaKV->PitchAngle(), 3.0f);
-        d3->СтопВращения->click();
+        QCOMPARE(d3->scene().FlanM_VilkaKV->PitchAngle(), 3.0f);
+        named<QPushButton>(d3, "СтопВращения")->click();
 
         // 7. The report, left on the 3D tab.
         QTemporaryDir out;
-        w.SaveDialogWord->answer = [&out](TspSkinSaveDialog& d) {
+        w.reportDialog()->answer = [&out](TspSkinSaveDialog& d) {
             d.FileName = out.filePath(QStringLiteral("вал"));
             return true;
         };
-        w.ЗакладкиВар1->setCurrentWidget(w.Отчёт);
+        w.innerTabs()->setCurrentWidget(w.reportTab());
         w.SpeedButton1Click();
         // Nothing opens the document here (opening is off), so the window says where it went.
         QCOMPARE(said.texts(),
                  QStringList{QStringLiteral("Отчёт сохранён в файл ")
                              + QDir::toNativeSeparators(out.filePath(QStringLiteral("вал.docx")))});
         QVERIFY(QFile::exists(out.filePath(QStringLiteral("вал.docx"))));
-        QCOMPARE(w.ЗакладкиВар1->currentWidget(), static_cast<QWidget*>(w.ЗDмодель));
+        QCOMPARE(w.innerTabs()->currentWidget(), static_cast<QWidget*>(w.jointTab()));
 
         w.setMainForm(nullptr);
     }

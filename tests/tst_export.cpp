@@ -31,6 +31,8 @@
 #include <QXmlStreamReader>
 
 #include "UnitGlavn.h"
+#include "dataaccess.h"
+#include "namedchild.h"
 #include "dbcontrols.h"
 #include "numericedit.h"
 #include "printing.h"
@@ -129,14 +131,14 @@ struct ExportWindow {
         if (!fx->connectDatabase())
             qFatal("the test database does not connect");
         // The scheme-1 example (as in the angles and analysis tests) and a turn in steps of 30°.
-        TabVvod* in = w->Вар1Ввод;
+        TabVvod* in = w->inputTab();
         enterSchemeOneExample(in);
-        w->Вар1РасчУглСилМомент->РасчитатьУгВар1->click();
-        in->NE_Betta1_Вар1->setValue(10);
-        in->NE_Al_до->setValue(360);
-        in->NE_ШагУгла->setValue(30);
-        w->Вар1РасчСкорУскор->РасчитатьСкорУскВар1->click();
-        w->АнализПередачи->findChild<QPushButton*>(QStringLiteral("РассчитатьАнализ"))->click();
+        named<QPushButton>(w->anglesTab(), "РасчитатьУгВар1")->click();
+        named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(10);
+        named<TbsSkinNumericEdit>(in, "NE_Al_до")->setValue(360);
+        named<TbsSkinNumericEdit>(in, "NE_ШагУгла")->setValue(30);
+        named<QPushButton>(w->velocityTab(), "РасчитатьСкорУскВар1")->click();
+        w->analysisTab()->findChild<QPushButton*>(QStringLiteral("РассчитатьАнализ"))->click();
         w->show();
         fx->messages->clear();
     }
@@ -158,7 +160,7 @@ struct ExportWindow {
     /// Answers the export dialog with `file` in the output folder, the filter `index` (1-based).
     void answer(const QString& file, int index = 1, QString* initialDir = nullptr)
     {
-        w->SaveDialogExport->answer = [this, file, index, initialDir](TspSkinSaveDialog& d) {
+        w->exportDialog()->answer = [this, file, index, initialDir](TspSkinSaveDialog& d) {
             if (initialDir)
                 *initialDir = d.InitialDir;
             d.FileName = out.filePath(file);
@@ -348,7 +350,7 @@ private slots:
     void rightClickOpensTheExportMenu()
     {
         ExportWindow ew;
-        ew.w->ЗакладкиВар1->setCurrentWidget(ew.w->Вар1РасчУглСилМомент);
+        ew.w->innerTabs()->setCurrentWidget(ew.w->anglesTab());
         for (QAbstractScrollArea* v :
              {static_cast<QAbstractScrollArea*>(ew.grid(QStringLiteral("GridInerUskor"))),
               static_cast<QAbstractScrollArea*>(ew.chart(QStringLiteral("DBГрафик")))}) {
@@ -359,7 +361,7 @@ private slots:
             QContextMenuEvent e(QContextMenuEvent::Mouse, at, v->viewport()->mapToGlobal(at));
             QApplication::sendEvent(v->viewport(), &e);
             QTRY_VERIFY(menu->isVisible());
-            QVERIFY(!ew.w->PopupMenu->isVisible());
+            QVERIFY(!ew.w->popupMenu()->isVisible());
             menu->hide();
         }
     }
@@ -414,22 +416,22 @@ private slots:
     void printsTheTabShown()
     {
         ExportWindow ew;
-        QCOMPARE(ew.w->MainMenu->actions().size(), 2);
-        QCOMPARE(ew.w->Печать->text(), QStringLiteral("Печать…"));
-        QCOMPARE(ew.w->MainMenu->actions().indexOf(ew.w->ОПриложении), 0);
-        ew.w->ЗакладкиВар1->setCurrentWidget(ew.w->Вар1РасчСкорУскор);
+        QCOMPARE(ew.w->mainMenu()->actions().size(), 2);
+        QCOMPARE(ew.w->printAction()->text(), QStringLiteral("Печать…"));
+        QCOMPARE(ew.w->mainMenu()->actions().indexOf(ew.w->aboutAction()), 0);
+        ew.w->innerTabs()->setCurrentWidget(ew.w->velocityTab());
         const QSize tab = ew.w->currentTabPicture().size();
         QCOMPARE(tab, ew.w->clientArea()->size());
 
         const QString pdf = ew.out.filePath(QStringLiteral("print.pdf"));
         QPageLayout::Orientation orientation = QPageLayout::Portrait;
-        ew.w->printPreview = [&](QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
+        ew.w->setPrintPreview([&](QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
             orientation = printer.pageLayout().orientation();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             paint(&printer);
-        };
-        ew.w->Печать->trigger();
+        });
+        ew.w->printAction()->trigger();
         QCOMPARE(orientation, QPageLayout::Landscape);
 
         QProcess info;

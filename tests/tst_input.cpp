@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "UnitGlavn.h"
+#include "dataaccess.h"
 #include "database.h"
 #include "datasetfields.h"
 #include "numericedit.h"
@@ -113,7 +114,7 @@ void chooseScheme(TFormGlavn& w, int index)
 // Makes the row named `model` the current row of the data-set query (the row marked in the grid).
 void markRow(TFormGlavn& w, const QString& model)
 {
-    RecordSet& rs = *w.Query_Данные;
+    RecordSet& rs = w.data().dataSets();
     for (int r = 1; r <= rs.RecordCount(); ++r) {
         rs.setRecNo(r);
         if (rs.asString(QStringLiteral("Model")) == model)
@@ -500,7 +501,7 @@ void TestInput::load()
         QCOMPARE(field(w, kPairs[k - 1].second)->Value(), want);
     }
     // The grid follows the loaded set; the interval and the model name are not part of a data set.
-    QCOMPARE(w.Query_Данные->asString(QStringLiteral("Model")), expected);
+    QCOMPARE(w.data().dataSets().asString(QStringLiteral("Model")), expected);
     QCOMPARE(field(w, "NE_Al_до")->Value(), 180.0);
     QCOMPARE(field(w, "NE_ШагУгла")->Value(), 5.0);
     QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("EditМодель"))->text(), kPrompt);
@@ -543,7 +544,7 @@ void TestInput::dataSetValuesFollowTheFields()
     TFormGlavn& w = *fx.window;
     for (int k = 1; k <= kPairs.size(); ++k)
         field(w, kPairs[k - 1].second)->setValue(k + 0.25);
-    const DataSetValues values = dataSetValues(*w.Вар1Ввод);
+    const DataSetValues values = w.inputTab()->values();
     QCOMPARE(int(kDataSetColumns.size()), kPairs.size());
     for (int k = 1; k <= kPairs.size(); ++k) {
         const QString column = kPairs[k - 1].first;
@@ -660,14 +661,14 @@ void TestInput::save()
                     .arg(kPairs[k - 1].first);
             QVERIFY2(file.db.scalar(sql, {name, k + 0.25}).toInt() == added, qPrintable(kPairs[k - 1].first));
         }
-        QCOMPARE(w.Query_Данные->state(), RecordSet::State::Browse);
-        QCOMPARE(w.Query_Данные->asString(QStringLiteral("Model")), name);
+        QCOMPARE(w.data().dataSets().state(), RecordSet::State::Browse);
+        QCOMPARE(w.data().dataSets().asString(QStringLiteral("Model")), name);
     }
     if (refuseInserts) {
         // The started row stays pending until the grid's navigator cancels it.
-        QCOMPARE(w.Query_Данные->state(), RecordSet::State::Insert);
-        w.Query_Данные->Cancel();
-        QCOMPARE(w.Query_Данные->RecordCount(), rowsBefore);
+        QCOMPARE(w.data().dataSets().state(), RecordSet::State::Insert);
+        w.data().dataSets().Cancel();
+        QCOMPARE(w.data().dataSets().RecordCount(), rowsBefore);
     }
 }
 

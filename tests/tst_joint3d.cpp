@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "UnitGlavn.h"
+#include "namedchild.h"
 #include "glsceneviewer.h"
 #include "jointscene.h"
 #include "numericedit.h"
@@ -32,21 +33,21 @@ struct Joint3D {
     explicit Joint3D(const RuntimeFolder& folder) : fx(folder)
     {
         w = fx.window.get();
-        tab = w->ЗDмодель;
-        scene = tab->GLScene1;
+        tab = w->jointTab();
+        scene = &tab->scene();
         if (!fx.connectDatabase())
             qFatal("the test database did not connect");
-        const QSignalBlocker quiet(w->Вар1Ввод->ComboBox_Данные);
-        w->Вар1Ввод->ComboBox_Данные->setCurrentIndex(0);
+        const QSignalBlocker quiet(named<QComboBox>(w->inputTab(), "ComboBox_Данные"));
+        named<QComboBox>(w->inputTab(), "ComboBox_Данные")->setCurrentIndex(0);
     }
 
     void velocityRun(double betta1, double n)
     {
-        TabVvod* in = w->Вар1Ввод;
-        in->NE_Betta1_Вар1->setValue(betta1);
-        in->NE_nMax->setValue(n);
-        in->NE_Al_до->setValue(180);
-        in->NE_ШагУгла->setValue(5);
+        TabVvod* in = w->inputTab();
+        named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(betta1);
+        named<TbsSkinNumericEdit>(in, "NE_nMax")->setValue(n);
+        named<TbsSkinNumericEdit>(in, "NE_Al_до")->setValue(180);
+        named<TbsSkinNumericEdit>(in, "NE_ШагУгла")->setValue(5);
         w->РасчитатьСкорУскВар1Click();
     }
 
@@ -54,9 +55,9 @@ struct Joint3D {
     QImage picture()
     {
         w->show();
-        w->ЗакладкиВар1->setCurrentWidget(tab);
+        w->innerTabs()->setCurrentWidget(tab);
         QCoreApplication::processEvents();
-        return tab->GLSceneViewer1->CreateSnapShotImage();
+        return tab->viewer().CreateSnapShotImage();
     }
 
     WindowFixture fx;
@@ -189,13 +190,13 @@ private slots:
     {
         RuntimeFolder folder;
         Joint3D j(folder);
-        const int index = j.w->ЗакладкиВар1->indexOf(j.tab);
-        QCOMPARE(j.w->ЗакладкиВар1->tabText(index), QStringLiteral("3D"));
-        QVERIFY(j.w->GLCadencer1->isActive());
-        QCOMPARE(j.w->GLCadencer1->interval(), 1000);
+        const int index = j.w->innerTabs()->indexOf(j.tab);
+        QCOMPARE(j.w->innerTabs()->tabText(index), QStringLiteral("3D"));
+        QVERIFY(j.w->cadencer()->isActive());
+        QCOMPARE(j.w->cadencer()->interval(), 1000);
         j.picture();
         j.w->GLCadencer1Progress();
-        const QString caption = j.w->ЗакладкиВар1->tabText(index);
+        const QString caption = j.w->innerTabs()->tabText(index);
         QVERIFY2(QRegularExpression(QStringLiteral("^3D = \\d+,\\d FPS$")).match(caption).hasMatch(),
                  qPrintable(caption));
     }
@@ -207,19 +208,20 @@ private slots:
         RuntimeFolder folder;
         Joint3D j(folder);
         SceneObject* group = j.scene->GLVilkaKV;
-        j.w->Вар1Ввод->NE_Betta1_Вар1->setValue(30);
+        named<TbsSkinNumericEdit>(j.w->inputTab(), "NE_Betta1_Вар1")->setValue(30);
         QCOMPARE(group->TurnAngle(), 30.0f);
         const QVector3D direction = group->direction();
-        j.w->Вар1Ввод->NE_Betta1_Вар1->setValue(30);
+        named<TbsSkinNumericEdit>(j.w->inputTab(), "NE_Betta1_Вар1")->setValue(30);
         QCOMPARE(group->direction(), direction);
 
-        j.w->session.anglesState.B1v = 3.5;
-        j.w->session.anglesState.B1h = -2.25;
-        j.w->JointAnglesTo3D();
-        QCOMPARE(group->RollAngle(), 3.5f);
-        QCOMPARE(group->TurnAngle(), -2.25f);
-        QCOMPARE(j.scene->Krestovina->RollAngle(), 3.5f);
-        QCOMPARE(j.scene->Krestovina->TurnAngle(), -2.25f);
+        // A scheme-1 angles run hands joint 1's components over at its end: Bv = |5 − 2| = 3,
+        // Bh = atan(20 / 1000) − 0,5 = 0,64576°.
+        enterSchemeOneExample(j.w->inputTab());
+        j.w->РасчитатьУгВар1Click();
+        QCOMPARE(group->RollAngle(), 3.0f);
+        QCOMPARE_NEAR(group->TurnAngle(), 0.64576f, 1e-4f);
+        QCOMPARE(j.scene->Krestovina->RollAngle(), 3.0f);
+        QCOMPARE_NEAR(j.scene->Krestovina->TurnAngle(), 0.64576f, 1e-4f);
     }
 
     void viewsMouseAndWheel()
@@ -232,8 +234,8 @@ private slots:
         // The first move measures from (0, 0): with the left button down the scene turns at once,
         // its stored angles untouched; "Вид сбоку" brings it back.
         j.w->GLSceneViewer1MouseMove(Qt::LeftButton, 30, 20);
-        QCOMPARE(j.w->mouseDx, -30);
-        QCOMPARE(j.w->mouseDy, -20);
+        QCOMPARE(j.w->jointTab()->view().dx(), -30);
+        QCOMPARE(j.w->jointTab()->view().dy(), -20);
         QVERIFY(scene->direction() != QVector3D(0, 0, 1));
         QCOMPARE(scene->PitchAngle(), 0.0f);
         j.w->N_vid_sbokuClick();
@@ -252,10 +254,10 @@ private slots:
         // units on that plane).
         scene->setPosition(QVector3D());
         j.w->GLSceneViewer1MouseDown(999 / 2, 693 / 2);
-        QCOMPARE_NEAR(j.w->mousePressPoint.x(), 0, 1.9);
-        QCOMPARE_NEAR(j.w->mousePressPoint.y(), 0, 1.9);
-        QCOMPARE_NEAR(j.w->mousePressPoint.z(), 0, 1e-4);
-        QCOMPARE(j.w->mousePressPoint.w(), 0.0f);
+        QCOMPARE_NEAR(j.w->jointTab()->view().pressPoint().x(), 0, 1.9);
+        QCOMPARE_NEAR(j.w->jointTab()->view().pressPoint().y(), 0, 1.9);
+        QCOMPARE_NEAR(j.w->jointTab()->view().pressPoint().z(), 0, 1e-4);
+        QCOMPARE(j.w->jointTab()->view().pressPoint().w(), 0.0f);
 
         // One notch away from the user backs the camera off by 1.1^(120/150).
         j.w->FormMouseWheel(120);
@@ -274,28 +276,28 @@ private slots:
         j.w->ЗDмодельShow();
         QCOMPARE(j.fx.messages->texts(), QStringList{kNoVelocity});
         QCOMPARE(j.fx.messages->messages[0].type, MessageService::Type::Error);
-        QCOMPARE(tab->W13D->text(), QStringLiteral("W1="));
+        QCOMPARE(named<QLabel>(tab, "W13D")->text(), QStringLiteral("W1="));
 
         j.velocityRun(10, 3000);
         j.fx.messages->clear();
         j.w->ЗDмодельShow();
         QVERIFY(j.fx.messages->messages.isEmpty());
-        QCOMPARE(tab->W13D->text(), QStringLiteral("W1=0"));
-        QCOMPARE(tab->ПроцентW1W2->text(), QStringLiteral("% W1 от W2=0"));
+        QCOMPARE(named<QLabel>(tab, "W13D")->text(), QStringLiteral("W1=0"));
+        QCOMPARE(named<QLabel>(tab, "ПроцентW1W2")->text(), QStringLiteral("% W1 от W2=0"));
 
-        tab->Вращение->click();
-        QVERIFY(tab->Timer3D->isActive() && tab->Timer3Dрасчёт->isActive());
-        QCOMPARE(tab->W13D->text(), QStringLiteral("W1=314,159 rad/s"));
+        named<QPushButton>(tab, "Вращение")->click();
+        QVERIFY(named<QTimer>(tab, "Timer3D")->isActive() && named<QTimer>(tab, "Timer3Dрасчёт")->isActive());
+        QCOMPARE(named<QLabel>(tab, "W13D")->text(), QStringLiteral("W1=314,159 rad/s"));
         // First readout one step on from the start step: 10 degrees. /usr/bin/python3:
         // W1 cos B / (1 − sin²B cos²α) = 318.70688608306494, 101.44755263509073 % of W1.
         j.w->Timer3DрасчётTimer();
-        QCOMPARE(tab->W23D->text(), QStringLiteral("W2=318,707 rad/s"));
-        QCOMPARE(tab->ПроцентW1W2->text(), QStringLiteral("% W1 от W2=101,448%"));
-        QCOMPARE(tab->SeriesW2отW1->count(), 3);
-        QCOMPARE_NEAR(tab->SeriesW2отW1->at(1).y(), 318.70688608306494, 1e-9);
+        QCOMPARE(named<QLabel>(tab, "W23D")->text(), QStringLiteral("W2=318,707 rad/s"));
+        QCOMPARE(named<QLabel>(tab, "ПроцентW1W2")->text(), QStringLiteral("% W1 от W2=101,448%"));
+        QCOMPARE(named<QLineSeries>(tab, "SeriesW2отW1")->count(), 3);
+        QCOMPARE_NEAR(named<QLineSeries>(tab, "SeriesW2отW1")->at(1).y(), 318.70688608306494, 1e-9);
         j.w->Timer3DрасчётTimer();
-        QCOMPARE(tab->SeriesW1->count(), 2);
-        QCOMPARE(tab->SeriesW1->at(1), QPointF(3000 * M_PI / 30, 3000 * M_PI / 30));
+        QCOMPARE(named<QLineSeries>(tab, "SeriesW1")->count(), 2);
+        QCOMPARE(named<QLineSeries>(tab, "SeriesW1")->at(1), QPointF(3000 * M_PI / 30, 3000 * M_PI / 30));
 
         // 181 ticks: the driving parts stand at -179 degrees, the cross rocked back to -1/7.
         for (int i = 0; i < 181; ++i)
@@ -306,16 +308,16 @@ private slots:
         QCOMPARE_NEAR(j.scene->VilkaKV->PitchAngle(), -89.0, 1e-4); // Bres1 0: g − 90 ... g + 90
 
         // An angles run stops the rotation and resets the readouts; the parts stay where they are.
-        j.w->Вар1Ввод->NE_Betta2_Вар1->setValue(2);
+        named<TbsSkinNumericEdit>(j.w->inputTab(), "NE_Betta2_Вар1")->setValue(2);
         j.w->РасчитатьУгВар1Click();
-        QVERIFY(!tab->Timer3D->isActive() && !tab->Timer3Dрасчёт->isActive());
-        QCOMPARE(tab->W23D->text(), QStringLiteral("W2=0"));
+        QVERIFY(!named<QTimer>(tab, "Timer3D")->isActive() && !named<QTimer>(tab, "Timer3Dрасчёт")->isActive());
+        QCOMPARE(named<QLabel>(tab, "W23D")->text(), QStringLiteral("W2=0"));
         QCOMPARE(j.scene->GLKrestovina->PitchAngle(), -179.0f);
 
-        tab->Вращение->click();
-        tab->СтопВращения->click();
-        QVERIFY(!tab->Timer3D->isActive() && !tab->Timer3Dрасчёт->isActive());
-        QCOMPARE(tab->W13D->text(), QStringLiteral("W1=0"));
+        named<QPushButton>(tab, "Вращение")->click();
+        named<QPushButton>(tab, "СтопВращения")->click();
+        QVERIFY(!named<QTimer>(tab, "Timer3D")->isActive() && !named<QTimer>(tab, "Timer3Dрасчёт")->isActive());
+        QCOMPARE(named<QLabel>(tab, "W13D")->text(), QStringLiteral("W1=0"));
     }
 };
 

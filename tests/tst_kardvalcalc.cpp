@@ -22,6 +22,7 @@
 #include <numbers>
 
 #include "UnitGlavn.h"
+#include "namedchild.h"
 #include "analysissettings.h"
 #include "database.h"
 #include "localefmt.h"
@@ -174,12 +175,12 @@ void TestKardvalCalc::windowShowsTheJson()
     WindowFixture fx(folder);
     TFormGlavn& w = *fx.window;
     QVERIFY(fx.connectDatabase());
-    QComboBox* list = w.Вар1Ввод->ComboBox_Данные;
+    QComboBox* list = named<QComboBox>(w.inputTab(), "ComboBox_Данные");
     list->setCurrentIndex(list->findText(set));
-    w.Вар1Ввод->ВыборВарРасч->setItemIndex(1);
+    named<TRadioGroup>(w.inputTab(), "ВыборВарРасч")->setItemIndex(1);
     w.РасчитатьУгВар1Click();
     w.РасчитатьСкорУскВар1Click();
-    w.ЗакладкиГлавные->setCurrentWidget(w.АнализПередачи);
+    w.mainTabs()->setCurrentWidget(w.analysisTab());
     w.РассчитатьАнализClick();
     QVERIFY2(fx.messages->messages.isEmpty(), qPrintable(fx.messages->texts().join(QLatin1Char('|'))));
 
@@ -203,28 +204,28 @@ void TestKardvalCalc::windowShowsTheJson()
     };
     auto angle = [](double deg) { return fmtPattern("00.00", deg); };
 
-    TabAngles* a = w.Вар1РасчУглСилМомент;
+    TabAngles* a = w.anglesTab();
     const struct {
         QLabel* label;
         const char* key;
         const char* shown;
-    } labels[] = {{a->Bv1, "B1v", "B1v= "},
-                  {a->Bv2, "B2v", "B2v= "},
-                  {a->Bh1, "B1h", "B1h= "},
-                  {a->Bh2, "B2h", "B2h= "},
-                  {a->SolidAngleBa, "Bres1", "Bres1= "},
-                  {a->SolidAngleBg, "Bres2", "Bres2= "}};
+    } labels[] = {{named<QLabel>(a, "Bv1"), "B1v", "B1v= "},
+                  {named<QLabel>(a, "Bv2"), "B2v", "B2v= "},
+                  {named<QLabel>(a, "Bh1"), "B1h", "B1h= "},
+                  {named<QLabel>(a, "Bh2"), "B2h", "B2h= "},
+                  {named<QLabel>(a, "SolidAngleBa"), "Bres1", "Bres1= "},
+                  {named<QLabel>(a, "SolidAngleBg"), "Bres2", "Bres2= "}};
     for (const auto& l : labels)
         QCOMPARE(l.label->text(),
                  QString::fromLatin1(l.shown) + angle(num(angles, l.key)) + QStringLiteral(" grad"));
-    QCOMPARE(a->NE_BettaE->text(), fmtFixed(num(angles, "BettaE"), 2));
-    QCOMPARE(a->Вар1УгOKNO->text(), ok("BettaE") ? QStringLiteral("OK") : QStringLiteral("NO OK"));
-    QCOMPARE(a->MinУг->text(),
+    QCOMPARE(named<TbsSkinNumericEdit>(a, "NE_BettaE")->text(), fmtFixed(num(angles, "BettaE"), 2));
+    QCOMPARE(named<QLabel>(a, "Вар1УгOKNO")->text(), ok("BettaE") ? QStringLiteral("OK") : QStringLiteral("NO OK"));
+    QCOMPARE(named<QLabel>(a, "MinУг")->text(),
              ok("minAngle") ? QStringLiteral("Min угол >= 1 ОК.") : QStringLiteral("Min угол < 1 NO ОК."));
-    QCOMPARE(a->ДлинВалШар->text().endsWith(QStringLiteral("(треб Zandr)")), ok("shaftLength"));
+    QCOMPARE(named<QLabel>(a, "ДлинВалШар")->text().endsWith(QStringLiteral("(треб Zandr)")), ok("shaftLength"));
 
     QCOMPARE(permissible.value(QStringLiteral("found")).toBool(), true);
-    QCOMPARE(a->КоордТочПересеч->text(),
+    QCOMPARE(named<QLabel>(a, "КоордТочПересеч")->text(),
              QStringLiteral("Допуск-й пространственный угол (точ. пересеч-я графиков)= ")
                  + fmtGrouped2(num(permissible, "BettaDop")) + QStringLiteral(" град")
                  + (ok("permissibleAngle") ? QStringLiteral(" > ") : QStringLiteral(" < "))
@@ -232,34 +233,34 @@ void TestKardvalCalc::windowShowsTheJson()
                  + (ok("permissibleAngle") ? QStringLiteral(" ОК") : QStringLiteral(" NO ОК")));
 
     const std::pair<TbsSkinNumericEdit*, const char*> fields[] = {
-        {a->NE_M2_max, "M2max"}, {a->NE_Fa, "Fa"},       {a->NE_A1z, "A1z"},     {a->NE_B1z, "B1z"},
-        {a->NE_F1z, "F1z"},      {a->NE_E1z, "E1z"},     {a->NE_A2B2z, "A2B2z"}, {a->NE_F2E2z, "F2E2z"},
-        {a->NE_a1w, "A1w"},      {a->NE_b1w, "B1w"},     {a->NE_f1w, "F1w"},     {a->NE_e1w, "E1w"},
-        {a->NE_A2B2w, "A2B2w"},  {a->NE_F2E2w, "F2E2w"},
+        {named<TbsSkinNumericEdit>(a, "NE_M2_max"), "M2max"}, {named<TbsSkinNumericEdit>(a, "NE_Fa"), "Fa"},       {named<TbsSkinNumericEdit>(a, "NE_A1z"), "A1z"},     {named<TbsSkinNumericEdit>(a, "NE_B1z"), "B1z"},
+        {named<TbsSkinNumericEdit>(a, "NE_F1z"), "F1z"},      {named<TbsSkinNumericEdit>(a, "NE_E1z"), "E1z"},     {named<TbsSkinNumericEdit>(a, "NE_A2B2z"), "A2B2z"}, {named<TbsSkinNumericEdit>(a, "NE_F2E2z"), "F2E2z"},
+        {named<TbsSkinNumericEdit>(a, "NE_a1w"), "A1w"},      {named<TbsSkinNumericEdit>(a, "NE_b1w"), "B1w"},     {named<TbsSkinNumericEdit>(a, "NE_f1w"), "F1w"},     {named<TbsSkinNumericEdit>(a, "NE_e1w"), "E1w"},
+        {named<TbsSkinNumericEdit>(a, "NE_A2B2w"), "A2B2w"},  {named<TbsSkinNumericEdit>(a, "NE_F2E2w"), "F2E2w"},
     };
     for (const auto& [field, key] : fields)
         QCOMPARE(field->text(), fmtFixed(num(forces, key), 2));
 
-    TabVelocity* v = w.Вар1РасчСкорУскор;
-    QCOMPARE(v->MaxW->text(),
+    TabVelocity* v = w.velocityTab();
+    QCOMPARE(named<QLabel>(v, "MaxW")->text(),
              QStringLiteral("Max W=") + fmtGeneral(num(velocity, "Wmax")) + QStringLiteral(" rad/s"));
-    QCOMPARE(v->MinW->text(),
+    QCOMPARE(named<QLabel>(v, "MinW")->text(),
              QStringLiteral("Min W=") + fmtGeneral(num(velocity, "Wmin")) + QStringLiteral(" rad/s"));
-    QCOMPARE(v->MaxE->text(),
+    QCOMPARE(named<QLabel>(v, "MaxE")->text(),
              QStringLiteral("Max E=") + fmtGeneral(num(velocity, "Emax")) + QStringLiteral(" rad/s2"));
-    QCOMPARE(v->MinE->text(),
+    QCOMPARE(named<QLabel>(v, "MinE")->text(),
              QStringLiteral("Min E=") + fmtGeneral(num(velocity, "Emin")) + QStringLiteral(" rad/s2"));
-    QCOMPARE(v->СтепНеравном->text(),
+    QCOMPARE(named<QLabel>(v, "СтепНеравном")->text(),
              QStringLiteral("Степень неравномерности U=") + fmtPattern("0.0000", num(velocity, "U")));
-    QCOMPARE(v->ПолныйЦикл->text(), QStringLiteral("Полный цикл =")
+    QCOMPARE(named<QLabel>(v, "ПолныйЦикл")->text(), QStringLiteral("Полный цикл =")
                                         + fmtPattern("0.0000", num(velocity, "fullCycle"))
                                         + QStringLiteral(" rad/s2"));
 
     using T = TabAnalysis;
-    QTableWidget* t = w.АнализПередачи->ТаблицаАнализа;
+    QTableWidget* t = named<QTableWidget>(w.analysisTab(), "ТаблицаАнализа");
     auto cell = [t](int row, int column) { return t->item(row, column)->text(); };
-    QCOMPARE(w.АнализПередачи->NE_Фаза->Value(), num(driveline, "phase"));
-    QCOMPARE(w.АнализПередачи->NE_n->Value(), num(driveline, "n"));
+    QCOMPARE(named<TbsSkinNumericEdit>(w.analysisTab(), "NE_Фаза")->Value(), num(driveline, "phase"));
+    QCOMPARE(named<TbsSkinNumericEdit>(w.analysisTab(), "NE_n")->Value(), num(driveline, "n"));
     QCOMPARE(cell(T::RowBeta1, T::ColExact), angle(num(driveline, "beta1")));
     QCOMPARE(cell(T::RowBeta2, T::ColExact), angle(num(driveline, "beta2")));
     QCOMPARE(cell(T::RowPlanes, T::ColExact), fmtFixed(num(driveline, "plane1"), 1) + QStringLiteral(" / ")
@@ -297,7 +298,7 @@ void TestKardvalCalc::allCoversEverySet()
     {
         WindowFixture fx(folder);
         QVERIFY(fx.connectDatabase());
-        QComboBox* list = fx.window->Вар1Ввод->ComboBox_Данные;
+        QComboBox* list = named<QComboBox>(fx.window->inputTab(), "ComboBox_Данные");
         for (int i = 0; i < list->count(); ++i)
             listed << list->itemText(i);
     }

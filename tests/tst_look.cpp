@@ -30,6 +30,7 @@
 #include <QtTest>
 
 #include "UnitGlavn.h"
+#include "namedchild.h"
 #include "Unit_o_prilojenii.h"
 #include "chartbinding.h"
 #include "dbcontrols.h"
@@ -125,7 +126,7 @@ struct ShownWindow {
         w = fx->window.get();
         if (!fx->connectDatabase())
             qFatal("the test database does not connect");
-        w->Вар1Ввод->ComboBox_Данные->setCurrentIndex(0);
+        named<QComboBox>(w->inputTab(), "ComboBox_Данные")->setCurrentIndex(0);
         w->show();
         if (!QTest::qWaitForWindowExposed(w))
             qFatal("the main window is not shown");
@@ -388,11 +389,11 @@ private slots:
             }
         };
         check(QStringLiteral("start"));
-        QComboBox* list = w.Вар1Ввод->ComboBox_Данные;
+        QComboBox* list = named<QComboBox>(w.inputTab(), "ComboBox_Данные");
         for (int set = 0; set < list->count(); ++set) {
             for (int scheme : {0, 1}) {
                 list->setCurrentIndex(set);
-                w.Вар1Ввод->ВыборВарРасч->setItemIndex(scheme);
+                named<TRadioGroup>(w.inputTab(), "ВыборВарРасч")->setItemIndex(scheme);
                 const QString when =
                     list->itemText(set) + QStringLiteral(", scheme ") + QString::number(scheme);
                 w.РасчитатьУгВар1Click();
@@ -403,13 +404,13 @@ private slots:
             }
         }
         // Large values typed where the layout is narrow.
-        w.Вар1РасчУглСилМомент->NE_M2_max->setValue(3014.39);
-        w.Вар1Ввод->NE_Ls_Вар1->setValue(1980);
+        named<TbsSkinNumericEdit>(w.anglesTab(), "NE_M2_max")->setValue(3014.39);
+        named<TbsSkinNumericEdit>(w.inputTab(), "NE_Ls_Вар1")->setValue(1980);
         check(QStringLiteral("typed"));
         cut.removeDuplicates();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("\n"))));
         // A field grown for a long value goes back to its layout's width for a short one.
-        TbsSkinNumericEdit* m2 = w.Вар1РасчУглСилМомент->NE_M2_max;
+        TbsSkinNumericEdit* m2 = named<TbsSkinNumericEdit>(w.anglesTab(), "NE_M2_max");
         m2->setValue(1);
         QCOMPARE(m2->width(), 52);
     }
@@ -435,15 +436,15 @@ private slots:
     void gridColumnsShowValuesWhole()
     {
         ShownWindow sw;
-        TabVelocity* tab = sw.w->Вар1РасчСкорУскор;
+        TabVelocity* tab = sw.w->velocityTab();
         TFormGlavn& w = *sw.w;
-        w.ЗакладкиВар1->setCurrentWidget(tab);
-        w.Вар1Ввод->NE_Betta1_Вар1->setValue(25);
-        w.Вар1Ввод->NE_nMax->setValue(3000);
-        tab->РасчитатьСкорУскВар1->click();
+        w.innerTabs()->setCurrentWidget(tab);
+        named<TbsSkinNumericEdit>(w.inputTab(), "NE_Betta1_Вар1")->setValue(25);
+        named<TbsSkinNumericEdit>(w.inputTab(), "NE_nMax")->setValue(3000);
+        named<QPushButton>(tab, "РасчитатьСкорУскВар1")->click();
         QApplication::processEvents();
 
-        TDBGrid* grid = tab->DBGrid2;
+        TDBGrid* grid = named<TDBGrid>(tab, "DBGrid2");
         QCOMPARE(grid->size(), QSize(375, 243));
         QAbstractItemModel* model = grid->model();
         QVERIFY(model->rowCount() > 0);
@@ -516,13 +517,13 @@ private slots:
         TFormGlavn& w = *sw.w;
         // The grid's tab in front, and its panel shown by a run where it has one.
         if (grid == QLatin1String("DBGrid2")) {
-            w.ЗакладкиВар1->setCurrentWidget(w.Вар1РасчСкорУскор);
-            w.Вар1РасчСкорУскор->РасчитатьСкорУскВар1->click();
+            w.innerTabs()->setCurrentWidget(w.velocityTab());
+            named<QPushButton>(w.velocityTab(), "РасчитатьСкорУскВар1")->click();
         } else if (grid == QLatin1String("GridInerUskor")) {
-            w.ЗакладкиВар1->setCurrentWidget(w.Вар1РасчУглСилМомент);
-            w.Вар1РасчУглСилМомент->РасчитатьУгВар1->click();
+            w.innerTabs()->setCurrentWidget(w.anglesTab());
+            named<QPushButton>(w.anglesTab(), "РасчитатьУгВар1")->click();
         } else {
-            w.ЗакладкиВар1->setCurrentWidget(w.БазаИсхДанных);
+            w.innerTabs()->setCurrentWidget(w.databaseTab());
         }
         QApplication::processEvents();
         auto* g = w.findChild<TDBGrid*>(grid);
@@ -553,33 +554,33 @@ private slots:
     void angleMarksOnPoints()
     {
         ShownWindow sw;
-        TabAngles* tab = sw.w->Вар1РасчУглСилМомент;
-        sw.w->ЗакладкиВар1->setCurrentWidget(tab);
-        tab->РасчитатьУгВар1->click();
-        QVERIFY(tab->marksMaxРезУгла->isVisible());
-        checkMarksOnPoints(tab->chart, tab->SeriesГрафикMaxРезУгла, tab->marksMaxРезУгла);
+        TabAngles* tab = sw.w->anglesTab();
+        sw.w->innerTabs()->setCurrentWidget(tab);
+        named<QPushButton>(tab, "РасчитатьУгВар1")->click();
+        QVERIFY(named<ValueMarks>(tab, "marksMaxРезУгла")->isVisible());
+        checkMarksOnPoints(named<QChartView>(tab, "DBГрафик")->chart(), named<QLineSeries>(tab, "SeriesГрафикMaxРезУгла"), named<ValueMarks>(tab, "marksMaxРезУгла"));
 
         // Curve 2.6 to 20 degrees, lines from 0: padded 0 to 21, step 5 -> 0..25, six ticks.
-        QCOMPARE(tab->axisY->min(), 0.0);
-        QCOMPARE(tab->axisY->max(), 25.0);
-        QCOMPARE(tab->axisY->tickCount(), 6);
+        QCOMPARE(named<QValueAxis>(named<QChartView>(tab, "DBГрафик")->chart(), "axisY")->min(), 0.0);
+        QCOMPARE(named<QValueAxis>(named<QChartView>(tab, "DBГрафик")->chart(), "axisY")->max(), 25.0);
+        QCOMPARE(named<QValueAxis>(named<QChartView>(tab, "DBГрафик")->chart(), "axisY")->tickCount(), 6);
         // 500 to 6000 min-1 (lines from 0): padded 0 to 6300, step 1000 -> 0..7000, eight ticks.
-        QCOMPARE(tab->axisX->min(), 0.0);
-        QCOMPARE(tab->axisX->max(), 7000.0);
-        QCOMPARE(tab->axisX->tickCount(), 8);
+        QCOMPARE(named<QValueAxis>(named<QChartView>(tab, "DBГрафик")->chart(), "axisX")->min(), 0.0);
+        QCOMPARE(named<QValueAxis>(named<QChartView>(tab, "DBГрафик")->chart(), "axisX")->max(), 7000.0);
+        QCOMPARE(named<QValueAxis>(named<QChartView>(tab, "DBГрафик")->chart(), "axisX")->tickCount(), 8);
 
         // The grid edit raises the first point to 40 degrees: the curve and the axes move.
-        QAbstractItemModel* model = tab->GridInerUskor->model();
+        QAbstractItemModel* model = named<TDBGrid>(tab, "GridInerUskor")->model();
         int betta = 0;
         while (model->headerData(betta, Qt::Horizontal).toString() != QLatin1String("Betta"))
             ++betta;
         QVERIFY(model->setData(model->index(0, betta), QStringLiteral("40")));
-        tab->NavigatorMaxРезУгол->click(TDBNavigator::nbPost);
-        QCOMPARE(tab->SeriesГрафикMaxРезУгла->points().first(), QPointF(500, 40));
+        named<TDBNavigator>(tab, "NavigatorMaxРезУгол")->click(TDBNavigator::nbPost);
+        QCOMPARE(named<QLineSeries>(tab, "SeriesГрафикMaxРезУгла")->points().first(), QPointF(500, 40));
         // Padded 0 to 42, step 10 -> 0..50, six ticks.
-        QCOMPARE(tab->axisY->max(), 50.0);
-        QCOMPARE(tab->axisY->tickCount(), 6);
-        checkMarksOnPoints(tab->chart, tab->SeriesГрафикMaxРезУгла, tab->marksMaxРезУгла);
+        QCOMPARE(named<QValueAxis>(named<QChartView>(tab, "DBГрафик")->chart(), "axisY")->max(), 50.0);
+        QCOMPARE(named<QValueAxis>(named<QChartView>(tab, "DBГрафик")->chart(), "axisY")->tickCount(), 6);
+        checkMarksOnPoints(named<QChartView>(tab, "DBГрафик")->chart(), named<QLineSeries>(tab, "SeriesГрафикMaxРезУгла"), named<ValueMarks>(tab, "marksMaxРезУгла"));
     }
 
     // The velocity charts' marks, once switched on, stand on their points after each run, also when
@@ -587,23 +588,23 @@ private slots:
     void velocityMarksOnPoints()
     {
         ShownWindow sw;
-        TabVelocity* tab = sw.w->Вар1РасчСкорУскор;
-        sw.w->ЗакладкиВар1->setCurrentWidget(tab);
-        TabVvod* in = sw.w->Вар1Ввод;
-        in->NE_Al_до->setValue(180);
-        in->NE_ШагУгла->setValue(15);
-        in->NE_Betta1_Вар1->setValue(10);
-        in->NE_nMax->setValue(3000);
-        tab->РасчитатьСкорУскВар1->click();
-        tab->ВклВыклТочки->click();
-        checkMarksOnPoints(tab->DBChart1->chart(), tab->SeriesГрафикE, tab->marksE);
-        checkMarksOnPoints(tab->DBChart2->chart(), tab->SeriesГрафикW, tab->marksW);
+        TabVelocity* tab = sw.w->velocityTab();
+        sw.w->innerTabs()->setCurrentWidget(tab);
+        TabVvod* in = sw.w->inputTab();
+        named<TbsSkinNumericEdit>(in, "NE_Al_до")->setValue(180);
+        named<TbsSkinNumericEdit>(in, "NE_ШагУгла")->setValue(15);
+        named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(10);
+        named<TbsSkinNumericEdit>(in, "NE_nMax")->setValue(3000);
+        named<QPushButton>(tab, "РасчитатьСкорУскВар1")->click();
+        named<QCheckBox>(tab, "ВклВыклТочки")->click();
+        checkMarksOnPoints(named<QChartView>(tab, "DBChart1")->chart(), named<QLineSeries>(tab, "SeriesГрафикE"), named<ValueMarks>(tab, "marksE"));
+        checkMarksOnPoints(named<QChartView>(tab, "DBChart2")->chart(), named<QLineSeries>(tab, "SeriesГрафикW"), named<ValueMarks>(tab, "marksW"));
 
-        in->NE_Betta1_Вар1->setValue(25);
-        in->NE_nMax->setValue(1500);
-        tab->РасчитатьСкорУскВар1->click();
-        checkMarksOnPoints(tab->DBChart1->chart(), tab->SeriesГрафикE, tab->marksE);
-        checkMarksOnPoints(tab->DBChart3->chart(), tab->SeriesГрафикAlfa2, tab->marksAlfa2);
+        named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(25);
+        named<TbsSkinNumericEdit>(in, "NE_nMax")->setValue(1500);
+        named<QPushButton>(tab, "РасчитатьСкорУскВар1")->click();
+        checkMarksOnPoints(named<QChartView>(tab, "DBChart1")->chart(), named<QLineSeries>(tab, "SeriesГрафикE"), named<ValueMarks>(tab, "marksE"));
+        checkMarksOnPoints(named<QChartView>(tab, "DBChart3")->chart(), named<QLineSeries>(tab, "SeriesГрафикAlfa2"), named<ValueMarks>(tab, "marksAlfa2"));
     }
 
     void axisScale_data()

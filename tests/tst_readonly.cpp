@@ -20,6 +20,8 @@
 #include <QtTest>
 
 #include "UnitGlavn.h"
+#include "dataaccess.h"
+#include "namedchild.h"
 #include "database.h"
 #include "dbcontrols.h"
 #include "numericedit.h"
@@ -54,9 +56,9 @@ QByteArray fileHash(const QString& path)
 QStringList typedTexts(const TFormGlavn& w)
 {
     QStringList out;
-    for (const TbsSkinNumericEdit* f : w.Вар1Ввод->findChildren<TbsSkinNumericEdit*>())
+    for (const TbsSkinNumericEdit* f : w.inputTab()->findChildren<TbsSkinNumericEdit*>())
         out << f->objectName() + QLatin1Char('=') + QString::number(f->Value(), 'g', 17);
-    out << w.Вар1Ввод->EditМодель->text();
+    out << named<QLineEdit>(w.inputTab(), "EditМодель")->text();
     return out;
 }
 
@@ -117,54 +119,54 @@ void TestReadOnly::readOnlyFile()
     TFormGlavn& w = *fx.window;
     QVERIFY2(fx.connectDatabase(), qPrintable(fx.messages->texts().join(QLatin1Char('|'))));
     QVERIFY(fx.messages->messages.isEmpty());
-    QVERIFY(w.ADOConnection->isReadOnly());
+    QVERIFY(w.data().connection().isReadOnly());
 
     // A data set loads into the fields.
-    TabVvod* in = w.Вар1Ввод;
-    in->ComboBox_Данные->setCurrentIndex(in->ComboBox_Данные->findText(QStringLiteral("Проба")));
+    TabVvod* in = w.inputTab();
+    named<QComboBox>(in, "ComboBox_Данные")->setCurrentIndex(named<QComboBox>(in, "ComboBox_Данные")->findText(QStringLiteral("Проба")));
     QVERIFY(fx.messages->messages.isEmpty());
-    QCOMPARE(in->NE_nMax->Value(), 2501.0);
-    QCOMPARE(in->NE_Betta1_Вар1->Value(), 3.07);
+    QCOMPARE(named<TbsSkinNumericEdit>(in, "NE_nMax")->Value(), 2501.0);
+    QCOMPARE(named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->Value(), 3.07);
 
     // The angles read the curve of the file.
-    in->ВыборВарРасч->setItemIndex(0);
-    TabAngles* angles = w.Вар1РасчУглСилМомент;
-    angles->РасчитатьУгВар1->click();
+    named<TRadioGroup>(in, "ВыборВарРасч")->setItemIndex(0);
+    TabAngles* angles = w.anglesTab();
+    named<QPushButton>(angles, "РасчитатьУгВар1")->click();
     QVERIFY2(fx.messages->messages.isEmpty(), qPrintable(fx.messages->texts().join(QLatin1Char('|'))));
     QCOMPARE(
-        angles->КоордТочПересеч->text(),
+        named<QLabel>(angles, "КоордТочПересеч")->text(),
         QStringLiteral("Допуск-й пространственный угол (точ. пересеч-я графиков)= 7,00 град > 03,07 ОК"));
 
-    TabCritical* critical = w.РасчКритЧастКард;
-    critical->Rash_Kritih_chastotu->click();
+    TabCritical* critical = w.criticalTab();
+    named<QPushButton>(critical, "Rash_Kritih_chastotu")->click();
     QVERIFY(fx.messages->messages.isEmpty());
-    QCOMPARE(critical->НЕ_кард_вала->text(), QStringLiteral("5087,7"));
+    QCOMPARE(named<TbsSkinNumericEdit>(critical, "НЕ_кард_вала")->text(), QStringLiteral("5087,7"));
 
     // The velocity run writes its rows where it may (a table of the connection) and shows them.
-    TabVelocity* velocity = w.Вар1РасчСкорУскор;
-    in->NE_Betta1_Вар1->setValue(10);
-    in->NE_nMax->setValue(3000);
-    in->NE_Al_до->setValue(180);
-    in->NE_ШагУгла->setValue(5);
-    velocity->РасчитатьСкорУскВар1->click();
+    TabVelocity* velocity = w.velocityTab();
+    named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(10);
+    named<TbsSkinNumericEdit>(in, "NE_nMax")->setValue(3000);
+    named<TbsSkinNumericEdit>(in, "NE_Al_до")->setValue(180);
+    named<TbsSkinNumericEdit>(in, "NE_ШагУгла")->setValue(5);
+    named<QPushButton>(velocity, "РасчитатьСкорУскВар1")->click();
     QVERIFY2(fx.messages->messages.isEmpty(), qPrintable(fx.messages->texts().join(QLatin1Char('|'))));
-    QCOMPARE(velocity->DBGrid2->model()->rowCount(), 37);
-    QCOMPARE(velocity->SeriesГрафикW->count(), 37);
-    QCOMPARE(velocity->MaxW->text(), QStringLiteral("Max W=319,00568 rad/s"));
-    QCOMPARE(velocity->MinE->text(), QStringLiteral("Min E=-3013,92 rad/s2"));
-    QCOMPARE(velocity->СтепНеравном->text(), QStringLiteral("Степень неравномерности U=0,0302"));
+    QCOMPARE(named<TDBGrid>(velocity, "DBGrid2")->model()->rowCount(), 37);
+    QCOMPARE(named<QLineSeries>(velocity, "SeriesГрафикW")->count(), 37);
+    QCOMPARE(named<QLabel>(velocity, "MaxW")->text(), QStringLiteral("Max W=319,00568 rad/s"));
+    QCOMPARE(named<QLabel>(velocity, "MinE")->text(), QStringLiteral("Min E=-3013,92 rad/s2"));
+    QCOMPARE(named<QLabel>(velocity, "СтепНеравном")->text(), QStringLiteral("Степень неравномерности U=0,0302"));
 
     // A save is refused before it asks or starts anything; what was typed stays.
-    in->EditМодель->setText(QStringLiteral("Проба"));
-    in->NE_W->setValue(0.07);
+    named<QLineEdit>(in, "EditМодель")->setText(QStringLiteral("Проба"));
+    named<TbsSkinNumericEdit>(in, "NE_W")->setValue(0.07);
     const QStringList typed = typedTexts(w);
-    const int sets = w.Query_Данные->RecordCount();
-    in->СохрВбазуИсхДанные->click();
+    const int sets = w.data().dataSets().RecordCount();
+    named<QPushButton>(in, "СохрВбазуИсхДанные")->click();
     QCOMPARE(fx.messages->texts(), QStringList{kReadOnly});
     QVERIFY(fx.messages->questions.isEmpty());
     QCOMPARE(typedTexts(w), typed);
-    QCOMPARE(w.Query_Данные->state(), RecordSet::State::Browse);
-    QCOMPARE(w.Query_Данные->RecordCount(), sets);
+    QCOMPARE(w.data().dataSets().state(), RecordSet::State::Browse);
+    QCOMPARE(w.data().dataSets().RecordCount(), sets);
 
     // An edit of either grid is refused as it starts, before anything is typed; no row is left
     // pending.
@@ -172,8 +174,8 @@ void TestReadOnly::readOnlyFile()
         TDBGrid* grid;
         RecordSet* rows;
     };
-    const Grid grids[] = {{w.findChild<TDBGrid*>(QStringLiteral("DBGrid_Данные")), w.Query_Данные.get()},
-                          {angles->GridInerUskor, w.QueryMaxРезУгол.get()}};
+    const Grid grids[] = {{w.findChild<TDBGrid*>(QStringLiteral("DBGrid_Данные")), &w.data().dataSets()},
+                          {named<TDBGrid>(angles, "GridInerUskor"), &w.data().permissibleCurve()}};
     for (const Grid& g : grids) {
         for (bool typing : {true, false}) {
             fx.messages->clear();
@@ -194,7 +196,7 @@ void TestReadOnly::readOnlyFile()
     fx.messages->confirmAnswer = true;
     w.findChild<TDBNavigator*>(QStringLiteral("DBNavigator1"))->click(TDBNavigator::nbDelete);
     QCOMPARE(fx.messages->texts(), QStringList{kReadOnly});
-    QCOMPARE(w.Query_Данные->RecordCount(), sets);
+    QCOMPARE(w.data().dataSets().RecordCount(), sets);
 
     // Closing posts nothing and says nothing; the file is as it was.
     fx.messages->clear();

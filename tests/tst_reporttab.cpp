@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include "UnitGlavn.h"
+#include "namedchild.h"
 #include "savedialog.h"
 #include "support/docxtexts.h"
 #include "tab3d.h"
@@ -42,19 +43,19 @@ struct ReportWindow {
         w = fx.window.get();
         if (!fx.connectDatabase())
             qFatal("the test database did not connect");
-        w->ЗакладкиВар1->setCurrentWidget(w->Отчёт);
+        w->innerTabs()->setCurrentWidget(w->reportTab());
     }
 
     /// Presses the button with the dialog answering `file` (cancel when empty) and filter `filter`.
     void report(const QString& file, int filter = 1)
     {
-        w->SaveDialogWord->answer = [file, filter](TspSkinSaveDialog& d) {
+        w->reportDialog()->answer = [file, filter](TspSkinSaveDialog& d) {
             d.FileName = file;
             d.FilterIndex = filter;
             return !file.isEmpty();
         };
         fx.messages->clear();
-        w->Отчёт->SpeedButton1->click();
+        named<QPushButton>(w->reportTab(), "SpeedButton1")->click();
     }
 
     WindowFixture fx;
@@ -72,15 +73,15 @@ private slots:
     {
         RuntimeFolder folder;
         ReportWindow r(folder);
-        TabReport* tab = r.w->Отчёт;
-        QCOMPARE(tab->StaticText25->text(), QStringLiteral("Заголовок отчёта:"));
-        QCOMPARE(tab->StaticText25->pos(), QPoint(535, 69));
-        QCOMPARE(tab->ПримечаниеВывода->text(), QStringLiteral("Отчёт о............"));
-        QCOMPARE(tab->ПримечаниеВывода->geometry(), QRect(1, 104, 1223, 29));
-        QCOMPARE(tab->SpeedButton1->text(), QStringLiteral("Сохранить в  Word"));
-        QCOMPARE(tab->SpeedButton1->geometry(), QRect(408, 187, 377, 110));
-        QCOMPARE(r.w->SaveDialogWord->Title, QStringLiteral("Сохранить в файл Word"));
-        QCOMPARE(r.w->SaveDialogWord->Filters, (QStringList{"*.docx", "*.pdf"}));
+        TabReport* tab = r.w->reportTab();
+        QCOMPARE(named<QLabel>(tab, "StaticText25")->text(), QStringLiteral("Заголовок отчёта:"));
+        QCOMPARE(named<QLabel>(tab, "StaticText25")->pos(), QPoint(535, 69));
+        QCOMPARE(named<QLineEdit>(tab, "ПримечаниеВывода")->text(), QStringLiteral("Отчёт о............"));
+        QCOMPARE(named<QLineEdit>(tab, "ПримечаниеВывода")->geometry(), QRect(1, 104, 1223, 29));
+        QCOMPARE(named<QPushButton>(tab, "SpeedButton1")->text(), QStringLiteral("Сохранить в  Word"));
+        QCOMPARE(named<QPushButton>(tab, "SpeedButton1")->geometry(), QRect(408, 187, 377, 110));
+        QCOMPARE(r.w->reportDialog()->Title, QStringLiteral("Сохранить в файл Word"));
+        QCOMPARE(r.w->reportDialog()->Filters, (QStringList{"*.docx", "*.pdf"}));
         QVERIFY(r.w->WordInstalled());
     }
 
@@ -91,7 +92,7 @@ private slots:
         RuntimeFolder folder;
         ReportWindow r(folder);
         QTemporaryDir out;
-        r.w->Отчёт->ПримечаниеВывода->setText(QStringLiteral("Отчёт <1> & \"вал\""));
+        named<QLineEdit>(r.w->reportTab(), "ПримечаниеВывода")->setText(QStringLiteral("Отчёт <1> & \"вал\""));
         r.report(out.filePath(QStringLiteral("отчёт")));
 
         const QString file = out.filePath(QStringLiteral("отчёт.docx")); // the filter's extension added
@@ -103,7 +104,7 @@ private slots:
         QCOMPARE(documentTexts(file),
                  (QStringList{"", "Отчёт <1> & \"вал\"", "", "", "", "", "B1v=", "B1h=", "Solid angle Ba=",
                               "W1=", "W2=", QStringLiteral("日期： ") + date}));
-        QCOMPARE(r.w->ЗакладкиВар1->currentWidget(), r.w->ЗDмодель);
+        QCOMPARE(r.w->innerTabs()->currentWidget(), r.w->jointTab());
         QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(999, 693));
 
         // A second press makes a second document.
@@ -117,7 +118,7 @@ private slots:
     {
         RuntimeFolder folder;
         ReportWindow r(folder);
-        r.w->Вар1Ввод->findChild<QComboBox*>(QStringLiteral("ComboBox_Данные"))->setCurrentIndex(0);
+        r.w->inputTab()->findChild<QComboBox*>(QStringLiteral("ComboBox_Данные"))->setCurrentIndex(0);
         r.w->РасчитатьСкорУскВар1Click();
         QTemporaryDir out;
         r.report(out.filePath(QStringLiteral("r.docx")));
@@ -134,7 +135,7 @@ private slots:
 
         // Cancel: nothing happens, not even a tab change.
         r.report(QString());
-        QCOMPARE(r.w->ЗакладкиВар1->currentWidget(), r.w->Отчёт);
+        QCOMPARE(r.w->innerTabs()->currentWidget(), r.w->reportTab());
         QVERIFY(r.fx.messages->messages.isEmpty());
 
         // An existing file is asked about; "No" keeps it byte for byte.
@@ -180,14 +181,14 @@ private slots:
         QTemporaryDir out;
         QString seenDir, seenName;
         auto answer = [&](const QString& file) {
-            r.w->SaveDialogWord->answer = [&, file](TspSkinSaveDialog& d) {
+            r.w->reportDialog()->answer = [&, file](TspSkinSaveDialog& d) {
                 seenDir = d.InitialDir;
                 seenName = d.FileName;
                 d.FileName = file;
                 return true;
             };
             r.fx.messages->clear();
-            r.w->Отчёт->SpeedButton1->click();
+            named<QPushButton>(r.w->reportTab(), "SpeedButton1")->click();
         };
         answer(out.filePath(QStringLiteral("первый.docx")));
         QCOMPARE(seenDir, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));

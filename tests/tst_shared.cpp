@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include "UnitGlavn.h"
+#include "dataaccess.h"
+#include "namedchild.h"
 #include "database.h"
 #include "numericedit.h"
 #include "recordset.h"
@@ -23,26 +25,26 @@ struct Program {
         w = fx.window.get();
         if (!fx.connectDatabase())
             qFatal("the test database did not connect");
-        const QSignalBlocker quiet(w->Вар1Ввод->ComboBox_Данные);
-        w->Вар1Ввод->ComboBox_Данные->setCurrentIndex(0);
+        const QSignalBlocker quiet(named<QComboBox>(w->inputTab(), "ComboBox_Данные"));
+        named<QComboBox>(w->inputTab(), "ComboBox_Данные")->setCurrentIndex(0);
     }
 
     void velocityRun(double betta1, double n, int end, int step)
     {
-        TabVvod* in = w->Вар1Ввод;
-        in->NE_Betta1_Вар1->setValue(betta1);
-        in->NE_nMax->setValue(n);
-        in->NE_Al_до->setValue(end);
-        in->NE_ШагУгла->setValue(step);
+        TabVvod* in = w->inputTab();
+        named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(betta1);
+        named<TbsSkinNumericEdit>(in, "NE_nMax")->setValue(n);
+        named<TbsSkinNumericEdit>(in, "NE_Al_до")->setValue(end);
+        named<TbsSkinNumericEdit>(in, "NE_ШагУгла")->setValue(step);
         fx.messages->clear();
         w->РасчитатьСкорУскВар1Click();
     }
 
     QStringList velocityLabels() const
     {
-        const TabVelocity* t = w->Вар1РасчСкорУскор;
-        return {t->MaxW->text(), t->MinW->text(),         t->MaxE->text(),
-                t->MinE->text(), t->СтепНеравном->text(), t->ПолныйЦикл->text()};
+        const TabVelocity* t = w->velocityTab();
+        return {named<QLabel>(t, "MaxW")->text(), named<QLabel>(t, "MinW")->text(),         named<QLabel>(t, "MaxE")->text(),
+                named<QLabel>(t, "MinE")->text(), named<QLabel>(t, "СтепНеравном")->text(), named<QLabel>(t, "ПолныйЦикл")->text()};
     }
 
     WindowFixture fx;
@@ -76,12 +78,12 @@ private slots:
         two.velocityRun(10, 3000, 360, 2);
         QVERIFY(two.fx.messages->messages.isEmpty());
         QCOMPARE(scalar(folder, "SELECT COUNT(*) FROM Tab_WE"), 181.0);
-        QCOMPARE(two.w->QueryWE->RecordCount(), 181);
+        QCOMPARE(two.w->data().velocityTable().RecordCount(), 181);
         QCOMPARE(two.velocityLabels(),
                  (QStringList{"Max W=319,00568 rad/s", "Min W=309,38648 rad/s", "Max E=3020,67 rad/s2",
                               "Min E=-3020,67 rad/s2", "Степень неравномерности U=0,0302",
                               "Полный цикл =6041,3400 rad/s2"}));
-        QCOMPARE(two.w->Вар1РасчСкорУскор->SeriesГрафикW->count(), 181);
+        QCOMPARE(named<QLineSeries>(two.w->velocityTab(), "SeriesГрафикW")->count(), 181);
 
         // And back: program 1 again owns the whole table.
         one.velocityRun(10, 3000, 360, 1);
@@ -96,8 +98,8 @@ private slots:
         Program one(folder);
         one.velocityRun(10, 3000, 180, 5);
         const QStringList labels = one.velocityLabels();
-        const VelocityCalcState before = one.w->session.velocityState;
-        one.w->ADOConnection->setBusyTimeout(300);
+        const VelocityCalcState before = one.w->session().velocityState;
+        one.w->data().connection().setBusyTimeout(300);
 
         Database other;
         QVERIFY(other.open(folder.databasePath(), databasePassword()));
@@ -114,8 +116,8 @@ private slots:
         QVERIFY2(m.text.contains(QStringLiteral("database is locked")), qPrintable(m.text));
         QCOMPARE(scalar(folder, "SELECT COUNT(*) FROM Tab_WE"), 37.0);
         QCOMPARE(one.velocityLabels(), labels);
-        QCOMPARE(one.w->session.velocityState.W1, before.W1);
-        QCOMPARE(one.w->QueryWE->RecordCount(), 37);
+        QCOMPARE(one.w->session().velocityState.W1, before.W1);
+        QCOMPARE(one.w->data().velocityTable().RecordCount(), 37);
     }
 
     // Data sets saved by both programs land; an edit of one program is read by the other's next load,
@@ -127,21 +129,21 @@ private slots:
         Program two(folder);
         const double before = scalar(folder, "SELECT COUNT(*) FROM Tab_Dannye");
         for (Program* p : {&one, &two}) {
-            p->w->Вар1Ввод->EditМодель->setText(p == &one ? QStringLiteral("Первый")
+            named<QLineEdit>(p->w->inputTab(), "EditМодель")->setText(p == &one ? QStringLiteral("Первый")
                                                           : QStringLiteral("Второй"));
             p->w->СохрВбазуИсхДанныеClick();
         }
         QCOMPARE(scalar(folder, "SELECT COUNT(*) FROM Tab_Dannye"), before + 2);
 
         // Program 2 changes the speed of the first data set; program 1 loads it and sees the change.
-        two.w->Query_Данные->setRecNo(1);
-        two.w->Query_Данные->Edit();
-        two.w->Query_Данные->setAsFloat("n_eng", 1234);
-        two.w->Query_Данные->Post();
-        QComboBox* list = one.w->Вар1Ввод->ComboBox_Данные;
+        two.w->data().dataSets().setRecNo(1);
+        two.w->data().dataSets().Edit();
+        two.w->data().dataSets().setAsFloat("n_eng", 1234);
+        two.w->data().dataSets().Post();
+        QComboBox* list = named<QComboBox>(one.w->inputTab(), "ComboBox_Данные");
         list->setCurrentIndex(-1);
         list->setCurrentIndex(0);
-        QCOMPARE(one.w->Вар1Ввод->NE_nMax->Value(), 1234.0);
+        QCOMPARE(named<TbsSkinNumericEdit>(one.w->inputTab(), "NE_nMax")->Value(), 1234.0);
 
         // Program 2's curve in the file; program 1's run reads it (one point, 2000 min-1 at 9.5°).
         {
@@ -150,12 +152,12 @@ private slots:
             db.exec("DELETE FROM Tab_ResUgol");
             db.exec("INSERT INTO Tab_ResUgol (n, Betta) VALUES (1000, 10), (3000, 9)");
         }
-        one.w->Вар1Ввод->ВыборВарРасч->setItemIndex(0);
-        one.w->Вар1Ввод->NE_nMax->setValue(2001);
+        named<TRadioGroup>(one.w->inputTab(), "ВыборВарРасч")->setItemIndex(0);
+        named<TbsSkinNumericEdit>(one.w->inputTab(), "NE_nMax")->setValue(2001);
         one.w->РасчитатьУгВар1Click();
-        QCOMPARE(one.w->QueryMaxРезУгол->RecordCount(), 2);
-        QVERIFY2(one.w->Вар1РасчУглСилМомент->КоордТочПересеч->text().contains(QStringLiteral("= 9,50 град")),
-                 qPrintable(one.w->Вар1РасчУглСилМомент->КоордТочПересеч->text()));
+        QCOMPARE(one.w->data().permissibleCurve().RecordCount(), 2);
+        QVERIFY2(named<QLabel>(one.w->anglesTab(), "КоордТочПересеч")->text().contains(QStringLiteral("= 9,50 град")),
+                 qPrintable(named<QLabel>(one.w->anglesTab(), "КоордТочПересеч")->text()));
     }
 
     // A row deleted by the other program is not written back by an edit: the post says so.
@@ -163,7 +165,7 @@ private slots:
     {
         RuntimeFolder folder;
         Program one(folder);
-        RecordSet& rs = *one.w->Query_Данные;
+        RecordSet& rs = one.w->data().dataSets();
         rs.setRecNo(1);
         const int id = rs.asInteger("ID");
         {

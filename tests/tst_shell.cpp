@@ -88,8 +88,8 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("Подключиться..."));
         QCOMPARE(button->size(), QSize(473, 121));
         QVERIFY(!w.findChild<QWidget*>(QStringLiteral("ПанельГлавная"))->isVisible());
-        QCOMPARE(w.BaseFolder, QDir::toNativeSeparators(folder.path()));
-        QVERIFY(w.PointsCross.isEmpty() && w.PointsResUgol.isEmpty() && w.PointsLineN.isEmpty());
+        QCOMPARE(w.baseFolder(), QDir::toNativeSeparators(folder.path()));
+        QVERIFY(w.session().permissible.result.cross.empty() && w.session().permissible.curve.empty() && w.session().permissible.result.lineN.empty());
 
         // Every tab in order with its caption; the first page of each control is current.
         auto* main = w.findChild<QTabWidget*>(QStringLiteral("ЗакладкиГлавные"));
@@ -116,7 +116,7 @@ private slots:
 
         // The context menu's items, in order.
         QStringList items;
-        for (QAction* a : w.PopupMenu->actions())
+        for (QAction* a : w.popupMenu()->actions())
             items << a->objectName() + QLatin1Char(':') + a->text();
         QCOMPARE(items, (QStringList{"N_Vidy:Виды:", "N_polosa1:", "N_vid_sverhu:Вид сверху",
                                      "N_vid_sboku:Вид сбоку", "N_vid_3D:Вид 3D", "N_polosa2:Вид спереди"}));
@@ -129,20 +129,20 @@ private slots:
         TFormGlavn& w = *fx.window;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.Подлючиться->pos(), centredButtonPos(w));
+        QCOMPARE(w.connectButton()->pos(), centredButtonPos(w));
 
         // Minimising and restoring runs the formula again.
-        w.Подлючиться->move(0, 0);
+        w.connectButton()->move(0, 0);
         w.showMinimized();
         w.showNormal();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.Подлючиться->pos(), centredButtonPos(w));
+        QCOMPARE(w.connectButton()->pos(), centredButtonPos(w));
 
         // With the button hidden the formula still runs.
-        w.Подлючиться->hide();
-        w.Подлючиться->move(5, 5);
+        w.connectButton()->hide();
+        w.connectButton()->move(5, 5);
         w.FormResize();
-        QCOMPARE(w.Подлючиться->pos(), centredButtonPos(w));
+        QCOMPARE(w.connectButton()->pos(), centredButtonPos(w));
     }
 
     void aboutIsModelessAndAvailableBeforeConnecting()
@@ -154,7 +154,7 @@ private slots:
         fx.window->show();
 
         // "О приложении" and, beside it, "Печать…".
-        QCOMPARE(fx.window->MainMenu->actions().size(), 2);
+        QCOMPARE(fx.window->mainMenu()->actions().size(), 2);
         QAction* item = fx.window->findChild<QAction*>(QStringLiteral("ОПриложении"));
         QVERIFY(item);
         QCOMPARE(item->text(), QStringLiteral("О приложении"));
@@ -221,7 +221,7 @@ private slots:
 
         // The window works: connect and calculate.
         windows.main->ПодлючитьсяClick();
-        QVERIFY(windows.main->ПанельГлавная->isVisibleTo(windows.main.get()));
+        QVERIFY(windows.main->findChild<QWidget*>(QStringLiteral("ПанельГлавная"))->isVisibleTo(windows.main.get()));
         windows.main->setMainForm(nullptr);
         QDir::setCurrent(QDir::tempPath());
     }
@@ -249,8 +249,8 @@ private slots:
         QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
         QCOMPARE(w.clientArea()->size(), QSize(1242, 763));
         // The angles tab's calculate button, at the bottom, comes into view when scrolled to.
-        w.ЗакладкиВар1->setCurrentWidget(w.Вар1РасчУглСилМомент);
-        auto* button = w.Вар1РасчУглСилМомент->findChild<QPushButton*>(QStringLiteral("РасчитатьУгВар1"));
+        w.innerTabs()->setCurrentWidget(w.anglesTab());
+        auto* button = w.anglesTab()->findChild<QPushButton*>(QStringLiteral("РасчитатьУгВар1"));
         QVERIFY(button);
         scroll->ensureWidgetVisible(button);
         QApplication::processEvents();
@@ -283,8 +283,8 @@ private slots:
         fx.window->close();
         QCOMPARE(ended.count(), 1);
         QVERIFY(!about.isVisible());
-        QVERIFY(fx.window->PointsCross.isEmpty() && fx.window->PointsResUgol.isEmpty()
-                && fx.window->PointsLineN.isEmpty());
+        QVERIFY(fx.window->session().permissible.result.cross.empty() && fx.window->session().permissible.curve.empty()
+                && fx.window->session().permissible.result.lineN.empty());
     }
 };
 

@@ -19,6 +19,8 @@
 #include <cmath>
 
 #include "UnitGlavn.h"
+#include "dataaccess.h"
+#include "namedchild.h"
 #include "angularvelocity.h"
 #include "chartbinding.h"
 #include "database.h"
@@ -80,32 +82,32 @@ struct Window {
     {
         if (!fx.connectDatabase())
             qFatal("the test database did not connect");
-        tab = fx.window->Вар1РасчСкорУскор;
-        input = fx.window->Вар1Ввод;
+        tab = fx.window->velocityTab();
+        input = fx.window->inputTab();
     }
 
     // A data set selected, which is all the run asks of the list; the run reads only the four fields
     // set below, so the data set's own values are not loaded.
     void selectDataSet()
     {
-        QComboBox* list = input->ComboBox_Данные;
+        QComboBox* list = named<QComboBox>(input, "ComboBox_Данные");
         const QSignalBlocker quiet(list);
         list->setCurrentIndex(0);
     }
 
     void run(double betta1, double n, int end, int step)
     {
-        input->NE_Betta1_Вар1->setValue(betta1);
-        input->NE_nMax->setValue(n);
-        input->NE_Al_до->setValue(end);
-        input->NE_ШагУгла->setValue(step);
-        tab->РасчитатьСкорУскВар1->click();
+        named<TbsSkinNumericEdit>(input, "NE_Betta1_Вар1")->setValue(betta1);
+        named<TbsSkinNumericEdit>(input, "NE_nMax")->setValue(n);
+        named<TbsSkinNumericEdit>(input, "NE_Al_до")->setValue(end);
+        named<TbsSkinNumericEdit>(input, "NE_ШагУгла")->setValue(step);
+        named<QPushButton>(tab, "РасчитатьСкорУскВар1")->click();
     }
 
     QStringList labelTexts() const
     {
-        return {tab->MaxW->text(), tab->MinW->text(),         tab->MaxE->text(),
-                tab->MinE->text(), tab->СтепНеравном->text(), tab->ПолныйЦикл->text()};
+        return {named<QLabel>(tab, "MaxW")->text(), named<QLabel>(tab, "MinW")->text(),         named<QLabel>(tab, "MaxE")->text(),
+                named<QLabel>(tab, "MinE")->text(), named<QLabel>(tab, "СтепНеравном")->text(), named<QLabel>(tab, "ПолныйЦикл")->text()};
     }
 
     WindowFixture fx;
@@ -149,14 +151,14 @@ void TestVelocity::refusesWithoutDataSet()
     QCOMPARE(w.fx.messages->texts(),
              QStringList{QStringLiteral("Вы не ввели исход. данные n,W и прочее на первой вкладке")});
     QCOMPARE(w.fx.messages->messages.first().type, MessageService::Type::Information);
-    QVERIFY(w.tab->PanelСкорУскор->isHidden());
+    QVERIFY(named<QWidget>(w.tab, "PanelСкорУскор")->isHidden());
     const QList<StoredRow> rows = storedRows(folder);
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows[1].w, 299.5);
     QCOMPARE(rows[1].e, -10.0);
     QCOMPARE(w.labelTexts(), labelsBefore);
-    QCOMPARE(w.fx.window->session.velocityState.W1, 0.0);
-    QCOMPARE(w.fx.window->session.velocityState.UDivisor, 0.0);
+    QCOMPARE(w.fx.window->session().velocityState.W1, 0.0);
+    QCOMPARE(w.fx.window->session().velocityState.UDivisor, 0.0);
 }
 
 void TestVelocity::intervals_data()
@@ -187,7 +189,7 @@ void TestVelocity::intervals()
     w.run(10, 3000, end, step);
 
     QVERIFY2(w.fx.messages->messages.isEmpty(), qPrintable(w.fx.messages->texts().join('|')));
-    QVERIFY(!w.tab->PanelСкорУскор->isHidden());
+    QVERIFY(!named<QWidget>(w.tab, "PanelСкорУскор")->isHidden());
 
     const QList<StoredRow> stored = storedRows(folder);
     QCOMPARE(stored.size(), rows);
@@ -195,15 +197,15 @@ void TestVelocity::intervals()
         QCOMPARE(stored[j].alfa, double(j * step));
     // The divisor of U is the last-but-one row's W when a step was made, else it stays 0.
     const double divisor = rows >= 2 ? stored[rows - 2].w : 0.0;
-    QCOMPARE_NEAR(w.fx.window->session.velocityState.UDivisor, divisor, kTol);
+    QCOMPARE_NEAR(w.fx.window->session().velocityState.UDivisor, divisor, kTol);
 
     // The grid and the three charts follow the table; the grid hides the row key.
-    RecordSetModel* model = w.tab->DBGrid2->recordModel();
+    RecordSetModel* model = named<TDBGrid>(w.tab, "DBGrid2")->recordModel();
     QCOMPARE(model->rowCount(), rows);
     QCOMPARE(model->columnCount(), 4);
     for (int c = 0; c < model->columnCount(); ++c)
         QVERIFY(model->fieldOfColumn(c) != QLatin1String("ID"));
-    for (QLineSeries* s : {w.tab->SeriesГрафикW, w.tab->SeriesГрафикAlfa2, w.tab->SeriesГрафикE}) {
+    for (QLineSeries* s : {named<QLineSeries>(w.tab, "SeriesГрафикW"), named<QLineSeries>(w.tab, "SeriesГрафикAlfa2"), named<QLineSeries>(w.tab, "SeriesГрафикE")}) {
         QCOMPARE(s->count(), rows);
         QCOMPARE(s->at(rows - 1).x(), double((rows - 1) * step));
     }
@@ -237,11 +239,11 @@ void TestVelocity::zeroStepKeepsDivisor()
 
     QVERIFY(w.fx.messages->messages.isEmpty());
     QCOMPARE(storedRows(folder).size(), 1);
-    QCOMPARE_NEAR(w.fx.window->session.velocityState.UDivisor, divisor, kTol);
-    QCOMPARE(w.tab->СтепНеравном->text(), uText);
+    QCOMPARE_NEAR(w.fx.window->session().velocityState.UDivisor, divisor, kTol);
+    QCOMPARE(named<QLabel>(w.tab, "СтепНеравном")->text(), uText);
     // Row 0 alone: W1 / cos B at Betta1 10.
-    QCOMPARE(w.tab->MaxW->text(), QStringLiteral("Max W=319,00568 rad/s"));
-    QCOMPARE(w.tab->MinE->text(), QStringLiteral("Min E=0 rad/s2"));
+    QCOMPARE(named<QLabel>(w.tab, "MaxW")->text(), QStringLiteral("Max W=319,00568 rad/s"));
+    QCOMPARE(named<QLabel>(w.tab, "MinE")->text(), QStringLiteral("Min E=0 rad/s2"));
 }
 
 void TestVelocity::shorterRunLeavesNoOldRows()
@@ -257,9 +259,9 @@ void TestVelocity::shorterRunLeavesNoOldRows()
     QCOMPARE(rows.size(), 5);
     for (int j = 0; j < rows.size(); ++j)
         QCOMPARE(rows[j].alfa, 5.0 * j);
-    QCOMPARE(w.fx.window->QueryWE->RecordCount(), 5);
-    QCOMPARE(w.tab->DBGrid2->recordModel()->rowCount(), 5);
-    QCOMPARE(w.tab->SeriesГрафикW->count(), 5);
+    QCOMPARE(w.fx.window->data().velocityTable().RecordCount(), 5);
+    QCOMPARE(named<TDBGrid>(w.tab, "DBGrid2")->recordModel()->rowCount(), 5);
+    QCOMPARE(named<QLineSeries>(w.tab, "SeriesГрафикW")->count(), 5);
 }
 
 void TestVelocity::referenceJoint()
@@ -302,13 +304,13 @@ void TestVelocity::referenceJoint()
                           QStringLiteral("Полный цикл =6027,8400 rad/s2")}));
 
     // W1 = 3000 pi / 30; B = 10 pi / 180; the divisor is W at 175 degrees.
-    const VelocityCalcState& state = w.fx.window->session.velocityState;
+    const VelocityCalcState& state = w.fx.window->session().velocityState;
     QCOMPARE_NEAR(state.W1, 314.1592653589793, 1e-9);
     QCOMPARE_NEAR(state.Betta1Rad, 0.17453292519943295, 1e-12);
     QCOMPARE_NEAR(state.UDivisor, 318.93036, kTol);
 
     // The grid shows the stored numbers in the user's locale, in the table's order.
-    RecordSetModel* model = w.tab->DBGrid2->recordModel();
+    RecordSetModel* model = named<TDBGrid>(w.tab, "DBGrid2")->recordModel();
     QStringList row1;
     for (const char* field : {"Alfa", "Alfa2", "W", "E"})
         for (int c = 0; c < model->columnCount(); ++c)
@@ -359,7 +361,7 @@ void TestVelocity::noSpeed()
         QCOMPARE(r.w, 0.0);
         QCOMPARE(r.e, 0.0);
     }
-    QCOMPARE(w.fx.window->session.velocityState.W1, 0.0);
+    QCOMPARE(w.fx.window->session().velocityState.W1, 0.0);
     QCOMPARE(w.labelTexts(), (QStringList{QStringLiteral("Max W=0 rad/s"), QStringLiteral("Min W=0 rad/s"),
                                           QStringLiteral("Max E=0 rad/s2"), QStringLiteral("Min E=0 rad/s2"),
                                           QStringLiteral("Степень неравномерности U=не определена"),
@@ -419,8 +421,8 @@ void TestVelocity::extremesFromTable()
     w.run(betta1, n, end, step);
     QVERIFY(w.fx.messages->messages.isEmpty());
 
-    const QStringList shown{w.tab->MaxW->text(), w.tab->MinW->text(),         w.tab->MaxE->text(),
-                            w.tab->MinE->text(), w.tab->СтепНеравном->text(), w.tab->ПолныйЦикл->text()};
+    const QStringList shown{named<QLabel>(w.tab, "MaxW")->text(), named<QLabel>(w.tab, "MinW")->text(),         named<QLabel>(w.tab, "MaxE")->text(),
+                            named<QLabel>(w.tab, "MinE")->text(), named<QLabel>(w.tab, "СтепНеравном")->text(), named<QLabel>(w.tab, "ПолныйЦикл")->text()};
     QCOMPARE(shown, labels);
 
     // The extremes are the table's own aggregates.
@@ -430,10 +432,10 @@ void TestVelocity::extremesFromTable()
         const char* tail;
         const char* sql;
     } extremes[] = {
-        {w.tab->MaxW, "Max W=", " rad/s", "SELECT MAX(W) FROM Tab_WE"},
-        {w.tab->MinW, "Min W=", " rad/s", "SELECT MIN(W) FROM Tab_WE"},
-        {w.tab->MaxE, "Max E=", " rad/s2", "SELECT MAX(E) FROM Tab_WE"},
-        {w.tab->MinE, "Min E=", " rad/s2", "SELECT MIN(E) FROM Tab_WE"},
+        {named<QLabel>(w.tab, "MaxW"), "Max W=", " rad/s", "SELECT MAX(W) FROM Tab_WE"},
+        {named<QLabel>(w.tab, "MinW"), "Min W=", " rad/s", "SELECT MIN(W) FROM Tab_WE"},
+        {named<QLabel>(w.tab, "MaxE"), "Max E=", " rad/s2", "SELECT MAX(E) FROM Tab_WE"},
+        {named<QLabel>(w.tab, "MinE"), "Min E=", " rad/s2", "SELECT MIN(E) FROM Tab_WE"},
     };
     for (const auto& x : extremes)
         QCOMPARE_NEAR(labelNumber(x.label, QString::fromUtf8(x.head), QString::fromUtf8(x.tail)),
@@ -453,7 +455,7 @@ void TestVelocity::failedRewriteKeepsTable()
     const QList<StoredRow> before = storedRows(folder);
     QCOMPARE(before.size(), 19);
     const QStringList labelsBefore = w.labelTexts();
-    const VelocityCalcState stateBefore = w.fx.window->session.velocityState;
+    const VelocityCalcState stateBefore = w.fx.window->session().velocityState;
 
     w.run(20, 1000, 180, 5);
 
@@ -468,13 +470,13 @@ void TestVelocity::failedRewriteKeepsTable()
         QCOMPARE(after[j].w, before[j].w);
         QCOMPARE(after[j].e, before[j].e);
     }
-    QVERIFY(!w.fx.window->ADOConnection->inTransaction());
-    QCOMPARE(w.fx.window->QueryWE->RecordCount(), 19);
-    QCOMPARE(w.tab->DBGrid2->recordModel()->rowCount(), 19);
-    QCOMPARE(w.tab->SeriesГрафикW->count(), 19);
+    QVERIFY(!w.fx.window->data().connection().inTransaction());
+    QCOMPARE(w.fx.window->data().velocityTable().RecordCount(), 19);
+    QCOMPARE(named<TDBGrid>(w.tab, "DBGrid2")->recordModel()->rowCount(), 19);
+    QCOMPARE(named<QLineSeries>(w.tab, "SeriesГрафикW")->count(), 19);
     QCOMPARE(w.labelTexts(), labelsBefore);
-    QCOMPARE(w.fx.window->session.velocityState.W1, stateBefore.W1);
-    QCOMPARE(w.fx.window->session.velocityState.UDivisor, stateBefore.UDivisor);
+    QCOMPARE(w.fx.window->session().velocityState.W1, stateBefore.W1);
+    QCOMPARE(w.fx.window->session().velocityState.UDivisor, stateBefore.UDivisor);
 
     // The next run that the file accepts goes through.
     w.fx.messages->clear();
@@ -491,8 +493,8 @@ void TestVelocity::markerSwitch()
     w.run(10, 3000, 180, 5);
 
     TabVelocity* tab = w.tab;
-    const QList<QLineSeries*> series{tab->SeriesГрафикW, tab->SeriesГрафикAlfa2, tab->SeriesГрафикE};
-    const QList<ValueMarks*> marks{tab->marksW, tab->marksAlfa2, tab->marksE};
+    const QList<QLineSeries*> series{named<QLineSeries>(tab, "SeriesГрафикW"), named<QLineSeries>(tab, "SeriesГрафикAlfa2"), named<QLineSeries>(tab, "SeriesГрафикE")};
+    const QList<ValueMarks*> marks{named<ValueMarks>(tab, "marksW"), named<ValueMarks>(tab, "marksAlfa2"), named<ValueMarks>(tab, "marksE")};
     auto expectShown = [&](bool shown) {
         for (int i = 0; i < series.size(); ++i) {
             QCOMPARE(series[i]->pointsVisible(), shown);
@@ -500,19 +502,19 @@ void TestVelocity::markerSwitch()
             QCOMPARE(marks[i]->texts().size(), shown ? 37 : 0);
         }
     };
-    QVERIFY(!tab->ВклВыклТочки->isChecked());
+    QVERIFY(!named<QCheckBox>(tab, "ВклВыклТочки")->isChecked());
     expectShown(false);
 
-    tab->ВклВыклТочки->click();
+    named<QCheckBox>(tab, "ВклВыклТочки")->click();
     expectShown(true);
     // The marks write the values in the user's locale.
-    QCOMPARE(tab->marksW->texts().first(), QStringLiteral("319,00568"));
+    QCOMPARE(named<ValueMarks>(tab, "marksW")->texts().first(), QStringLiteral("319,00568"));
 
     // A new run keeps the switch's setting.
     w.run(10, 3000, 180, 5);
     expectShown(true);
 
-    tab->ВклВыклТочки->click();
+    named<QCheckBox>(tab, "ВклВыклТочки")->click();
     expectShown(false);
 }
 

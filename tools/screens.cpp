@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "UnitGlavn.h"
+#include "namedchild.h"
 #include "numericedit.h"
 #include "savedialog.h"
 #include "startup.h"
@@ -60,7 +61,7 @@ int main(int argc, char* argv[])
     save(w, out.filePath(QStringLiteral("start.png")));
 
     w.ПодлючитьсяClick();
-    if (w.ЗакладкиВар1->count() == 0)
+    if (w.innerTabs()->count() == 0)
         return 1;
     auto* list = w.findChild<QComboBox*>(QStringLiteral("ComboBox_Данные"));
     if (list && list->count() > 0)
@@ -68,9 +69,9 @@ int main(int argc, char* argv[])
     save(w, out.filePath(QStringLiteral("tab0.png")));
     w.РасчитатьУгВар1Click();
     w.РасчитатьСкорУскВар1Click();
-    for (int i = 1; i < w.ЗакладкиВар1->count(); ++i) {
-        w.ЗакладкиВар1->setCurrentIndex(i);
-        if (w.ЗакладкиВар1->currentWidget() == static_cast<QWidget*>(w.ЗDмодель)) {
+    for (int i = 1; i < w.innerTabs()->count(); ++i) {
+        w.innerTabs()->setCurrentIndex(i);
+        if (w.innerTabs()->currentWidget() == static_cast<QWidget*>(w.jointTab())) {
             // As a user looks at the joint: from the 3D view, turning for a few seconds.
             w.N_vid_3DClick();
             w.ВращениеClick();
@@ -84,7 +85,7 @@ int main(int argc, char* argv[])
     }
     // A chart's context menu over the velocity tab, as the screen shows it (the menu is a window of
     // its own, so the screen is grabbed, not the main window).
-    w.ЗакладкиВар1->setCurrentWidget(w.Вар1РасчСкорУскор);
+    w.innerTabs()->setCurrentWidget(w.velocityTab());
     if (auto* chart = w.findChild<QChartView*>(QStringLiteral("DBChart2"))) {
         auto* menu = chart->findChild<QMenu*>(QStringLiteral("DBChart2_МенюЭкспорта"));
         const QPoint at = chart->mapToGlobal(QPoint(180, 150));
@@ -100,21 +101,21 @@ int main(int argc, char* argv[])
         menu->hide();
     }
     // The report of this state, beside the pictures.
-    w.SaveDialogWord->answer = [&out](TspSkinSaveDialog& d) {
+    w.reportDialog()->answer = [&out](TspSkinSaveDialog& d) {
         d.FileName = out.filePath(QStringLiteral("report.docx"));
         return true;
     };
     qputenv("KARDVAL_NO_OPEN", "1");
     w.SpeedButton1Click();
-    w.ЗакладкиГлавные->setCurrentIndex(1);
+    w.mainTabs()->setCurrentIndex(1);
     w.Rash_Kritih_chastotuClick();
     save(w, out.filePath(QStringLiteral("critical.png")));
 
     // The drive line analysis of a three-joint truck line entered per shaft: the gearbox output sloping
     // down 3°, the intermediate shaft on its centre bearing rising 1°, the rear shaft 4°, the axle input
     // 1.5°, with small offsets in plan; the yokes in phase.
-    w.ЗакладкиГлавные->setCurrentWidget(w.АнализПередачи);
-    TabAnalysis* analysis = w.АнализПередачи;
+    w.mainTabs()->setCurrentWidget(w.analysisTab());
+    TabAnalysis* analysis = w.analysisTab();
     analysis->findChild<QComboBox*>(QStringLiteral("ВводУглов"))->setCurrentIndex(1);
     analysis->findChild<QPushButton*>(QStringLiteral("ДобавитьШарнир"))->click();
     const double shafts[4][2] = {{-3, 0}, {1, 0.5}, {4, -0.5}, {1.5, 0}};
@@ -123,7 +124,7 @@ int main(int argc, char* argv[])
             analysis
                 ->findChild<TbsSkinNumericEdit*>(QStringLiteral("NE_Вал%1%2").arg(s).arg(c == 0 ? 'v' : 'h'))
                 ->setValue(shafts[s][c]);
-    analysis->NE_n->setValue(2500);
+    named<TbsSkinNumericEdit>(analysis, "NE_n")->setValue(2500);
     w.РассчитатьАнализClick();
     QCursor::setPos(w.mapToGlobal(QPoint(w.width() - 2, 2))); // no hover mark on the table
     save(w, out.filePath(QStringLiteral("analysis.png")));

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "database.h"
+#include "dataaccess.h"
 #include "pictures.h"
 #include "recordset.h"
 #include "tab3d.h"
@@ -57,19 +57,19 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
 
     buildMenus();
 
-    Подлючиться = makeButton(client, QStringLiteral("Подлючиться"), QStringLiteral("Подключиться..."), 392,
+    m_connectButton = makeButton(client, QStringLiteral("Подлючиться"), QStringLiteral("Подключиться..."), 392,
                              304, 473, 121, pixelFont(27));
-    Подлючиться->setFlat(true);
-    Подлючиться->setIcon(QIcon(pictureIcon(QStringLiteral("connect"), 64)));
-    Подлючиться->setIconSize(QSize(64, 64));
+    m_connectButton->setFlat(true);
+    m_connectButton->setIcon(QIcon(pictureIcon(QStringLiteral("connect"), 64)));
+    m_connectButton->setIconSize(QSize(64, 64));
 
-    ПанельГлавная = new QWidget(client);
-    ПанельГлавная->setObjectName(QStringLiteral("ПанельГлавная"));
-    ПанельГлавная->setGeometry(0, 0, kClientWidth, kClientHeight);
-    ПанельГлавная->hide();
+    m_mainPanel = new QWidget(client);
+    m_mainPanel->setObjectName(QStringLiteral("ПанельГлавная"));
+    m_mainPanel->setGeometry(0, 0, kClientWidth, kClientHeight);
+    m_mainPanel->hide();
     buildTabs();
 
-    createDataAccess();
+    m_data = std::make_unique<DataAccess>();
     wireInputHandlers();
     wireAnglesHandlers();
     wireVelocityHandlers();
@@ -104,7 +104,7 @@ QString TFormGlavn::filePath(const QString& relative) const
 {
     QString rel = relative;
     rel.replace(QLatin1Char('\\'), QDir::separator());
-    return BaseFolder + rel;
+    return m_baseFolder + rel;
 }
 
 QString TFormGlavn::databaseMessage(const QString& first) const
@@ -120,21 +120,21 @@ QString TFormGlavn::databaseFile() const
 
 void TFormGlavn::buildMenus()
 {
-    MainMenu = menuBar();
-    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    m_mainMenu = menuBar();
+    m_mainMenu->setObjectName(QStringLiteral("MainMenu"));
     // The items of the main menu act when clicked; they have no drop-down.
-    ОПриложении = MainMenu->addAction(QStringLiteral("О приложении"));
-    ОПриложении->setObjectName(QStringLiteral("ОПриложении"));
-    connect(ОПриложении, &QAction::triggered, this, [this] { ОПриложенииClick(); });
+    m_aboutAction = m_mainMenu->addAction(QStringLiteral("О приложении"));
+    m_aboutAction->setObjectName(QStringLiteral("ОПриложении"));
+    connect(m_aboutAction, &QAction::triggered, this, [this] { ОПриложенииClick(); });
     // Like the item beside it, it acts when clicked.
-    Печать = MainMenu->addAction(QStringLiteral("Печать…"));
-    Печать->setObjectName(QStringLiteral("Печать"));
-    connect(Печать, &QAction::triggered, this, [this] { ПечатьClick(); });
+    m_printAction = m_mainMenu->addAction(QStringLiteral("Печать…"));
+    m_printAction->setObjectName(QStringLiteral("Печать"));
+    connect(m_printAction, &QAction::triggered, this, [this] { ПечатьClick(); });
 
-    PopupMenu = new QMenu(this);
-    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    m_popupMenu = new QMenu(this);
+    m_popupMenu->setObjectName(QStringLiteral("PopupMenu"));
     auto add = [this](const QString& name, const QString& text) {
-        QAction* a = PopupMenu->addAction(text);
+        QAction* a = m_popupMenu->addAction(text);
         a->setObjectName(name);
         return a;
     };
@@ -142,7 +142,7 @@ void TFormGlavn::buildMenus()
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    QAction* separator = PopupMenu->addSeparator();
+    QAction* separator = m_popupMenu->addSeparator();
     separator->setObjectName(QStringLiteral("N_polosa1"));
     add(QStringLiteral("N_vid_sverhu"), QStringLiteral("Вид сверху"));
     add(QStringLiteral("N_vid_sboku"), QStringLiteral("Вид сбоку"));
@@ -150,68 +150,63 @@ void TFormGlavn::buildMenus()
     add(QStringLiteral("N_polosa2"), QStringLiteral("Вид спереди"));
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { PopupMenu->popup(mapToGlobal(pos)); });
+            [this](const QPoint& pos) { m_popupMenu->popup(mapToGlobal(pos)); });
 }
 
 void TFormGlavn::buildTabs()
 {
-    auto* panelLayout = new QVBoxLayout(ПанельГлавная);
+    auto* panelLayout = new QVBoxLayout(m_mainPanel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
 
-    ЗакладкиГлавные = new QTabWidget(ПанельГлавная);
-    ЗакладкиГлавные->setObjectName(QStringLiteral("ЗакладкиГлавные"));
-    ЗакладкиГлавные->tabBar()->setFont(pixelFont(16));
-    ЗакладкиГлавные->tabBar()->setCursor(Qt::PointingHandCursor);
-    ЗакладкиГлавные->tabBar()->setExpanding(false);
-    ЗакладкиГлавные->setUsesScrollButtons(false);
-    ЗакладкиГлавные->setDocumentMode(true);
-    panelLayout->addWidget(ЗакладкиГлавные);
+    m_mainTabs = new QTabWidget(m_mainPanel);
+    m_mainTabs->setObjectName(QStringLiteral("ЗакладкиГлавные"));
+    m_mainTabs->tabBar()->setFont(pixelFont(16));
+    m_mainTabs->tabBar()->setCursor(Qt::PointingHandCursor);
+    m_mainTabs->tabBar()->setExpanding(false);
+    m_mainTabs->setUsesScrollButtons(false);
+    m_mainTabs->setDocumentMode(true);
+    panelLayout->addWidget(m_mainTabs);
 
-    Вар1 = new QWidget;
-    Вар1->setObjectName(QStringLiteral("Вар1"));
-    ЗакладкиГлавные->addTab(Вар1, QStringLiteral("Вельмар"));
-    РасчКритЧастКард = new TabCritical;
-    ЗакладкиГлавные->addTab(РасчКритЧастКард, QStringLiteral("Расчёт критической частоты карданного вала"));
-    АнализПередачи = new TabAnalysis;
-    ЗакладкиГлавные->addTab(АнализПередачи, QStringLiteral("Анализ карданной передачи"));
+    m_var1 = new QWidget;
+    m_var1->setObjectName(QStringLiteral("Вар1"));
+    m_mainTabs->addTab(m_var1, QStringLiteral("Вельмар"));
+    m_critical = new TabCritical;
+    m_mainTabs->addTab(m_critical, QStringLiteral("Расчёт критической частоты карданного вала"));
+    m_analysis = new TabAnalysis;
+    m_mainTabs->addTab(m_analysis, QStringLiteral("Анализ карданной передачи"));
 
-    auto* innerLayout = new QVBoxLayout(Вар1);
+    auto* innerLayout = new QVBoxLayout(m_var1);
     innerLayout->setContentsMargins(0, 0, 0, 0);
-    ЗакладкиВар1 = new QTabWidget(Вар1);
-    ЗакладкиВар1->setObjectName(QStringLiteral("ЗакладкиВар1"));
-    ЗакладкиВар1->tabBar()->setFont(pixelFont(16));
-    ЗакладкиВар1->tabBar()->setCursor(Qt::PointingHandCursor);
-    ЗакладкиВар1->setDocumentMode(true);
-    innerLayout->addWidget(ЗакладкиВар1);
+    m_innerTabs = new QTabWidget(m_var1);
+    m_innerTabs->setObjectName(QStringLiteral("ЗакладкиВар1"));
+    m_innerTabs->tabBar()->setFont(pixelFont(16));
+    m_innerTabs->tabBar()->setCursor(Qt::PointingHandCursor);
+    m_innerTabs->setDocumentMode(true);
+    innerLayout->addWidget(m_innerTabs);
 
-    Вар1Ввод = new TabVvod;
-    Вар1РасчУглСилМомент = new TabAngles;
-    Вар1РасчСкорУскор = new TabVelocity;
-    ЗDмодель = new Tab3D;
-    Отчёт = new TabReport;
-    БазаИсхДанных = new TabDatabase;
-    ЗакладкиВар1->addTab(Вар1Ввод, QStringLiteral("Ввод данных"));
-    ЗакладкиВар1->addTab(Вар1РасчУглСилМомент, QStringLiteral("Расчёт углов, сил, моментов"));
-    ЗакладкиВар1->addTab(Вар1РасчСкорУскор, QStringLiteral("Расчёт угловых скоростей и ускорений"));
-    ЗакладкиВар1->addTab(ЗDмодель, QStringLiteral("3D"));
-    ЗакладкиВар1->addTab(Отчёт, QStringLiteral("Отчёт"));
-    ЗакладкиВар1->addTab(БазаИсхДанных, QStringLiteral("База данных"));
-    ЗакладкиГлавные->setCurrentIndex(0);
-    ЗакладкиВар1->setCurrentIndex(0);
+    m_input = new TabVvod;
+    m_angles = new TabAngles;
+    m_velocity = new TabVelocity;
+    m_3d = new Tab3D;
+    m_report = new TabReport;
+    m_database = new TabDatabase;
+    m_innerTabs->addTab(m_input, QStringLiteral("Ввод данных"));
+    m_innerTabs->addTab(m_angles, QStringLiteral("Расчёт углов, сил, моментов"));
+    m_innerTabs->addTab(m_velocity, QStringLiteral("Расчёт угловых скоростей и ускорений"));
+    m_innerTabs->addTab(m_3d, QStringLiteral("3D"));
+    m_innerTabs->addTab(m_report, QStringLiteral("Отчёт"));
+    m_innerTabs->addTab(m_database, QStringLiteral("База данных"));
+    m_mainTabs->setCurrentIndex(0);
+    m_innerTabs->setCurrentIndex(0);
 }
 
 void TFormGlavn::FormCreate()
 {
     // The base folder is the current directory, read once; the executable's own place is never used.
-    BaseFolder = QDir::toNativeSeparators(QDir::currentPath());
-    if (BaseFolder.size() > 1 && BaseFolder.endsWith(QDir::separator()))
-        BaseFolder.chop(1);
+    m_baseFolder = QDir::toNativeSeparators(QDir::currentPath());
+    if (m_baseFolder.size() > 1 && m_baseFolder.endsWith(QDir::separator()))
+        m_baseFolder.chop(1);
     loadJointModels();
-}
-
-QWidget* TFormGlavn::clientArea() const
-{
-    return m_client;
 }
 
 void TFormGlavn::fitToScreen(const QSize& available)
@@ -221,7 +216,7 @@ void TFormGlavn::fitToScreen(const QSize& available)
     QSize frame = frameGeometry().size() - geometry().size();
     if (!isVisible() || frame.isEmpty())
         frame = QSize(2 * 4, 30 + 4);
-    const int menu = MainMenu ? MainMenu->sizeHint().height() : 0;
+    const int menu = m_mainMenu ? m_mainMenu->sizeHint().height() : 0;
     const int room_w = available.width() - frame.width();
     const int room_h = available.height() - frame.height() - menu;
     int w = kClientWidth;
@@ -243,8 +238,8 @@ void TFormGlavn::FormResize()
     // Centres the connect button on the window's outer size (frame, title and menu bars included),
     // placed in client coordinates.
     const QRect outer = frameGeometry();
-    Подлючиться->move(outer.width() / 2 - Подлючиться->width() / 2,
-                      outer.height() / 2 - Подлючиться->height() / 2);
+    m_connectButton->move(outer.width() / 2 - m_connectButton->width() / 2,
+                      outer.height() / 2 - m_connectButton->height() / 2);
 }
 
 void TFormGlavn::ОПриложенииClick()
@@ -259,8 +254,8 @@ void TFormGlavn::ОПриложенииClick()
 void TFormGlavn::FormClose()
 {
     // A grid row still being edited is written, not lost with the program.
-    for (RecordSet* rs : {Query_Данные.get(), QueryMaxРезУгол.get()}) {
-        if (!rs || (rs->state() != RecordSet::State::Edit && rs->state() != RecordSet::State::Insert))
+    for (RecordSet* rs : {&m_data->dataSets(), &m_data->permissibleCurve()}) {
+        if (rs->state() != RecordSet::State::Edit && rs->state() != RecordSet::State::Insert)
             continue;
         try {
             rs->Post();
@@ -269,9 +264,6 @@ void TFormGlavn::FormClose()
                                 MessageService::Type::Error, QString::fromUtf8(e.what()));
         }
     }
-    PointsCross.clear();
-    PointsResUgol.clear();
-    PointsLineN.clear();
     // The hidden splash is the application's main form: closing it ends the program.
     if (m_mainForm)
         m_mainForm->close();

@@ -1,10 +1,10 @@
 #pragma once
-// The main window: connect button, the tab tree, the state shared by the calculations
-// and every handler of the tabs (their bodies live in the handlers_*.cpp files).
+// The main window: the connect button, the tab tree and the handlers that orchestrate the tabs: each
+// reads its inputs from a tab, calculates, keeps the run in the session and has the tabs show it.
+// The tabs own their widgets; the window owns the session, the database and the message service.
+// The handlers' bodies live in the handlers_*.cpp files, next to their wiring.
 
-#include <QList>
 #include <QMainWindow>
-#include <QPoint>
 #include <QVector4D>
 #include <functional>
 #include <memory>
@@ -12,17 +12,15 @@
 #include "calculationsession.h"
 #include "messageservice.h"
 
+class DataAccess;
+class QAction;
 class QMenu;
 class QMenuBar;
 class QPrinter;
-class QAction;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class QTimer;
-class QWidget;
-class Database;
-class RecordSet;
 class TabVvod;
 class TabAngles;
 class TabVelocity;
@@ -47,61 +45,46 @@ public:
     /// The window that closing the main window closes (the hidden splash, which ends the program).
     void setMainForm(QWidget* mainForm) { m_mainForm = mainForm; }
     void setAboutWindow(QWidget* about) { m_about = about; }
+    /// Shows the preview of `printer`, whose pages `paint` draws; tests answer in its place (they
+    /// set the printer's output and call `paint` themselves).
+    using PrintPreview = std::function<void(QPrinter& printer, const std::function<void(QPrinter*)>& paint)>;
+    void setPrintPreview(PrintPreview preview) { m_printPreview = std::move(preview); }
 
     /// The fixed 1242 x 763 client area below the menu bar (what the report pictures).
-    QWidget* clientArea() const;
+    QWidget* clientArea() const { return m_client; }
     /// Sizes the window to the screen's available area: on a smaller screen the client area scrolls
     /// inside the window; where it fits the window is its fixed size, without scroll bars.
     void fitToScreen(const QSize& available);
 
-    /// The base folder followed by a relative part written with backslashes ("\\Data\\...").
+    /// The base folder (the current directory at start) followed by a relative part written with
+    /// backslashes ("\\Data\\...").
     QString filePath(const QString& relative) const;
+    const QString& baseFolder() const { return m_baseFolder; }
 
-    // ---- shared state, all zero at start ----
-    QString BaseFolder;
-    /// The last inputs and results of every calculation (with the angles' and the velocity's
-    /// shared states), written by the handlers and read by the tabs, the 3D joint and the report.
-    CalculationSession session;
-    QList<TPointInterseption> PointsCross;
-    QList<TPointInterseption> PointsResUgol;
-    QList<TPointInterseption> PointsLineN;
-    // The 3D joint's mouse state (viewer pixels, Y downward) and the rotation's driving angle.
-    QPoint mouseLast;
-    int mouseDx = 0;
-    int mouseDy = 0;
-    QVector4D mousePressPoint;
-    double Alfa3D = 0; // radians, for the W2 readout
+    /// The last inputs and results of every calculation, read by the tabs, the 3D joint and the report.
+    const CalculationSession& session() const { return m_session; }
+    /// The database connection and its record sets.
+    DataAccess& data() const { return *m_data; }
 
-    // ---- database: the connection and the five record sets, open from the connect on ----
-    std::unique_ptr<Database> ADOConnection;
-    std::unique_ptr<RecordSet> QueryMaxРезУгол;
-    std::unique_ptr<RecordSet> QueryWE;
-    std::unique_ptr<RecordSet> QueryMaxWE;
-    std::unique_ptr<RecordSet> Query_Данные;
-    std::unique_ptr<RecordSet> QueryComboBoxДанные;
-
-    // ---- widgets ----
-    QMenuBar* MainMenu = nullptr;
-    QAction* ОПриложении = nullptr;
-    QAction* Печать = nullptr;
-    QMenu* PopupMenu = nullptr;
-    QPushButton* Подлючиться = nullptr;
-    QWidget* ПанельГлавная = nullptr;
-    QTabWidget* ЗакладкиГлавные = nullptr;
-    QTabWidget* ЗакладкиВар1 = nullptr;
-    QWidget* Вар1 = nullptr;
-    TabCritical* РасчКритЧастКард = nullptr;
-    TabAnalysis* АнализПередачи = nullptr;
-    TabVvod* Вар1Ввод = nullptr;
-    TabAngles* Вар1РасчУглСилМомент = nullptr;
-    TabVelocity* Вар1РасчСкорУскор = nullptr;
-    Tab3D* ЗDмодель = nullptr;
-    TabReport* Отчёт = nullptr;
-    TabDatabase* БазаИсхДанных = nullptr;
-    QTimer* GLCadencer1 = nullptr;
-    TspSkinSaveDialog* SaveDialogWord = nullptr;
-    /// The save dialog of the grids' and charts' export menus.
-    TspSkinSaveDialog* SaveDialogExport = nullptr;
+    // The parts of the window, for the tests and the benches.
+    TabVvod* inputTab() const { return m_input; }
+    TabAngles* anglesTab() const { return m_angles; }
+    TabVelocity* velocityTab() const { return m_velocity; }
+    Tab3D* jointTab() const { return m_3d; }
+    TabReport* reportTab() const { return m_report; }
+    TabDatabase* databaseTab() const { return m_database; }
+    TabCritical* criticalTab() const { return m_critical; }
+    TabAnalysis* analysisTab() const { return m_analysis; }
+    QTabWidget* mainTabs() const { return m_mainTabs; }
+    QTabWidget* innerTabs() const { return m_innerTabs; }
+    QPushButton* connectButton() const { return m_connectButton; }
+    QMenuBar* mainMenu() const { return m_mainMenu; }
+    QAction* aboutAction() const { return m_aboutAction; }
+    QAction* printAction() const { return m_printAction; }
+    QMenu* popupMenu() const { return m_popupMenu; }
+    QTimer* cadencer() const { return m_cadencer; }
+    TspSkinSaveDialog* reportDialog() const { return m_reportDialog; }
+    TspSkinSaveDialog* exportDialog() const { return m_exportDialog; }
 
     // ---- window handlers ----
     void FormCreate();
@@ -114,9 +97,6 @@ public:
     QImage currentTabPicture();
     /// Prints the tab shown through the print preview, A4 landscape, the picture fitted to the page.
     void ПечатьClick();
-    /// Shows the preview of `printer`, whose pages `paint` draws; tests answer in its place (they
-    /// set the printer's output and call `paint` themselves).
-    std::function<void(QPrinter& printer, const std::function<void(QPrinter*)>& paint)> printPreview;
 
     // ---- database connection (connect.cpp) ----
     void ПодлючитьсяClick();
@@ -131,7 +111,6 @@ public:
 
     // ---- velocity and acceleration over a turn (handlers_velocity.cpp) ----
     void РасчитатьСкорУскВар1Click();
-    void ВклВыклТочкиClick();
 
     // ---- critical speed (handlers_critical.cpp) ----
     void Rash_Kritih_chastotuClick();
@@ -149,8 +128,6 @@ public:
     void РассчитатьАнализClick();
     /// Sets every intermediate shaft's phase to its share of the optimum, then calculates.
     void ОптимальнаяФазаClick();
-    /// The analysis's figures as the report's lines (one line saying so when none was run).
-    QStringList analysisReportLines() const;
 
     // ---- 3D joint (handlers_3d.cpp) ----
     /// Switches both rotation timers off and writes the reset texts of the W readouts.
@@ -174,6 +151,8 @@ public:
     void СтопВращенияClick();
     void Timer3DTimer();
     void Timer3DрасчётTimer();
+    /// The rotation's driving angle, radians (for the W2 readout).
+    double Alfa3D() const { return m_alfa3D; }
 
     // ---- report (handlers_report.cpp) ----
     /// Whether the document writer can be used.
@@ -206,41 +185,59 @@ private:
     void wireReportHandlers();   // handlers_report.cpp
     void wireAnalysisHandlers(); // handlers_analysis.cpp
     void wireExportMenus();      // handlers_export.cpp: every grid's and chart's context menu
+    void wireDatabaseHandlers(); // connect.cpp
     /// The analysis tab's picture as the report takes it: the outer tab switched there and back.
     QImage analysisPicture();
-    /// Shows the inner tab `page` and takes its picture for the report (also onto the clipboard).
-    QImage reportPicture(int page);
+    /// Shows the inner tab `page` and takes its picture as the report and the printout take it.
+    QImage tabPicture(int page);
     /// Hands the saved report to the desktop's application for it; false when none opened it (or
     /// opening is switched off).
     bool openReport(const QString& file) const;
     /// Where the save dialog opens: the last report's folder while it exists, else D:\ or Documents.
     QString reportFolder() const;
-    void createDataAccess();     // connect.cpp: the connection and record sets, closed
-    void wireDatabaseHandlers(); // connect.cpp
-    void openDataAccess();       // connect.cpp: opens the file, the record sets and fills the list
     /// The data-set list filled from the names' record set (read again from the file first when
     /// `reread`), in name order, with `editText` as its text (no load runs).
     void fillDataSetList(const QString& editText, bool reread);
-    /// Writes the input fields into the current row of the data sets (Edit or Insert state) and
-    /// posts it; the other rows of the same name go (handlers_input.cpp).
-    void writeDataSet(const QString& model, bool replace);
     // Steps of the angles handler (handlers_angles.cpp); false ends the run.
     bool runJointAngles();
     bool runPermissibleAngle();
-    // Steps of the velocity handler (handlers_velocity.cpp).
-    /// Replaces Tab_WE by the run's rows in one transaction; the failure's text, empty on success.
-    QString rewriteVelocityTable(const AngularVelocityResult& r);
-    void showVelocityExtremes();
+    void runSupportForces();
 
+    QString m_baseFolder;
+    CalculationSession m_session;
+    std::unique_ptr<DataAccess> m_data;
+    double m_alfa3D = 0; // radians, for the W2 readout
     // What the analysis tab last took from its sources: the angles state starts at zero like the
     // fields; the speed is taken at the first showing.
     double m_analysisTaken[4] = {0, 0, 0, 0}; // B1v, B1h, B2v, B2h
     double m_analysisTakenN = -1;
 
     std::unique_ptr<MessageService> m_messages;
+    PrintPreview m_printPreview;
     QWidget* m_client = nullptr;
     QScrollArea* m_clientScroll = nullptr;
     bool m_connecting = false; // a connect is under way: a second press is refused
     QWidget* m_mainForm = nullptr;
     QWidget* m_about = nullptr;
+
+    QMenuBar* m_mainMenu = nullptr;
+    QAction* m_aboutAction = nullptr;
+    QAction* m_printAction = nullptr;
+    QMenu* m_popupMenu = nullptr;
+    QPushButton* m_connectButton = nullptr;
+    QWidget* m_mainPanel = nullptr; // ПанельГлавная: the tabs, shown once connected
+    QTabWidget* m_mainTabs = nullptr;
+    QTabWidget* m_innerTabs = nullptr;
+    QWidget* m_var1 = nullptr; // the outer tab holding the inner ones
+    TabCritical* m_critical = nullptr;
+    TabAnalysis* m_analysis = nullptr;
+    TabVvod* m_input = nullptr;
+    TabAngles* m_angles = nullptr;
+    TabVelocity* m_velocity = nullptr;
+    Tab3D* m_3d = nullptr;
+    TabReport* m_report = nullptr;
+    TabDatabase* m_database = nullptr;
+    QTimer* m_cadencer = nullptr;
+    TspSkinSaveDialog* m_reportDialog = nullptr;
+    TspSkinSaveDialog* m_exportDialog = nullptr;
 };

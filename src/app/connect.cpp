@@ -1,26 +1,12 @@
 // Connecting to the database file: the record sets every tab works on and the list of data sets.
-#include <QComboBox>
 #include <QPushButton>
 
 #include "UnitGlavn.h"
-#include "database.h"
-#include "dbcontrols.h"
-#include "recordset.h"
-#include "recordsetmodel.h"
-#include "tabangles.h"
+#include "dataaccess.h"
 #include "tabdatabase.h"
 #include "tabinput.h"
-#include "tabvelocity.h"
-#include "velocitytable.h"
 
 namespace {
-
-// The open itself failed; `cause` says why.
-class OpenRefused : public StorageError {
-public:
-    OpenRefused(const QString& text, OpenFailure cause) : StorageError(text.toStdString()), cause(cause) {}
-    OpenFailure cause;
-};
 
 // The second line of the connect message: what stands in the way, then the file.
 QString causeLine(const std::exception& e, const QString& file)
@@ -56,26 +42,10 @@ QString causeLine(const std::exception& e, const QString& file)
 
 } // namespace
 
-void TFormGlavn::createDataAccess()
-{
-    ADOConnection = std::make_unique<Database>();
-    Database& db = *ADOConnection;
-    QueryMaxРезУгол = std::make_unique<RecordSet>(db, QStringLiteral("SELECT * FROM Tab_ResUgol ORDER BY n"));
-    QueryWE = std::make_unique<RecordSet>(db, QStringLiteral("SELECT * FROM Tab_WE ORDER BY Alfa"));
-    QueryMaxWE = std::make_unique<RecordSet>(db);
-    Query_Данные = std::make_unique<RecordSet>(db, QStringLiteral("SELECT * FROM Tab_Dannye ORDER BY Model"));
-    QueryComboBoxДанные =
-        std::make_unique<RecordSet>(db, QStringLiteral("SELECT * FROM Tab_Dannye ORDER BY Model"));
-}
-
 void TFormGlavn::wireDatabaseHandlers()
 {
-    connect(Подлючиться, &QPushButton::clicked, this, [this] { ПодлючитьсяClick(); });
-    БазаИсхДанных->createNavigator([this]() -> MessageService& { return Message_Glav(); });
-    БазаИсхДанных->DBNavigator1->setRecordSet(Query_Данные.get());
-    БазаИсхДанных->DBGrid_Данные->setRecordSet(Query_Данные.get());
-    БазаИсхДанных->DBGrid_Данные->setMessages([this]() -> MessageService& { return Message_Glav(); });
-    БазаИсхДанных->DBGrid_Данные->recordModel()->setObjectName(QStringLiteral("DataSourceДанные"));
+    connect(m_connectButton, &QPushButton::clicked, this, [this] { ПодлючитьсяClick(); });
+    m_database->bind(m_data->dataSets(), [this]() -> MessageService& { return Message_Glav(); });
 }
 
 void TFormGlavn::ПодлючитьсяClick()
@@ -84,14 +54,16 @@ void TFormGlavn::ПодлючитьсяClick()
     if (m_connecting)
         return;
     m_connecting = true;
-    Подлючиться->setText(QStringLiteral("Подключить....."));
+    m_connectButton->setText(QStringLiteral("Подключить....."));
     // The new caption is painted at once, before the file is opened (no events are processed, so
     // no second click can arrive mid-connect).
-    Подлючиться->repaint();
+    m_connectButton->repaint();
     try {
-        openDataAccess();
-        Подлючиться->hide();
-        ПанельГлавная->show();
+        m_data->open(databaseFile(), databasePassword());
+        m_database->fitColumns();
+        fillDataSetList(QString(), false);
+        m_connectButton->hide();
+        m_mainPanel->show();
     } catch (const std::exception& e) {
         // The message names the cause and the file; the engine's own words are the detail.
         Message_Glav().show(QStringLiteral("Не удалось подключится.\r") + causeLine(e, databaseFile()),
@@ -100,52 +72,7 @@ void TFormGlavn::ПодлючитьсяClick()
     m_connecting = false;
 }
 
-void TFormGlavn::openDataAccess()
-{
-    if (!ADOConnection->isOpen()) {
-        QString error;
-        OpenFailure cause = OpenFailure::None;
-        if (!ADOConnection->open(databaseFile(), databasePassword(), &error, &cause))
-            throw OpenRefused(error, cause);
-        if (ADOConnection->isReadOnly()) {
-            try {
-                CreateTempVelocityTable(*ADOConnection);
-            } catch (...) {
-                // Closed again, so that the next press opens the file anew and retries this.
-                ADOConnection->close();
-                throw;
-            }
-        }
-    }
-    QueryMaxРезУгол->open();
-    QueryWE->open();
-    Query_Данные->open();
-    QueryComboBoxДанные->open();
-
-    Query_Данные->setFieldVisible(QStringLiteral("ID"), false);
-    TDBGrid* grid = БазаИсхДанных->DBGrid_Данные;
-    grid->setColumnWidth(0, 300);
-    for (int index = 1; index <= 15; ++index) {
-        if (index <= Query_Данные->RecordCount())
-            Query_Данные->setRecNo(index);
-        grid->setColumnWidth(index, 150);
-    }
-
-    fillDataSetList(QString(), false);
-}
-
 void TFormGlavn::fillDataSetList(const QString& editText, bool reread)
 {
-    // Read again: names saved since are in the file, not yet in the snapshot.
-    if (reread)
-        QueryComboBoxДанные->open();
-    QComboBox* list = Вар1Ввод->ComboBox_Данные;
-    const QSignalBlocker quiet(list);
-    list->clear();
-    for (int i = 1; i <= QueryComboBoxДанные->RecordCount(); ++i) {
-        QueryComboBoxДанные->setRecNo(i);
-        list->addItem(QueryComboBoxДанные->asString(QStringLiteral("Model")));
-    }
-    list->setCurrentIndex(-1);
-    list->setEditText(editText);
+    m_input->fillDataSets(m_data->names(reread), editText);
 }

@@ -1,85 +1,56 @@
 // The 3D joint: loading its models, the views and the mouse, the hand-overs from the angles
 // calculation, the frame-rate caption and the rotation with its W2 readout.
 #include <QAction>
-#include <QChartView>
-#include <QLabel>
-#include <QLineSeries>
 #include <QMenu>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <QValueAxis>
 #include <QWheelEvent>
 
-#include <cmath>
 #include <numbers>
 
 #include "UnitGlavn.h"
-#include "chartbinding.h"
 #include "glsceneviewer.h"
 #include "jointscene.h"
 #include "localefmt.h"
-#include "numericedit.h"
 #include "rotation.h"
 #include "stlreader.h"
 #include "tab3d.h"
 #include "tabinput.h"
-#include "widgets.h"
 
 namespace {
-
 constexpr double kDegToRad = std::numbers::pi / 180;
-
-/// A readout number: at least three integer digits and three decimals ("012,346").
-QString readout(double value)
-{
-    return fmtPattern("000.000", value);
-}
-
 } // namespace
 
 void TFormGlavn::wire3DHandlers()
 {
-    Tab3D* tab = ЗDмодель;
-    GLSceneViewer* viewer = tab->GLSceneViewer1;
-    connect(viewer, &GLSceneViewer::mousePressed, this,
-            [this](Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) {
-                GLSceneViewer1MouseDown(x, y);
-            });
-    connect(viewer, &GLSceneViewer::mouseMoved, this,
-            [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, int x, int y) {
-                GLSceneViewer1MouseMove(buttons, x, y);
-            });
+    Tab3D* tab = m_3d;
     connect(tab, &Tab3D::shown, this, [this] { ЗDмодельShow(); });
-    connect(tab->Вращение, &QPushButton::clicked, this, [this] { ВращениеClick(); });
-    connect(tab->СтопВращения, &QPushButton::clicked, this, [this] { СтопВращенияClick(); });
-    connect(tab->Timer3D, &QTimer::timeout, this, [this] { Timer3DTimer(); });
-    connect(tab->Timer3Dрасчёт, &QTimer::timeout, this, [this] { Timer3DрасчётTimer(); });
-
-    const std::pair<const char*, void (TFormGlavn::*)()> views[] = {
-        {"N_vid_sverhu", &TFormGlavn::N_vid_sverhuClick},
-        {"N_vid_sboku", &TFormGlavn::N_vid_sbokuClick},
-        {"N_vid_3D", &TFormGlavn::N_vid_3DClick},
-        {"N_polosa2", &TFormGlavn::N_polosa2Click},
+    connect(tab, &Tab3D::rotateRequested, this, [this] { ВращениеClick(); });
+    connect(tab, &Tab3D::stopRequested, this, [this] { СтопВращенияClick(); });
+    connect(tab, &Tab3D::turnTick, this, [this] { Timer3DTimer(); });
+    connect(tab, &Tab3D::readoutTick, this, [this] { Timer3DрасчётTimer(); });
+    const std::pair<const char*, void (JointScene::*)()> views[] = {
+        {"N_vid_sverhu", &JointScene::viewFromAbove},
+        {"N_vid_sboku", &JointScene::viewFromSide},
+        {"N_vid_3D", &JointScene::view3D},
+        {"N_polosa2", &JointScene::viewFromFront},
     };
-    for (const auto& view : views) {
-        QAction* item = PopupMenu->findChild<QAction*>(QString::fromLatin1(view.first));
-        connect(item, &QAction::triggered, this, [this, handler = view.second] { (this->*handler)(); });
+    for (const auto& [name, view] : views) {
+        QAction* item = m_popupMenu->findChild<QAction*>(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, [tab, view] { (tab->scene().*view)(); });
     }
-
     // The cadencer steps the scene at most once a second, from the window's creation on.
-    GLCadencer1 = new QTimer(this);
-    GLCadencer1->setObjectName(QStringLiteral("GLCadencer1"));
-    GLCadencer1->setInterval(1000);
-    connect(GLCadencer1, &QTimer::timeout, this, [this] { GLCadencer1Progress(); });
-    GLCadencer1->start();
+    m_cadencer = new QTimer(this);
+    m_cadencer->setObjectName(QStringLiteral("GLCadencer1"));
+    m_cadencer->setInterval(1000);
+    connect(m_cadencer, &QTimer::timeout, this, [this] { GLCadencer1Progress(); });
+    m_cadencer->start();
 }
 
 void TFormGlavn::loadJointModels()
 {
-    Tab3D* tab = ЗDмодель;
-    tab->GLSceneViewer1->Render();
-    JointScene& scene = *tab->GLScene1;
+    m_3d->viewer().Render();
+    JointScene& scene = m_3d->scene();
     const std::pair<SceneObject*, const char*> models[] = {
         {scene.FlanM_VilkaKV, "\\3Dмодели\\FlanM_VilkaKV.stl"},
         {scene.VilkaKV, "\\3Dмодели\\VilkaKV.stl"},
@@ -98,14 +69,14 @@ void TFormGlavn::loadJointModels()
 
 void TFormGlavn::NE_Betta1_Вар1Change()
 {
-    ЗDмодель->GLScene1->GLVilkaKV->setTurnAngle(float(Вар1Ввод->NE_Betta1_Вар1->Value()));
+    m_3d->scene().GLVilkaKV->setTurnAngle(float(m_input->betta1Deg()));
 }
 
 void TFormGlavn::JointAnglesTo3D()
 {
-    JointScene& scene = *ЗDмодель->GLScene1;
-    const float b1v = float(session.anglesState.B1v);
-    const float b1h = float(session.anglesState.B1h);
+    JointScene& scene = m_3d->scene();
+    const float b1v = float(m_session.anglesState.B1v);
+    const float b1h = float(m_session.anglesState.B1h);
     scene.GLVilkaKV->setRollAngle(b1v);
     scene.GLVilkaKV->setTurnAngle(b1h);
     scene.Krestovina->setRollAngle(b1v);
@@ -114,62 +85,42 @@ void TFormGlavn::JointAnglesTo3D()
 
 void TFormGlavn::N_vid_sverhuClick()
 {
-    ЗDмодель->GLScene1->viewFromAbove();
+    m_3d->scene().viewFromAbove();
 }
 
 void TFormGlavn::N_vid_sbokuClick()
 {
-    ЗDмодель->GLScene1->viewFromSide();
+    m_3d->scene().viewFromSide();
 }
 
 void TFormGlavn::N_vid_3DClick()
 {
-    ЗDмодель->GLScene1->view3D();
+    m_3d->scene().view3D();
 }
 
 void TFormGlavn::N_polosa2Click()
 {
-    ЗDмодель->GLScene1->viewFromFront();
+    m_3d->scene().viewFromFront();
 }
 
 QVector4D TFormGlavn::MouseWorldPos(int X, int Y) const
 {
-    const JointScene& scene = *ЗDмодель->GLScene1;
-    if (!scene.Scene)
-        return {};
-    const GLSceneViewer* viewer = ЗDмодель->GLSceneViewer1;
-    const int h = viewer->height();
-    QVector3D point;
-    // Where the line of sight runs parallel to the plane, the camera's own place on the plane is
-    // taken (the camera gives it and says the line misses).
-    scene.GLCamera1->screenVectorIntersectWithPlaneXY(QPointF(X, h - Y), viewer->width(), h,
-                                                      scene.Scene->position().z(), &point);
-    return QVector4D(point, 0);
+    return m_3d->view().worldPos(X, Y);
 }
 
 void TFormGlavn::GLSceneViewer1MouseDown(int X, int Y)
 {
-    mousePressPoint = MouseWorldPos(X, Y);
+    m_3d->view().press(X, Y);
 }
 
 void TFormGlavn::GLSceneViewer1MouseMove(Qt::MouseButtons buttons, int X, int Y)
 {
-    mouseDx = mouseLast.x() - X;
-    mouseDy = mouseLast.y() - Y;
-    mouseLast = QPoint(X, Y);
-    JointScene& scene = *ЗDмодель->GLScene1;
-    Camera& camera = *scene.GLCamera1;
-    if (buttons & Qt::LeftButton) {
-        camera.RotateObject(scene.Scene, float(mouseDy), float(mouseDx), 0);
-    } else if (buttons & Qt::MiddleButton) {
-        scene.Scene->translate(shiftVector(camera.position(), mouseDx, mouseDy, camera.DistanceToTarget(),
-                                           camera.SceneScale(), camera.FocalLength()));
-    }
+    m_3d->view().move(buttons, X, Y);
 }
 
 void TFormGlavn::FormMouseWheel(int wheelDelta)
 {
-    ЗDмодель->GLScene1->GLCamera1->AdjustDistanceToTarget(std::pow(1.1, wheelDelta / 150.0));
+    m_3d->view().wheel(wheelDelta);
 }
 
 void TFormGlavn::wheelEvent(QWheelEvent* event)
@@ -182,33 +133,29 @@ void TFormGlavn::wheelEvent(QWheelEvent* event)
 
 void TFormGlavn::GLCadencer1Progress()
 {
-    GLSceneViewer* viewer = ЗDмодель->GLSceneViewer1;
-    const double rate = viewer->FramesPerSecond();
-    ЗакладкиВар1->setTabText(ЗакладкиВар1->indexOf(ЗDмодель),
-                             QStringLiteral("3D = ") + fmtFixed(rate, 1) + QStringLiteral(" FPS"));
-    viewer->ResetPerformanceMonitor();
+    GLSceneViewer& viewer = m_3d->viewer();
+    m_innerTabs->setTabText(m_innerTabs->indexOf(m_3d),
+                            QStringLiteral("3D = ") + fmtFixed(viewer.FramesPerSecond(), 1) + QStringLiteral(" FPS"));
+    viewer.ResetPerformanceMonitor();
 }
 
 void TFormGlavn::stopRotation()
 {
-    Tab3D* tab = ЗDмодель;
-    tab->Timer3D->stop();
-    tab->Timer3Dрасчёт->stop();
+    m_3d->stopRotation();
     writeRotationResetTexts();
 }
 
 void TFormGlavn::writeRotationResetTexts()
 {
-    Tab3D* tab = ЗDмодель;
-    setCaption(tab->W13D, QStringLiteral("W1=0"));
-    setCaption(tab->W23D, QStringLiteral("W2=0"));
-    setCaption(tab->ПроцентW1W2, QStringLiteral("% W1 от W2=0"));
+    m_session.readouts.w1 = JointReadouts::Speed::Zero;
+    m_session.readouts.w2 = JointReadouts::Speed::Zero;
+    m_3d->showReadouts(m_session.readouts);
 }
 
 void TFormGlavn::ЗDмодельShow()
 {
     // The W readouts need the driving speed of a velocity run; a running rotation goes on.
-    if (session.velocityState.W1 == 0) {
+    if (m_session.velocityState.W1 == 0) {
         Message_Glav().show(
             QStringLiteral("Вы не произвели расчёт угловой скорости и ускорения на предыдущей вкладке."),
             MessageService::Type::Error);
@@ -219,15 +166,11 @@ void TFormGlavn::ЗDмодельShow()
 
 void TFormGlavn::ВращениеClick()
 {
-    Tab3D* tab = ЗDмодель;
-    setCaption(tab->W13D,
-               QStringLiteral("W1=") + readout(session.velocityState.W1) + QStringLiteral(" rad/s"));
-    Alfa3D = Вар1Ввод->NE_ШагУгла->Value() * kDegToRad;
-    // A timer already running keeps its rhythm.
-    if (!tab->Timer3D->isActive())
-        tab->Timer3D->start();
-    if (!tab->Timer3Dрасчёт->isActive())
-        tab->Timer3Dрасчёт->start();
+    m_session.readouts.w1 = JointReadouts::Speed::Value;
+    m_session.readouts.W1 = m_session.velocityState.W1;
+    m_3d->showReadouts(m_session.readouts);
+    m_alfa3D = m_input->velocityInterval().stepDeg * kDegToRad;
+    m_3d->startRotation();
 }
 
 void TFormGlavn::СтопВращенияClick()
@@ -238,29 +181,23 @@ void TFormGlavn::СтопВращенияClick()
 
 void TFormGlavn::Timer3DTimer()
 {
-    JointScene& scene = *ЗDмодель->GLScene1;
+    JointScene& scene = m_3d->scene();
     scene.GLKrestovina->setPitchAngle(scene.GLKrestovina->PitchAngle() + 1);
     scene.FlanM_VilkaKV->setPitchAngle(scene.FlanM_VilkaKV->PitchAngle() + 1);
-    const RotationPose pose = CalcRotationPose(scene.GLKrestovina->PitchAngle(), session.anglesState.Bres1);
+    const RotationPose pose = CalcRotationPose(scene.GLKrestovina->PitchAngle(), m_session.anglesState.Bres1);
     scene.VilkaKV->setPitchAngle(float(pose.drivenYokePitchDeg));
     scene.Krestovina->setRollAngle(float(pose.crossRollDeg));
 }
 
 void TFormGlavn::Timer3DрасчётTimer()
 {
-    Tab3D* tab = ЗDмодель;
-    Alfa3D += Вар1Ввод->NE_ШагУгла->Value() * kDegToRad;
-    const double W1 = session.velocityState.W1;
-    const RotationReadout r = CalcRotationReadout(W1, session.velocityState.Betta1Rad, Alfa3D);
-    setCaption(tab->W23D, QStringLiteral("W2=") + readout(r.W2) + QStringLiteral(" rad/s"));
-    setCaption(tab->ПроцентW1W2, QStringLiteral("% W1 от W2=") + readout(r.percent) + QStringLiteral("%"));
-    // A short slanted stroke through the working point, and the point where W2 would equal W1.
-    tab->SeriesW2отW1->replace(QList<QPointF>{{W1 - 0.01, r.W2 - 1}, {W1, r.W2}, {W1 + 0.01, r.W2 + 1}});
-    tab->SeriesW1->append(W1, W1);
-    fitAxes(tab->Chart1->chart());
-    // W1 stays put while the joint turns: three ticks around it leave room for its decimals.
-    if (auto* x = qobject_cast<QValueAxis*>(tab->Chart1->chart()->axes(Qt::Horizontal).value(0))) {
-        x->setRange(W1 - 0.015, W1 + 0.015);
-        x->setTickCount(3);
-    }
+    m_alfa3D += m_input->velocityInterval().stepDeg * kDegToRad;
+    const double W1 = m_session.velocityState.W1;
+    const RotationReadout r = CalcRotationReadout(W1, m_session.velocityState.Betta1Rad, m_alfa3D);
+    JointReadouts& shown = m_session.readouts;
+    shown.w2 = JointReadouts::Speed::Value;
+    shown.W2 = r.W2;
+    shown.percent = r.percent;
+    m_3d->showReadouts(shown);
+    m_3d->showSpeedPoint(W1, r.W2);
 }

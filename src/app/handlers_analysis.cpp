@@ -7,7 +7,6 @@
 #include "UnitGlavn.h"
 #include "analysissettings.h"
 #include "drivelinerun.h"
-#include "localefmt.h"
 #include "numericedit.h"
 #include "tabanalysis.h"
 #include "tabinput.h"
@@ -20,7 +19,7 @@ constexpr int kSteps = kDrivelineAnalysisSteps; // one sample a degree: the char
 
 void TFormGlavn::wireAnalysisHandlers()
 {
-    TabAnalysis* tab = АнализПередачи;
+    TabAnalysis* tab = m_analysis;
     // The limits are settings: shown from them, and every edit stored at once.
     tab->showLimits(storedDrivelineLimits());
     connect(tab, &TabAnalysis::limitsEdited, this, [tab] {
@@ -30,29 +29,29 @@ void TFormGlavn::wireAnalysisHandlers()
     });
     // Figures of an earlier run no longer describe the inputs once one of them changes.
     connect(tab, &TabAnalysis::inputEdited, this, [this, tab] {
-        if (session.driveline.done)
+        if (m_session.driveline.done)
             tab->markStale();
     });
     connect(tab, &TabAnalysis::entryChangeRequested, this,
             [this](bool byShafts) { ВводУгловChange(byShafts); });
     connect(tab, &TabAnalysis::calculateRequested, this, [this] { РассчитатьАнализClick(); });
     connect(tab, &TabAnalysis::optimalPhasesRequested, this, [this] { ОптимальнаяФазаClick(); });
-    connect(ЗакладкиГлавные, &QTabWidget::currentChanged, this, [this](int index) {
-        if (ЗакладкиГлавные->widget(index) == АнализПередачи)
+    connect(m_mainTabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_mainTabs->widget(index) == m_analysis)
             АнализПередачиShow();
     });
 }
 
 void TFormGlavn::АнализПередачиShow()
 {
-    TabAnalysis* tab = АнализПередачи;
-    const AnglesCalcState& a = session.anglesState;
+    TabAnalysis* tab = m_analysis;
+    const AnglesCalcState& a = m_session.anglesState;
     const double angles[4] = {a.B1v, a.B1h, a.B2v, a.B2h};
     if (!std::equal(std::begin(angles), std::end(angles), std::begin(m_analysisTaken))) {
         std::copy(std::begin(angles), std::end(angles), std::begin(m_analysisTaken));
         tab->takeSchemeOneJoints({a.B1v, a.B1h}, {a.B2v, a.B2h}, a.Bres1, a.Bres2);
     }
-    const double n = Вар1Ввод->NE_nMax->Value();
+    const double n = m_input->nMaxPerMin();
     if (n != m_analysisTakenN) {
         m_analysisTakenN = n;
         tab->takeSpeed(n);
@@ -61,7 +60,7 @@ void TFormGlavn::АнализПередачиShow()
 
 void TFormGlavn::ВводУгловChange(bool byShafts)
 {
-    TabAnalysis* tab = АнализПередачи;
+    TabAnalysis* tab = m_analysis;
     DrivelineEntry e = tab->entry();
     std::string error;
     if (byShafts) {
@@ -86,20 +85,20 @@ void TFormGlavn::ВводУгловChange(bool byShafts)
 
 void TFormGlavn::РассчитатьАнализClick()
 {
-    TabAnalysis* tab = АнализПередачи;
+    TabAnalysis* tab = m_analysis;
     const DrivelineRun run = RunDriveline(tab->entry(), tab->limits(), kSteps);
     if (!run.done) {
         // The figures of the last good run stay; the message says what to correct.
         Message_Glav().show(QString::fromStdString(run.result.error), MessageService::Type::Error);
         return;
     }
-    session.driveline = run;
-    tab->showRun(session.driveline);
+    m_session.driveline = run;
+    tab->showRun(m_session.driveline);
 }
 
 void TFormGlavn::ОптимальнаяФазаClick()
 {
-    TabAnalysis* tab = АнализПередачи;
+    TabAnalysis* tab = m_analysis;
     const DrivelineRun run = RunDriveline(tab->entry(), tab->limits(), kSteps);
     if (!run.done) {
         Message_Glav().show(QString::fromStdString(run.result.error), MessageService::Type::Error);
@@ -107,21 +106,4 @@ void TFormGlavn::ОптимальнаяФазаClick()
     }
     tab->showPhases(DrivelineOptimalPhases(run.result));
     РассчитатьАнализClick();
-}
-
-QStringList TFormGlavn::analysisReportLines() const
-{
-    QStringList lines;
-    for (const std::string& line : DrivelineReportLines(session.driveline, localeSeparators()))
-        lines.append(QString::fromStdString(line));
-    return lines;
-}
-
-QImage TFormGlavn::analysisPicture()
-{
-    const int back = ЗакладкиГлавные->currentIndex();
-    ЗакладкиГлавные->setCurrentWidget(АнализПередачи);
-    const QImage picture = clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB888);
-    ЗакладкиГлавные->setCurrentIndex(back);
-    return picture;
 }

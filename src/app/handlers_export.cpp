@@ -1,5 +1,7 @@
 // Copying and saving the grids and charts of every tab, and printing the tab shown.
 #include <QChartView>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTabWidget>
@@ -16,30 +18,38 @@
 
 void TFormGlavn::wireExportMenus()
 {
-    SaveDialogExport = new TspSkinSaveDialog(this);
-    SaveDialogExport->setObjectName(QStringLiteral("SaveDialogExport"));
+    m_exportDialog = new TspSkinSaveDialog(this);
+    m_exportDialog->setObjectName(QStringLiteral("SaveDialogExport"));
     tableexport::Context context;
-    context.dialog = SaveDialogExport;
+    context.dialog = m_exportDialog;
     context.messages = [this]() -> MessageService& { return Message_Glav(); };
     context.window = this;
     // Every grid and chart of the tabs, found rather than listed, so a new one gets its menu too.
-    for (TDBGrid* grid : ПанельГлавная->findChildren<TDBGrid*>())
+    for (TDBGrid* grid : m_mainPanel->findChildren<TDBGrid*>())
         tableexport::installTableMenu(grid, context);
-    tableexport::installTableMenu(АнализПередачи->ТаблицаАнализа, context);
-    for (QChartView* chart : ПанельГлавная->findChildren<QChartView*>())
+    tableexport::installTableMenu(m_analysis->table(), context);
+    for (QChartView* chart : m_mainPanel->findChildren<QChartView*>())
         tableexport::installChartMenu(chart, context);
 }
 
 QImage TFormGlavn::currentTabPicture()
 {
-    // The 3D joint is taken from its viewer, as the report takes it; any other tab as the client
-    // area shows it.
-    if (ЗакладкиГлавные->currentWidget() == Вар1 && ЗакладкиВар1->currentWidget() == ЗDмодель) {
-        if (!ЗDмодель->isVisible())
+    // The 3D joint is taken from its viewer; any other tab as the client area shows it.
+    if (m_mainTabs->currentWidget() == m_var1 && m_innerTabs->currentWidget() == m_3d) {
+        // An off-screen window shows no tab, so its show event is run here as showing it would.
+        if (!m_3d->isVisible())
             ЗDмодельShow();
-        return ЗDмодель->GLSceneViewer1->CreateSnapShotImage();
+        return m_3d->viewer().CreateSnapShotImage();
     }
     return clientArea()->grab().toImage();
+}
+
+QImage TFormGlavn::tabPicture(int page)
+{
+    m_innerTabs->setCurrentIndex(page);
+    const QImage picture = currentTabPicture().convertToFormat(QImage::Format_RGB888);
+    QGuiApplication::clipboard()->setImage(picture);
+    return picture;
 }
 
 void TFormGlavn::ПечатьClick()
@@ -48,8 +58,8 @@ void TFormGlavn::ПечатьClick()
     QPrinter printer(QPrinter::HighResolution);
     printing::setUpPage(printer);
     const auto paint = [&picture](QPrinter* p) { printing::printPicture(*p, picture); };
-    if (printPreview) {
-        printPreview(printer, paint);
+    if (m_printPreview) {
+        m_printPreview(printer, paint);
         return;
     }
     QPrintPreviewDialog dialog(&printer, this);

@@ -1,37 +1,31 @@
 // The tab "Отчёт": the title, pictures of the first four tabs, the 3D readouts and the date written
 // into a document under the name the user chooses.
-#include <QCheckBox>
-#include <QClipboard>
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QUrl>
 
 #include "UnitGlavn.h"
-#include "glsceneviewer.h"
 #include "report.h"
+#include "reportlines.h"
 #include "savedialog.h"
-#include "tab3d.h"
+#include "tabanalysis.h"
 #include "tabreport.h"
 
 void TFormGlavn::wireReportHandlers()
 {
-    connect(Отчёт->SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    SaveDialogWord = new TspSkinSaveDialog(this);
-    SaveDialogWord->setObjectName(QStringLiteral("SaveDialogWord"));
-    SaveDialogWord->Title = QStringLiteral("Сохранить в файл Word");
+    connect(m_report, &TabReport::saveRequested, this, [this] { SpeedButton1Click(); });
+    m_reportDialog = new TspSkinSaveDialog(this);
+    m_reportDialog->setObjectName(QStringLiteral("SaveDialogWord"));
+    m_reportDialog->Title = QStringLiteral("Сохранить в файл Word");
     // The legacy binary format needs the word processor itself; its own open format does not.
-    SaveDialogWord->Filters = {QStringLiteral("*.docx"), QStringLiteral("*.pdf")};
-    SaveDialogWord->FilterIndex = 1;
+    m_reportDialog->Filters = {QStringLiteral("*.docx"), QStringLiteral("*.pdf")};
+    m_reportDialog->FilterIndex = 1;
 }
 
 QString TFormGlavn::reportFolder() const
@@ -50,33 +44,16 @@ bool TFormGlavn::WordInstalled() const
     return ReportWriterAvailable();
 }
 
-QImage TFormGlavn::reportPicture(int page)
-{
-    ЗакладкиВар1->setCurrentIndex(page);
-    QImage picture;
-    if (ЗакладкиВар1->currentWidget() == ЗDмодель) {
-        // An off-screen window shows no tab, so its show event is run here as showing it would.
-        if (!ЗDмодель->isVisible())
-            ЗDмодельShow();
-        picture = ЗDмодель->GLSceneViewer1->CreateSnapShotImage();
-    } else {
-        picture = clientArea()->grab().toImage();
-    }
-    picture = picture.convertToFormat(QImage::Format_RGB888);
-    QGuiApplication::clipboard()->setImage(picture);
-    return picture;
-}
-
 void TFormGlavn::SpeedButton1Click()
 {
     if (!WordInstalled()) {
         Message_Glav().show(QStringLiteral("Не установлен MS Word。"));
         return;
     }
-    SaveDialogWord->InitialDir = reportFolder();
-    if (!SaveDialogWord->Execute(this))
+    m_reportDialog->InitialDir = reportFolder();
+    if (!m_reportDialog->Execute(this))
         return;
-    const QString file = SaveDialogWord->FileName;
+    const QString file = m_reportDialog->FileName;
     // Replacing a user's file is asked first; "No" leaves it as it was.
     if (QFileInfo::exists(file)
         && !Message_Glav().confirm(
@@ -85,15 +62,12 @@ void TFormGlavn::SpeedButton1Click()
 
     std::vector<QImage> pictures;
     for (int page = 0; page <= 3; ++page)
-        pictures.push_back(reportPicture(page));
-    const Tab3D* tab = ЗDмодель;
-    const QStringList lines{tab->Bv13D->text(), tab->Bh13D->text(), tab->SolidAngleBa3D->text(),
-                            tab->W13D->text(), tab->W23D->text()};
-    ReportDocument doc = BuildReport(Отчёт->ПримечаниеВывода->text(), pictures, lines,
+        pictures.push_back(tabPicture(page));
+    ReportDocument doc = BuildReport(m_report->title(), pictures, JointReportLines(m_session.readouts),
                                      QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     // Asked for only: after the date line, the analysis tab's picture and its figures.
-    if (Отчёт->ОтчётАнализ->isChecked())
-        appendBlocks(doc, analysisPicture(), analysisReportLines());
+    if (m_report->withAnalysis())
+        appendBlocks(doc, analysisPicture(), AnalysisReportLines(m_session.driveline));
     QString error;
     const bool pdf = QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
     if (!(pdf ? WritePdf(doc, file, &error) : WriteDocx(doc, file, &error))) {
@@ -112,4 +86,13 @@ bool TFormGlavn::openReport(const QString& file) const
     const bool wanted = QSettings().value(QStringLiteral("Report/OpenAfterSave"), true).toBool()
                         && qEnvironmentVariableIsEmpty("KARDVAL_NO_OPEN");
     return wanted && QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+QImage TFormGlavn::analysisPicture()
+{
+    const int back = m_mainTabs->currentIndex();
+    m_mainTabs->setCurrentWidget(m_analysis);
+    const QImage picture = clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB888);
+    m_mainTabs->setCurrentIndex(back);
+    return picture;
 }

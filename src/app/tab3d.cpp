@@ -11,11 +11,14 @@
 #include <QTimer>
 #include <QValueAxis>
 
+#include <cmath>
 #include <memory>
 
+#include "chartbinding.h"
 #include "glsceneviewer.h"
 #include "jointscene.h"
 #include "pictures.h"
+#include "reportlines.h"
 #include "widgets.h"
 
 namespace {
@@ -120,15 +123,98 @@ Tab3D::Tab3D(QWidget* parent) : QWidget(parent)
     Timer3Dрасчёт->setObjectName(QStringLiteral("Timer3Dрасчёт"));
     Timer3Dрасчёт->setInterval(1000);
 
-    GLSceneViewer1 = new GLSceneViewer(this);
-    GLSceneViewer1->setObjectName(QStringLiteral("GLSceneViewer1"));
-    GLSceneViewer1->setGeometry(225, 0, 999, 693);
-    GLSceneViewer1->setCursor(Qt::PointingHandCursor);
-    GLScene1 = (new SceneOwner(GLSceneViewer1))->scene.get();
-    GLSceneViewer1->setScene(GLScene1);
+    m_viewer = new GLSceneViewer(this);
+    m_viewer->setObjectName(QStringLiteral("GLSceneViewer1"));
+    m_viewer->setGeometry(225, 0, 999, 693);
+    m_viewer->setCursor(Qt::PointingHandCursor);
+    m_scene = (new SceneOwner(m_viewer))->scene.get();
+    m_viewer->setScene(m_scene);
+    m_view = std::make_unique<JointViewControl>(*m_scene, *m_viewer);
+    connect(m_viewer, &GLSceneViewer::mousePressed, this,
+            [this](Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) { m_view->press(x, y); });
+    connect(m_viewer, &GLSceneViewer::mouseMoved, this,
+            [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, int x, int y) { m_view->move(buttons, x, y); });
 
     Chart1 = makeSpeedChart(this, SeriesW2отW1, SeriesW1);
     Chart1->raise();
+
+    connect(Вращение, &QPushButton::clicked, this, &Tab3D::rotateRequested);
+    connect(СтопВращения, &QPushButton::clicked, this, &Tab3D::stopRequested);
+    connect(Timer3D, &QTimer::timeout, this, &Tab3D::turnTick);
+    connect(Timer3Dрасчёт, &QTimer::timeout, this, &Tab3D::readoutTick);
+}
+
+Tab3D::~Tab3D() = default;
+
+void Tab3D::showReadouts(const JointReadouts& readouts)
+{
+    const QStringList texts = JointReadoutTexts(readouts);
+    QLabel* const labels[] = {Bv13D, Bh13D, SolidAngleBa3D, W13D, W23D, ПроцентW1W2};
+    for (int i = 0; i < 6; ++i)
+        setCaption(labels[i], texts[i]);
+}
+
+void Tab3D::showSpeedPoint(double W1, double W2)
+{
+    SeriesW2отW1->replace(QList<QPointF>{{W1 - 0.01, W2 - 1}, {W1, W2}, {W1 + 0.01, W2 + 1}});
+    SeriesW1->append(W1, W1);
+    fitAxes(Chart1->chart());
+    // W1 stays put while the joint turns: three ticks around it leave room for its decimals.
+    if (auto* x = qobject_cast<QValueAxis*>(Chart1->chart()->axes(Qt::Horizontal).value(0))) {
+        x->setRange(W1 - 0.015, W1 + 0.015);
+        x->setTickCount(3);
+    }
+}
+
+void Tab3D::startRotation()
+{
+    if (!Timer3D->isActive())
+        Timer3D->start();
+    if (!Timer3Dрасчёт->isActive())
+        Timer3Dрасчёт->start();
+}
+
+void Tab3D::stopRotation()
+{
+    Timer3D->stop();
+    Timer3Dрасчёт->stop();
+}
+
+QVector4D JointViewControl::worldPos(int X, int Y) const
+{
+    if (!m_scene.Scene)
+        return {};
+    const int h = m_viewer.height();
+    QVector3D point;
+    // Where the line of sight runs parallel to the plane, the camera's own place on the plane is
+    // taken (the camera gives it and says the line misses).
+    m_scene.GLCamera1->screenVectorIntersectWithPlaneXY(QPointF(X, h - Y), m_viewer.width(), h,
+                                                        m_scene.Scene->position().z(), &point);
+    return QVector4D(point, 0);
+}
+
+void JointViewControl::press(int X, int Y)
+{
+    m_pressPoint = worldPos(X, Y);
+}
+
+void JointViewControl::move(Qt::MouseButtons buttons, int X, int Y)
+{
+    m_dx = m_last.x() - X;
+    m_dy = m_last.y() - Y;
+    m_last = QPoint(X, Y);
+    Camera& camera = *m_scene.GLCamera1;
+    if (buttons & Qt::LeftButton) {
+        camera.RotateObject(m_scene.Scene, float(m_dy), float(m_dx), 0);
+    } else if (buttons & Qt::MiddleButton) {
+        m_scene.Scene->translate(shiftVector(camera.position(), m_dx, m_dy, camera.DistanceToTarget(),
+                                             camera.SceneScale(), camera.FocalLength()));
+    }
+}
+
+void JointViewControl::wheel(int wheelDelta)
+{
+    m_scene.GLCamera1->AdjustDistanceToTarget(std::pow(1.1, wheelDelta / 150.0));
 }
 
 void Tab3D::showEvent(QShowEvent* event)

@@ -617,9 +617,8 @@ void TabAnalysis::showRun(const DrivelineRun& run)
     setCell(t, RowOptimalPhase, ColPlanar, joined(shafts, [&](int k) {
                 return fmtFixed(r.intermediates[k].planarPhaseDeg, phaseDecimals);
             }));
-    const double betaE = r.planarBetaEDeg * std::numbers::pi / 180;
     setCell(t, RowOptimalFluctuation, ColExact, fmtFixed(r.optimalFluctuation, 5));
-    setCell(t, RowOptimalFluctuation, ColPlanar, fmtFixed(betaE * betaE, 5));
+    setCell(t, RowOptimalFluctuation, ColPlanar, fmtFixed(r.planarOptimalFluctuation, 5));
     setCell(t, RowOptimalEquivalent, ColExact, angleText(r.optimalEquivalentAngleDeg));
     setCell(t, RowOptimalEquivalent, ColPlanar, angleText(r.planarBetaEDeg));
 

@@ -101,8 +101,11 @@ signals:
     void limitsEdited();
 
 public:
-    // The controls reached by name from the tests and the picture tool; the window works through
-    // the reads and shows above. NE_B1v … NE_B2h are joints 1 and 2's components in the entry per joint.
+    /// The table of the figures (the window gives it the copy and save menu).
+    QTableWidget* table() const { return ТаблицаАнализа; }
+
+private:
+    // NE_B1v … NE_B2h are joints 1 and 2's components in the entry per joint.
     TbsSkinNumericEdit* NE_B1v = nullptr;
     TbsSkinNumericEdit* NE_B1h = nullptr;
     TbsSkinNumericEdit* NE_B2v = nullptr;
@@ -121,7 +124,6 @@ public:
     QChartView* ГрафикУскорения = nullptr;
     QLineSeries* SeriesE3 = nullptr; // the output shaft's acceleration
 
-private:
     void buildInputs();
     void buildTable();
     void buildCharts();

@@ -17,6 +17,8 @@
 
 #include "chartbinding.h"
 #include "dbcontrols.h"
+#include "localefmt.h"
+#include "recordsetmodel.h"
 #include "numericedit.h"
 #include "pictures.h"
 #include "widgets.h"
@@ -26,6 +28,12 @@ namespace {
 constexpr int kPanelWidth = 1224;
 constexpr int kPanelHeight = 661;
 constexpr int kButtonHeight = 32;
+
+/// Angle text of the results: at least two integer digits, two decimals ("03,07").
+QString angleText(double degrees)
+{
+    return fmtPattern("00.00", degrees);
+}
 
 // The chart's walls and frame are in the blue of the form's design.
 const QColor kWallColour(0, 128, 192);
@@ -90,6 +98,7 @@ TabAngles::TabAngles(QWidget* parent) : QWidget(parent)
     buildSchemeTabs();
     // A long verdict runs past the bottom edge of the scheme tabs: keep it readable over them.
     КоордТочПересеч->raise();
+    connect(РасчитатьУгВар1, &QPushButton::clicked, this, &TabAngles::calculateRequested);
 }
 
 void TabAngles::buildCoefficientRow()
@@ -180,6 +189,7 @@ void TabAngles::buildChart()
     fitChart();
 
     marksMaxРезУгла = new ValueMarks(chart, SeriesГрафикMaxРезУгла, 15, this);
+    marksMaxРезУгла->setObjectName(QStringLiteral("marksMaxРезУгла"));
     marksMaxРезУгла->setVisible(true);
 
     DBГрафик = new QChartView(chart, ПанельГрафиков);
@@ -203,15 +213,109 @@ void TabAngles::fitChart()
     fitAxes(chart);
 }
 
-void TabAngles::createNavigator(std::function<MessageService&()> messages)
+void TabAngles::bindCurve(RecordSet& table, std::function<MessageService&()> messages)
 {
     using N = TDBNavigator;
     NavigatorMaxРезУгол = new TDBNavigator(N::nbFirst | N::nbPrior | N::nbNext | N::nbLast | N::nbInsert
                                                | N::nbDelete | N::nbPost,
-                                           std::move(messages), ПанельГрафиков);
+                                           messages, ПанельГрафиков);
     NavigatorMaxРезУгол->setObjectName(QStringLiteral("NavigatorMaxРезУгол"));
     NavigatorMaxРезУгол->setGeometry(6, 560, 224, 25);
     NavigatorMaxРезУгол->setCursor(Qt::PointingHandCursor);
+    NavigatorMaxРезУгол->setRecordSet(&table);
+    GridInerUskor->setRecordSet(&table);
+    GridInerUskor->setMessages(std::move(messages));
+    GridInerUskor->recordModel()->setObjectName(QStringLiteral("SourceMaxРезУгол"));
+    new SeriesBinding(SeriesГрафикMaxРезУгла, &table, QStringLiteral("n"), QStringLiteral("Betta"), this);
+}
+
+void TabAngles::clearMarkers()
+{
+    SeriesГрафикВеличУгла->clear();
+    SeriesГрафикВеличУглаГориз->clear();
+}
+
+void TabAngles::showMeasuredAngles(const JointAnglesResult& r)
+{
+    const std::pair<QLabel*, QString> labels[] = {
+        {Bv1, QStringLiteral("B1v= ") + angleText(r.B1v)},
+        {Bv2, QStringLiteral("B2v= ") + angleText(r.B2v)},
+        {Bh1, QStringLiteral("B1h= ") + angleText(r.B1h)},
+        {Bh2, QStringLiteral("B2h= ") + angleText(r.B2h)},
+        {SolidAngleBa, QStringLiteral("Bres1= ") + angleText(r.Bres1)},
+        {SolidAngleBg, QStringLiteral("Bres2= ") + angleText(r.Bres2)},
+    };
+    for (const auto& [label, text] : labels)
+        setCaption(label, text + QStringLiteral(" grad"));
+}
+
+void TabAngles::showSchemeOneAngles(bool visible)
+{
+    for (QLabel* label : {Bv1, Bv2, Bh1, Bh2, SolidAngleBa, SolidAngleBg})
+        label->setVisible(visible);
+}
+
+void TabAngles::showChecks(const JointAnglesResult& checks)
+{
+    NE_BettaE->setValue(checks.bettaE);
+    Вар1УгOKNO->setVisible(true);
+    setCaption(Вар1УгOKNO, checks.bettaEOk ? QStringLiteral("OK") : QStringLiteral("NO OK"));
+    // An in-range length puts the design caption back, so no earlier run's warning stays standing.
+    if (checks.lengthBelow)
+        setCaption(ДлинВалШар, QStringLiteral("Длина вала по шарнирам(треб Zandr)< 460мм"));
+    else if (checks.lengthAbove)
+        setCaption(ДлинВалШар, QStringLiteral("Длина вала по шарнирам(треб Zandr)> 1450мм"));
+    else
+        setCaption(ДлинВалШар, QStringLiteral("Длина вала по шарнирам(треб Zandr)"));
+}
+
+void TabAngles::showCurvePanel()
+{
+    ПанельГрафиков->setVisible(true);
+}
+
+void TabAngles::showPermissible(const PermissibleRun& run, double nLine)
+{
+    QLabel* result = КоордТочПересеч;
+    result->setVisible(true);
+    if (!run.result.found) {
+        // Nothing to mark and nothing to compare with: say so, in place of an earlier run's result.
+        setCaption(result, QStringLiteral("Допуск-й пространственный угол при n = ") + fmtGrouped2(nLine)
+                               + QStringLiteral(" min-1 не найден"));
+        return;
+    }
+    for (const TPointInterseption& p : run.result.cross)
+        setCaption(result, QStringLiteral("Допуск-й пространственный угол (точ. пересеч-я графиков)= ")
+                               + fmtGrouped2(p.Y) + QStringLiteral(" град"));
+
+    const double bettaDop = run.result.bettaDop;
+    SeriesГрафикВеличУгла->append(nLine, 0);
+    SeriesГрафикВеличУгла->append(nLine, bettaDop);
+    SeriesГрафикВеличУглаГориз->append(0, bettaDop);
+    SeriesГрафикВеличУглаГориз->append(nLine, bettaDop);
+
+    // The permissible angle is written first: " > " says it exceeds joint 1's angle.
+    const QString betta1 = angleText(run.betta1Deg);
+    setCaption(result, result->text()
+                           + (run.angleOk ? QStringLiteral(" > ") + betta1 + QStringLiteral(" ОК")
+                                          : QStringLiteral(" < ") + betta1 + QStringLiteral(" NO ОК")));
+}
+
+void TabAngles::showMinAngle(bool ok)
+{
+    MinУг->setVisible(true);
+    setCaption(MinУг, ok ? QStringLiteral("Min угол >= 1 ОК.") : QStringLiteral("Min угол < 1 NO ОК."));
+}
+
+void TabAngles::showForces(const SupportForcesResult& r)
+{
+    const std::pair<TbsSkinNumericEdit*, double> fields[] = {
+        {NE_M2_max, r.M2max}, {NE_Fa, r.Fa},       {NE_A1z, r.A1z},   {NE_B1z, r.B1z},   {NE_F1z, r.F1z},
+        {NE_E1z, r.E1z},      {NE_A2B2z, r.A2B2z}, {NE_F2E2z, r.F2E2z}, {NE_a1w, r.A1w}, {NE_b1w, r.B1w},
+        {NE_f1w, r.F1w},      {NE_e1w, r.E1w},     {NE_A2B2w, r.A2B2w}, {NE_F2E2w, r.F2E2w},
+    };
+    for (const auto& [field, value] : fields)
+        field->setValue(value);
 }
 
 void TabAngles::buildForces()

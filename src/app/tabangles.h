@@ -7,7 +7,10 @@
 #include <QWidget>
 #include <functional>
 
+#include "calculationsession.h"
+
 class MessageService;
+class RecordSet;
 class QChart;
 class QChartView;
 class QGroupBox;
@@ -26,10 +29,32 @@ class TabAngles : public QWidget {
 public:
     explicit TabAngles(QWidget* parent = nullptr);
 
-    /// Builds the navigator of the permissible-angle table once the window's message service is
-    /// known (its delete asks through it).
-    void createNavigator(std::function<MessageService&()> messages);
+    /// Shows the permissible-angle table in its grid with a navigator (both ask and warn through
+    /// `messages`); the curve follows the table, an edit in the grid moves it at once.
+    void bindCurve(RecordSet& table, std::function<MessageService&()> messages);
 
+    /// The markers of an earlier crossing taken away (a new run is about to begin).
+    void clearMarkers();
+    /// Scheme 1: the component and resultant angles of both joints.
+    void showMeasuredAngles(const JointAnglesResult& measured);
+    /// The component and resultant angles' labels shown (scheme 1) or hidden (scheme 0).
+    void showSchemeOneAngles(bool visible);
+    /// The checks of the joint angles: the angle-difference coefficient with its verdict, the length.
+    void showChecks(const JointAnglesResult& checks);
+    /// The chart and table panel (the first run shows it).
+    void showCurvePanel();
+    /// The crossing of the curve with the shaft's speed `nLine`, its marker lines and the verdict on
+    /// joint 1; or, when there is none, the text that none was found.
+    void showPermissible(const PermissibleRun& run, double nLine);
+    /// Joint 1's minimum angle verdict.
+    void showMinAngle(bool ok);
+    /// The fourteen values of both bearing arrangements; non-finite results are written as they are.
+    void showForces(const SupportForcesResult& forces);
+
+signals:
+    void calculateRequested();
+
+private:
     QPushButton* РасчитатьУгВар1 = nullptr;
     QWidget* ПанельГрафиков = nullptr;
 
@@ -82,7 +107,6 @@ public:
     TbsSkinNumericEdit* NE_A2B2w = nullptr;
     TbsSkinNumericEdit* NE_F2E2w = nullptr;
 
-private:
     /// Fits the axes to the curve and the markers.
     void fitChart();
     void buildCoefficientRow();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "localefmt.h"
 #include "numericedit.h"
 #include "pictures.h"
 #include "widgets.h"
@@ -80,4 +81,32 @@ TabCritical::TabCritical(QWidget* parent) : QWidget(parent)
     Image16->setGeometry(422, 82, 751, 509);
     Image16->setScaledContents(true);
     Image16->setPixmap(picture(QStringLiteral("critical_scheme"), QSize(751, 509)));
+
+    connect(Rash_Kritih_chastotu, &QPushButton::clicked, this, &TabCritical::calculateRequested);
+    connect(SpeedButton4, &QPushButton::clicked, this, &TabCritical::clearRequested);
+}
+
+CriticalSpeedInput TabCritical::input() const
+{
+    CriticalSpeedInput in;
+    in.nePerMin = НЕ_Двиг->Value();
+    in.gearRatio = НЕ_i_КПП->Value();
+    in.outerDiameterCm = Диам_наруж_вала->Value();
+    in.innerDiameterCm = Диам_внутр_вала->Value();
+    in.lengthCm = Длина_на_схеме->Value();
+    return in;
+}
+
+void TabCritical::showResult(const CriticalSpeedResult& r)
+{
+    НЕ_кард_вала->setValue(r.n);
+    НЕ_критич_вала->setValue(r.ncr);
+    Резуль->setText(QStringLiteral("min-1;   Это ") + fmtGeneral(r.sharePercent, 3) + QStringLiteral(" %  от  n cr."));
+}
+
+void TabCritical::clearFields()
+{
+    for (TbsSkinNumericEdit* field : {НЕ_Двиг, НЕ_i_КПП, Диам_наруж_вала, Диам_внутр_вала, Длина_на_схеме,
+                                      НЕ_кард_вала, НЕ_критич_вала})
+        field->setValue(0);
 }

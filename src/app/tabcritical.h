@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "criticalspeed.h"
+
 class QLabel;
 class QPushButton;
 class TbsSkinNumericEdit;
@@ -14,6 +16,19 @@ public:
     /// Builds every control at its place with the start values of an example drive line
     /// (3307 min-1, ratio 0.65, tube 8.9/8.2 cm, 40 cm between the joints); results 0.
     explicit TabCritical(QWidget* parent = nullptr);
+
+    /// The engine's speed, the gearbox's ratio and the tube's diameters and length as entered.
+    CriticalSpeedInput input() const;
+    /// The shaft's speed, its critical speed and the share of it the shaft reaches.
+    void showResult(const CriticalSpeedResult& r);
+    /// Every field, inputs and results, set to 0 (the share's text stays: it describes the last run).
+    void clearFields();
+
+signals:
+    void calculateRequested();
+    void clearRequested();
+
+private:
 
     // engine and gearbox
     QLabel* StaticText63 = nullptr; // "n  max engin="

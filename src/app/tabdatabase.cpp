@@ -4,6 +4,8 @@
 
 #include "datasetfields.h"
 #include "dbcontrols.h"
+#include "recordset.h"
+#include "recordsetmodel.h"
 #include "widgets.h"
 
 TabDatabase::TabDatabase(QWidget* parent) : QWidget(parent)
@@ -20,13 +22,28 @@ TabDatabase::TabDatabase(QWidget* parent) : QWidget(parent)
     DBGrid_Данные->setColumnHints(hints);
 }
 
-void TabDatabase::createNavigator(std::function<MessageService&()> messages)
+void TabDatabase::bind(RecordSet& dataSets, std::function<MessageService&()> messages)
 {
+    m_dataSets = &dataSets;
     using N = TDBNavigator;
     DBNavigator1 = new TDBNavigator(N::nbFirst | N::nbPrior | N::nbNext | N::nbLast | N::nbDelete | N::nbPost
                                         | N::nbCancel,
-                                    std::move(messages), this);
+                                    messages, this);
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
     DBNavigator1->setGeometry(0, 657, 1224, 30);
     DBNavigator1->setCursor(Qt::PointingHandCursor);
+    DBNavigator1->setRecordSet(&dataSets);
+    DBGrid_Данные->setRecordSet(&dataSets);
+    DBGrid_Данные->setMessages(std::move(messages));
+    DBGrid_Данные->recordModel()->setObjectName(QStringLiteral("DataSourceДанные"));
+}
+
+void TabDatabase::fitColumns()
+{
+    DBGrid_Данные->setColumnWidth(0, 300);
+    for (int index = 1; index <= 15; ++index) {
+        if (index <= m_dataSets->RecordCount())
+            m_dataSets->setRecNo(index);
+        DBGrid_Данные->setColumnWidth(index, 150);
+    }
 }

@@ -4,17 +4,24 @@
 #include <QWidget>
 #include <functional>
 
+class MessageService;
+class RecordSet;
 class TDBGrid;
 class TDBNavigator;
-class MessageService;
 
 class TabDatabase : public QWidget {
     Q_OBJECT
 public:
     explicit TabDatabase(QWidget* parent = nullptr);
 
+    /// Shows `dataSets` in the grid with its navigator; both ask and warn through `messages`.
+    void bind(RecordSet& dataSets, std::function<MessageService&()> messages);
+    /// The columns' widths once the record set is open: the name 300 pixels, the values 150 (walking
+    /// the first fifteen rows, the last of them left current).
+    void fitColumns();
+
+private:
     TDBGrid* DBGrid_Данные = nullptr;
     TDBNavigator* DBNavigator1 = nullptr;
-    /// Builds the navigator once the window's message service is known.
-    void createNavigator(std::function<MessageService&()> messages);
+    RecordSet* m_dataSets = nullptr;
 };

@@ -28,4 +28,15 @@ TabReport::TabReport(QWidget* parent) : QWidget(parent)
     ОтчётАнализ->setGeometry(408, 310, 377, 28);
     ОтчётАнализ->setCursor(Qt::PointingHandCursor);
     ОтчётАнализ->setChecked(false);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TabReport::saveRequested);
+}
+
+QString TabReport::title() const
+{
+    return ПримечаниеВывода->text();
+}
+
+bool TabReport::withAnalysis() const
+{
+    return ОтчётАнализ->isChecked();
 }

@@ -13,9 +13,18 @@ class TabReport : public QWidget {
 public:
     explicit TabReport(QWidget* parent = nullptr);
 
+    /// The report's title as typed.
+    QString title() const;
+    /// Whether the report ends with the drive line analysis's picture and figures.
+    bool withAnalysis() const;
+
+signals:
+    void saveRequested();
+
+private:
     QLabel* StaticText25 = nullptr;
     QLineEdit* ПримечаниеВывода = nullptr;
     QPushButton* SpeedButton1 = nullptr;
-    /// Off by default: on, the report ends with the drive line analysis's picture and figures.
+    // Off by default.
     QCheckBox* ОтчётАнализ = nullptr;
 };

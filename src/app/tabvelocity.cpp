@@ -11,8 +11,12 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <cmath>
+
 #include "chartbinding.h"
 #include "dbcontrols.h"
+#include "localefmt.h"
+#include "recordsetmodel.h"
 #include "pictures.h"
 #include "widgets.h"
 
@@ -120,6 +124,9 @@ TabVelocity::TabVelocity(QWidget* parent) : QWidget(parent)
     marksW = new ValueMarks(DBChart2->chart(), SeriesГрафикW, 15, this);
     marksAlfa2 = new ValueMarks(DBChart3->chart(), SeriesГрафикAlfa2, 15, this);
     marksE = new ValueMarks(DBChart1->chart(), SeriesГрафикE, 15, this);
+    marksW->setObjectName(QStringLiteral("marksW"));
+    marksAlfa2->setObjectName(QStringLiteral("marksAlfa2"));
+    marksE->setObjectName(QStringLiteral("marksE"));
 
     // The result labels first, so that the grid lies above their free width.
     const QFont labelFont = pixelFont(16);
@@ -154,4 +161,83 @@ TabVelocity::TabVelocity(QWidget* parent) : QWidget(parent)
 
     // Rows kept in Tab_WE from an earlier start are shown only after a run has replaced them.
     PanelСкорУскор->hide();
+
+    connect(РасчитатьСкорУскВар1, &QPushButton::clicked, this, &TabVelocity::calculateRequested);
+    connect(ВклВыклТочки, &QCheckBox::clicked, this, [this] { ВклВыклТочкиClick(); });
+}
+
+void TabVelocity::bind(RecordSet& table)
+{
+    DBGrid2->setRecordSet(&table, true);
+    DBGrid2->recordModel()->setObjectName(QStringLiteral("DataSourceWE"));
+    auto bind = [this, &table](QLineSeries* series, const char* yField, QChartView* view, ValueMarks* marks) {
+        auto* binding = new SeriesBinding(series, &table, QStringLiteral("Alfa"), QString::fromLatin1(yField), this);
+        // The axes follow what the series holds; the marks are placed again on the new scales.
+        connect(binding, &SeriesBinding::refreshed, this, [view, marks] {
+            fitAxes(view->chart());
+            marks->update();
+        });
+        m_bindings.append(binding);
+    };
+    bind(SeriesГрафикW, "W", DBChart2, marksW);
+    bind(SeriesГрафикAlfa2, "Alfa2", DBChart3, marksAlfa2);
+    bind(SeriesГрафикE, "E", DBChart1, marksE);
+}
+
+void TabVelocity::beginRun()
+{
+    PanelСкорУскор->show();
+    // The charts are drawn once from the finished table, not once per written row.
+    for (SeriesBinding* b : m_bindings)
+        b->setSuspended(true);
+    for (QLineSeries* s : {SeriesГрафикW, SeriesГрафикE, SeriesГрафикAlfa2})
+        s->clear();
+}
+
+void TabVelocity::endRun()
+{
+    for (SeriesBinding* b : m_bindings)
+        b->setSuspended(false);
+}
+
+namespace {
+
+// U is 0/0 when every W is 0 (no speed) or when no step was ever made, and infinite when the
+// last-but-one W rounds to 0 (a joint at 90 degrees): say so instead of "NAN" or "INF".
+QString nonUniformityText(double u)
+{
+    return std::isfinite(u) ? fmtPattern("0.0000", u) : QStringLiteral("не определена");
+}
+
+// Text of an extreme as the aggregate returned it; a zero never shows a minus sign.
+QString extremeText(double value)
+{
+    return fmtGeneral(value + 0.0);
+}
+
+} // namespace
+
+void TabVelocity::showExtremes(const VelocityRun& run)
+{
+    MaxW->setText(QStringLiteral("Max W=") + extremeText(run.Wmax) + QStringLiteral(" rad/s"));
+    MinW->setText(QStringLiteral("Min W=") + extremeText(run.Wmin) + QStringLiteral(" rad/s"));
+    MaxE->setText(QStringLiteral("Max E=") + extremeText(run.Emax) + QStringLiteral(" rad/s2"));
+    MinE->setText(QStringLiteral("Min E=") + extremeText(run.Emin) + QStringLiteral(" rad/s2"));
+    СтепНеравном->setText(QStringLiteral("Степень неравномерности U=") + nonUniformityText(run.U));
+    ПолныйЦикл->setText(QStringLiteral("Полный цикл =") + fmtPattern("0.0000", run.fullCycle)
+                        + QStringLiteral(" rad/s2"));
+}
+
+void TabVelocity::ВклВыклТочкиClick()
+{
+    const bool on = ВклВыклТочки->isChecked();
+    const std::pair<QLineSeries*, ValueMarks*> charts[] = {
+        {SeriesГрафикE, marksE},
+        {SeriesГрафикAlfa2, marksAlfa2},
+        {SeriesГрафикW, marksW},
+    };
+    for (const auto& [series, marks] : charts) {
+        series->setPointsVisible(on);
+        marks->setVisible(on);
+    }
 }

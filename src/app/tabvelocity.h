@@ -2,13 +2,17 @@
 // The tab "Расчёт угловых скоростей и ускорений": the driven shaft's velocity, angle and acceleration
 // over a turn of the driving shaft, as three charts, a grid of Tab_WE and six result labels.
 
+#include <QList>
 #include <QWidget>
+
+#include "calculationsession.h"
 
 class QChartView;
 class QCheckBox;
 class QLabel;
 class QLineSeries;
 class QPushButton;
+class RecordSet;
 class SeriesBinding;
 class TDBGrid;
 class ValueMarks;
@@ -17,9 +21,25 @@ class TabVelocity : public QWidget {
     Q_OBJECT
 public:
     /// Builds every control at its place; the result panel starts hidden, the point markers and
-    /// value marks switched off. The grid and the series are bound to the table by the main window.
+    /// value marks switched off.
     explicit TabVelocity(QWidget* parent = nullptr);
 
+    /// The grid and the three charts follow `table` (Tab_WE); each chart's axes and marks follow
+    /// its series.
+    void bind(RecordSet& table);
+    /// A run begins: the panel shown, the charts emptied and left alone while the table is rewritten.
+    void beginRun();
+    /// The run's table is written (or kept after a failure): each chart drawn once from it.
+    void endRun();
+    /// The extremes, the non-uniformity and the full cycle of the run.
+    void showExtremes(const VelocityRun& run);
+    /// The check box "Вкл/Выкл точки на графиках": the points and their values on every chart.
+    void ВклВыклТочкиClick();
+
+signals:
+    void calculateRequested();
+
+private:
     QPushButton* РасчитатьСкорУскВар1 = nullptr;
     QWidget* PanelСкорУскор = nullptr;
 
@@ -44,9 +64,6 @@ public:
     ValueMarks* marksAlfa2 = nullptr;
     ValueMarks* marksE = nullptr;
 
-    // The series' links to the record set of Tab_WE, made when the main window binds the tab
-    // (children of the tab; null until then).
-    SeriesBinding* bindingW = nullptr;
-    SeriesBinding* bindingAlfa2 = nullptr;
-    SeriesBinding* bindingE = nullptr;
+    // The series' links to the record set of Tab_WE (children of the tab; null until bound).
+    QList<SeriesBinding*> m_bindings;
 };

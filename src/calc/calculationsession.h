@@ -32,7 +32,6 @@ struct PermissibleRun {
 
 struct ForcesRun {
     bool done = false;
-    SupportForcesInput input;
     SupportForcesResult result;
 };
 
@@ -40,7 +39,7 @@ struct ForcesRun {
 struct VelocityRun {
     bool done = false;
     AngularVelocityInput input;
-    AngularVelocityResult result;
+    AngularVelocityResult result; // the rows written to Tab_WE
     double Wmax = 0, Wmin = 0, Emax = 0, Emin = 0; // rad/s, rad/s² as the table's aggregates gave them
     double U = 0;                                  // NaN or infinite when undefined
     double fullCycle = 0;                          // rad/s²
@@ -48,8 +47,21 @@ struct VelocityRun {
 
 struct CriticalRun {
     bool done = false;
-    CriticalSpeedInput input;
     CriticalSpeedResult result;
+};
+
+/// What the 3D tab's readouts show: the joint's angles of the last angles run, and the speeds of
+/// the rotation. The labels and the report's lines are both written from it.
+struct JointReadouts {
+    enum class Speed { Initial, Zero, Value }; // the design text, "=0" after a reset, a figure
+    bool hasComponents = false;                // a scheme-1 run: B1v and B1h
+    double B1v = 0, B1h = 0;                   // degrees
+    bool hasBres1 = false;                     // any angles run
+    double Bres1 = 0;                          // degrees
+    Speed w1 = Speed::Initial;
+    double W1 = 0; // rad/s
+    Speed w2 = Speed::Initial;
+    double W2 = 0, percent = 0; // rad/s, % of W1 in W2
 };
 
 struct CalculationSession {
@@ -60,5 +72,6 @@ struct CalculationSession {
     ForcesRun forces;
     VelocityRun velocity;
     CriticalRun critical;
+    JointReadouts readouts;
     DrivelineRun driveline; // the drive line of two to four joints (drivelinerun.h)
 };

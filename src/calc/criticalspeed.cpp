@@ -10,11 +10,11 @@ CriticalSpeedResult CalcCriticalSpeed(const CriticalSpeedInput& in)
         double value;
         const char* message;
     } checks[] = {
-        {in.ne, "Введите частоту вращения двигателя."},
-        {in.i, "Введите передат. число КПП."},
-        {in.D, "Введите диаметр наружный вала."},
-        {in.d, "Введите диаметр внутренний вала."},
-        {in.L, "Введите длину между шарнирами (см схему)."},
+        {in.nePerMin, "Введите частоту вращения двигателя."},
+        {in.gearRatio, "Введите передат. число КПП."},
+        {in.outerDiameterCm, "Введите диаметр наружный вала."},
+        {in.innerDiameterCm, "Введите диаметр внутренний вала."},
+        {in.lengthCm, "Введите длину между шарнирами (см схему)."},
     };
     for (int k = 0; k < 5; ++k) {
         if (checks[k].value == 0) {
@@ -24,9 +24,9 @@ CriticalSpeedResult CalcCriticalSpeed(const CriticalSpeedInput& in)
         }
     }
     r.ok = true;
-    r.n = in.ne / in.i;
+    r.n = in.nePerMin / in.gearRatio;
     // First bending critical speed of a steel tube, diameters and length in centimetres.
-    r.ncr = 11850000 * std::sqrt(in.D * in.D + in.d * in.d) / (in.L * in.L);
+    r.ncr = 11850000 * std::sqrt(in.outerDiameterCm * in.outerDiameterCm + in.innerDiameterCm * in.innerDiameterCm) / (in.lengthCm * in.lengthCm);
     r.sharePercent = r.n * 100 / r.ncr;
     return r;
 }

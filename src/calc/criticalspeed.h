@@ -4,11 +4,11 @@
 #include <string>
 
 struct CriticalSpeedInput {
-    double ne = 0; // maximum engine speed, min-1
-    double i = 0;  // gearbox ratio
-    double D = 0;  // tube outer diameter, cm
-    double d = 0;  // tube inner diameter, cm
-    double L = 0;  // length between the joints, cm
+    double nePerMin = 0;        // maximum engine speed, min-1
+    double gearRatio = 0;       // gearbox ratio
+    double outerDiameterCm = 0; // tube outer diameter, cm
+    double innerDiameterCm = 0; // tube inner diameter, cm
+    double lengthCm = 0;        // length between the joints, cm
 };
 
 struct CriticalSpeedResult {

@@ -781,6 +781,7 @@ DrivelineNResult CalcDrivelineN(const DrivelineNInput& in)
     }
     const double eff2 = std::abs(eff);
     r.planarBetaEDeg = std::sqrt(std::fabs(industry)) / kDeg;
+    r.planarOptimalFluctuation = (r.planarBetaEDeg * kDeg) * (r.planarBetaEDeg * kDeg);
     r.planarBetaEffDeg = std::sqrt(eff2) / kDeg;
     r.planarFluctuation = eff2;
     r.planarTorsional = w1sq * eff2;

@@ -19,38 +19,61 @@ double resultantAngle(double verticalDeg, double horizontalDeg)
 
 } // namespace
 
-JointAnglesResult CalcJointAngles(const JointAnglesInput& in)
+JointAnglesResult CalcMeasuredAngles(const JointAnglesInput& in)
+{
+    JointAnglesResult r;
+    if (in.scheme != 1)
+        return r;
+    // Vertical components: the shaft's inclination against each unit's own inclination.
+    r.B1v = std::fabs(std::fabs(in.betvDeg) - std::fabs(in.altsADeg));
+    r.B2v = std::fabs(std::fabs(in.betvDeg) - std::fabs(in.altsGDeg));
+    r.hasVertical = true;
+    if (in.lcard == 0) {
+        r.ok = false;
+        r.error = "Lcard =0";
+        return r;
+    }
+    // The shaft's angle in the top view, from the two transverse offsets across its length.
+    const double btop = std::fabs(std::atan((in.ltopMax - in.ltopMin) / in.lcard) * kRadToDeg);
+    r.B1h = std::fabs(btop - std::fabs(in.altoADeg));
+    r.B2h = std::fabs(btop - std::fabs(in.altoGDeg));
+    r.Bres1 = resultantAngle(r.B1v, r.B1h);
+    r.Bres2 = resultantAngle(r.B2v, r.B2h);
+    r.hasComponents = true;
+    r.betta1Deg = r.Bres1;
+    r.betta2Deg = r.Bres2;
+    return r;
+}
+
+JointAnglesResult CalcAngleChecks(const JointAnglesInput& in)
 {
     JointAnglesResult r;
     r.betta1Deg = in.betta1Deg;
     r.betta2Deg = in.betta2Deg;
-
-    if (in.scheme == 1) {
-        // Vertical components: the shaft's inclination against each unit's own inclination.
-        r.B1v = std::fabs(std::fabs(in.betvDeg) - std::fabs(in.altsADeg));
-        r.B2v = std::fabs(std::fabs(in.betvDeg) - std::fabs(in.altsGDeg));
-        r.hasVertical = true;
-        if (in.lcard == 0) {
-            r.ok = false;
-            r.error = "Lcard =0";
-            return r;
-        }
-        // The shaft's angle in the top view, from the two transverse offsets across its length.
-        const double btop = std::fabs(std::atan((in.ltopMax - in.ltopMin) / in.lcard) * kRadToDeg);
-        r.B1h = std::fabs(btop - std::fabs(in.altoADeg));
-        r.B2h = std::fabs(btop - std::fabs(in.altoGDeg));
-        r.Bres1 = resultantAngle(r.B1v, r.B1h);
-        r.Bres2 = resultantAngle(r.B2v, r.B2h);
-        r.hasComponents = true;
-        r.betta1Deg = r.Bres1;
-        r.betta2Deg = r.Bres2;
-    }
-
     // Squares of degrees on purpose: the coefficient is defined on the angles as the engineer reads them.
     r.bettaE = std::sqrt(std::fabs(r.betta1Deg * r.betta1Deg - r.betta2Deg * r.betta2Deg));
     r.bettaEOk = !(r.bettaE > 3);
     r.lengthBelow = in.lsMm < 460;
     r.lengthAbove = in.lsMm > 1450;
     r.minAngleOk = r.betta1Deg >= 1;
+    return r;
+}
+
+JointAnglesResult CalcJointAngles(const JointAnglesInput& in)
+{
+    if (in.scheme != 1)
+        return CalcAngleChecks(in);
+    JointAnglesResult r = CalcMeasuredAngles(in);
+    if (!r.ok)
+        return r;
+    JointAnglesInput checked = in;
+    checked.betta1Deg = r.Bres1;
+    checked.betta2Deg = r.Bres2;
+    const JointAnglesResult checks = CalcAngleChecks(checked);
+    r.bettaE = checks.bettaE;
+    r.bettaEOk = checks.bettaEOk;
+    r.lengthBelow = checks.lengthBelow;
+    r.lengthAbove = checks.lengthAbove;
+    r.minAngleOk = checks.minAngleOk;
     return r;
 }

@@ -35,6 +35,16 @@ struct JointAnglesResult {
     bool minAngleOk = true;              // Betta1 ≥ 1°
 };
 
-/// Joint angles for scheme 0 or 1. Fails only in scheme 1 with lcard exactly 0; B1v and B2v
-/// are then already computed (hasVertical) and nothing else is.
+/// Scheme 1's measured geometry: the component and resultant angles of both joints (the checks'
+/// fields stay at their defaults). Fails only with lcard exactly 0; B1v and B2v are then already
+/// computed (hasVertical) and nothing else is. In scheme 0 there is nothing to measure: ok, no values.
+JointAnglesResult CalcMeasuredAngles(const JointAnglesInput& in);
+
+/// The checks of the two joint angles as entered (betta1Deg, betta2Deg) and of the shaft's length:
+/// the angle-difference coefficient, the length range and joint 1's minimum angle. Only the angles
+/// and the checks' fields are set.
+JointAnglesResult CalcAngleChecks(const JointAnglesInput& in);
+
+/// Joint angles for scheme 0 or 1: the measured geometry (scheme 1), then the checks of the joint
+/// angles it gives (scheme 1) or that were entered (scheme 0). Fails as CalcMeasuredAngles does.
 JointAnglesResult CalcJointAngles(const JointAnglesInput& in);

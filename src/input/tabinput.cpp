@@ -12,7 +12,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "angularvelocity.h"
+#include "datasetfields.h"
 #include "numericedit.h"
 #include "pictures.h"
 #include "widgets.h"
@@ -229,6 +232,116 @@ TabVvod::TabVvod(QWidget* parent) : QWidget(parent)
     СохрВбазуИсхДанные->setToolTip(СохрВбазуИсхДанные->text());
     СохрВбазуИсхДанные->setIcon(QIcon(pictureIcon(QStringLiteral("icon_save"), 32)));
     СохрВбазуИсхДанные->setIconSize(QSize(32, 32));
+
+    // The fields in the value columns' order; both tables name the same twenty columns (the input
+    // tests check it).
+    for (const DataSetColumn& c : kDataSetColumns) {
+        const QString column = QString::fromUtf8(c.name.data(), qsizetype(c.name.size()));
+        for (const DataSetField& f : kDataSetFields) {
+            if (f.column == column)
+                m_dataSetFields.append(findChild<TbsSkinNumericEdit*>(f.field.toString()));
+        }
+    }
+    wireSignals();
+}
+
+void TabVvod::wireSignals()
+{
+    connect(ВыборВарРасч, &TRadioGroup::clicked, this, &TabVvod::schemeClicked);
+    connect(NE_Betta1_Вар1, &TbsSkinNumericEdit::changed, this, &TabVvod::betta1Changed);
+    connect(СохрВбазуИсхДанные, &QPushButton::clicked, this, &TabVvod::saveRequested);
+
+    // The list's change event: once per change of its text, whether typed or picked. Picking an
+    // entry with another text changes the text first (and the index is already the new one then),
+    // so the index change that follows is only a change of its own when the text stayed the same.
+    QComboBox* list = ComboBox_Данные;
+    struct LastText {
+        QString text;
+        int index = -1;
+    };
+    auto last = std::make_shared<LastText>();
+    connect(list, &QComboBox::editTextChanged, this, [this, list, last](const QString& text) {
+        *last = {text, list->currentIndex()};
+        emit dataSetChanged();
+    });
+    connect(list, &QComboBox::currentIndexChanged, this, [this, list, last](int index) {
+        if (index == last->index && list->currentText() == last->text)
+            return;
+        *last = {list->currentText(), index};
+        emit dataSetChanged();
+    });
+}
+
+int TabVvod::scheme() const
+{
+    return ВыборВарРасч->ItemIndex();
+}
+
+void TabVvod::showSchemeFields(bool measured)
+{
+    NE_Betta1_Вар1->setVisible(!measured);
+    NE_Betta2_Вар1->setVisible(!measured);
+    NE_Ls_Вар1->setVisible(!measured);
+    NE_Ls_Вар2->setVisible(measured);
+    NE_Betv_Вар2->setVisible(measured);
+}
+
+DataSetValues TabVvod::values() const
+{
+    DataSetValues v;
+    for (std::size_t i = 0; i < kDataSetColumns.size(); ++i)
+        v.*kDataSetColumns[i].value = m_dataSetFields.at(qsizetype(i))->Value();
+    return v;
+}
+
+void TabVvod::showValue(std::size_t column, double value)
+{
+    m_dataSetFields.at(qsizetype(column))->setValue(value);
+}
+
+void TabVvod::showJointAngles(double betta1Deg, double betta2Deg)
+{
+    NE_Betta1_Вар1->setValue(betta1Deg);
+    NE_Betta2_Вар1->setValue(betta2Deg);
+}
+
+double TabVvod::betta1Deg() const
+{
+    return NE_Betta1_Вар1->Value();
+}
+
+double TabVvod::nMaxPerMin() const
+{
+    return NE_nMax->Value();
+}
+
+TabVvod::VelocityInterval TabVvod::velocityInterval() const
+{
+    return {NE_Al_от->Value(), NE_Al_до->Value(), NE_ШагУгла->Value()};
+}
+
+bool TabVvod::dataSetChosen() const
+{
+    return ComboBox_Данные->currentIndex() != -1;
+}
+
+QString TabVvod::dataSetText() const
+{
+    return ComboBox_Данные->currentText();
+}
+
+void TabVvod::fillDataSets(const QStringList& names, const QString& editText)
+{
+    const QSignalBlocker quiet(ComboBox_Данные);
+    ComboBox_Данные->clear();
+    ComboBox_Данные->addItems(names);
+    ComboBox_Данные->setCurrentIndex(-1);
+    ComboBox_Данные->setEditText(editText);
+}
+
+QString TabVvod::modelName() const
+{
+    return EditМодель->text();
 }
 
 bool TabVvod::loadSchemePicture(const QString& path, QString* error)

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "dataset.h"
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -46,6 +48,49 @@ public:
     /// file is missing or unreadable the picture keeps what it showed, `*error` gets a text that
     /// names the file, and false is returned.
     bool loadSchemePicture(const QString& path, QString* error = nullptr);
+
+    /// The chosen measurement scheme: 0 the joint angles entered, 1 the installation measured.
+    int scheme() const;
+    /// Shows the fields of the scheme (the angles entered, or the measures taken); a hidden field
+    /// keeps its value.
+    void showSchemeFields(bool measured);
+
+    /// What the twenty fields of a data set now hold (the calculations' inputs are built from it).
+    DataSetValues values() const;
+    /// Writes one value of a data set into its field; `column` counts the value columns in their
+    /// order (kDataSetColumns).
+    void showValue(std::size_t column, double value);
+    /// The joints' angles the measured geometry gave, into the joint-angle fields every later step
+    /// reads (a new text in joint 1's field turns the 3D yoke through its change event).
+    void showJointAngles(double betta1Deg, double betta2Deg);
+    /// Joint 1's angle and the shaft's maximum speed as the fields hold them.
+    double betta1Deg() const;
+    double nMaxPerMin() const;
+    /// The interval of the velocity run, degrees, as the fields hold them.
+    struct VelocityInterval {
+        double fromDeg = 0, toDeg = 0, stepDeg = 0;
+    };
+    VelocityInterval velocityInterval() const;
+
+    /// The data-set list: whether an entry is chosen, its text, and its entries replaced by `names`
+    /// with `editText` as the text (quietly: no change event, no load).
+    bool dataSetChosen() const;
+    QString dataSetText() const;
+    void fillDataSets(const QStringList& names, const QString& editText);
+    /// The name typed for a save.
+    QString modelName() const;
+
+signals:
+    /// The user chose the other scheme.
+    void schemeClicked();
+    /// Joint 1's angle field changed its text (typed, loaded or calculated).
+    void betta1Changed();
+    /// The data-set list's text changed, typed or picked (once per change).
+    void dataSetChanged();
+    void saveRequested();
+
+private:
+    void wireSignals();
 
     // scheme choice and pictures
     TRadioGroup* ВыборВарРасч = nullptr;
@@ -104,4 +149,7 @@ public:
     QComboBox* ComboBox_Данные = nullptr;
     QLineEdit* EditМодель = nullptr;
     QPushButton* СохрВбазуИсхДанные = nullptr;
+
+    // The twenty fields of a data set in the value columns' order (kDataSetColumns).
+    QList<TbsSkinNumericEdit*> m_dataSetFields;
 };

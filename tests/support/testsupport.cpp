@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "UnitGlavn.h"
+#include "namedchild.h"
 #include "database.h"
 #include "numericedit.h"
 #include "startup.h"
@@ -78,26 +79,26 @@ WindowFixture::~WindowFixture()
 bool WindowFixture::connectDatabase()
 {
     window->ПодлючитьсяClick();
-    return window->ПанельГлавная->isVisibleTo(window.get());
+    return window->findChild<QWidget*>(QStringLiteral("ПанельГлавная"))->isVisibleTo(window.get());
 }
 
 void enterSchemeOneExample(TabVvod* in)
 {
     {
-        const QSignalBlocker quiet(in->ComboBox_Данные);
-        in->ComboBox_Данные->setCurrentIndex(0);
+        const QSignalBlocker quiet(named<QComboBox>(in, "ComboBox_Данные"));
+        named<QComboBox>(in, "ComboBox_Данные")->setCurrentIndex(0);
     }
-    in->ВыборВарРасч->setItemIndex(1);
-    in->NE_Betv_Вар2->setValue(5);
-    in->NE_AltsA_Вар1->setValue(2);
-    in->NE_AltsG_Вар1->setValue(1);
-    in->NE_AltoA_Вар1->setValue(0.5);
-    in->NE_AltoG_Вар1->setValue(0);
-    in->NE_Ltopmax_Вар1->setValue(30);
-    in->NE_Ltopmin_Вар1->setValue(10);
-    in->NE_Ls_Вар2->setValue(1000);
-    in->NE_Ls_Вар1->setValue(1000);
-    in->NE_nMax->setValue(3000);
+    named<TRadioGroup>(in, "ВыборВарРасч")->setItemIndex(1);
+    named<TbsSkinNumericEdit>(in, "NE_Betv_Вар2")->setValue(5);
+    named<TbsSkinNumericEdit>(in, "NE_AltsA_Вар1")->setValue(2);
+    named<TbsSkinNumericEdit>(in, "NE_AltsG_Вар1")->setValue(1);
+    named<TbsSkinNumericEdit>(in, "NE_AltoA_Вар1")->setValue(0.5);
+    named<TbsSkinNumericEdit>(in, "NE_AltoG_Вар1")->setValue(0);
+    named<TbsSkinNumericEdit>(in, "NE_Ltopmax_Вар1")->setValue(30);
+    named<TbsSkinNumericEdit>(in, "NE_Ltopmin_Вар1")->setValue(10);
+    named<TbsSkinNumericEdit>(in, "NE_Ls_Вар2")->setValue(1000);
+    named<TbsSkinNumericEdit>(in, "NE_Ls_Вар1")->setValue(1000);
+    named<TbsSkinNumericEdit>(in, "NE_nMax")->setValue(3000);
 }
 
 void initTestEnvironment()

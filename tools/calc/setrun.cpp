@@ -51,7 +51,7 @@ SetRun runDataSet(const NamedDataSet& set, const std::vector<TPointInterseption>
 
     // Scheme 1: the measured geometry gives both joints' angles; they replace the entered ones.
     s.angles.scheme = 1;
-    const JointAnglesResult measured = CalcJointAngles(MeasuredAnglesInput(v));
+    const JointAnglesResult measured = CalcMeasuredAngles(MeasuredAnglesInput(v));
     s.anglesState.B1v = measured.B1v;
     s.anglesState.B2v = measured.B2v;
     if (!measured.ok) {
@@ -67,7 +67,7 @@ SetRun runDataSet(const NamedDataSet& set, const std::vector<TPointInterseption>
     s.angles.measured = measured;
     TakeResultantAngles(v, measured);
     s.angles.checksInput = AngleChecksInput(v);
-    s.angles.checks = CalcJointAngles(s.angles.checksInput);
+    s.angles.checks = CalcAngleChecks(s.angles.checksInput);
     s.angles.done = true;
 
     if (curve) {
@@ -79,8 +79,7 @@ SetRun runDataSet(const NamedDataSet& set, const std::vector<TPointInterseption>
         p.done = true;
     }
 
-    s.forces.input = SupportForcesInputOf(v);
-    s.forces.result = CalcSupportForces(s.forces.input);
+    s.forces.result = CalcSupportForces(SupportForcesInputOf(v));
     s.forces.done = true;
 
     // The velocity tab's interval is no part of a data set: its defaults, as in a new window (no

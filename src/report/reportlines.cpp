@@ -1,0 +1,68 @@
+#include "reportlines.h"
+
+#include "localefmt.h"
+
+namespace {
+
+/// An angle: at least two integer digits, two decimals ("03,07").
+QString angleText(double degrees)
+{
+    return fmtPattern("00.00", degrees);
+}
+
+/// A speed readout: at least three integer digits and three decimals ("012,346").
+QString readout(double value)
+{
+    return fmtPattern("000.000", value);
+}
+
+} // namespace
+
+QStringList JointReadoutTexts(const JointReadouts& r)
+{
+    using Speed = JointReadouts::Speed;
+    QStringList texts;
+    texts << (r.hasComponents ? QStringLiteral("Bv1= ") + angleText(r.B1v) + QStringLiteral(" grad")
+                              : QStringLiteral("B1v="));
+    texts << (r.hasComponents ? QStringLiteral("Bh1= ") + angleText(r.B1h) + QStringLiteral(" grad")
+                              : QStringLiteral("B1h="));
+    texts << (r.hasBres1 ? QStringLiteral("Bres1= ") + angleText(r.Bres1) + QStringLiteral(" grad")
+                         : QStringLiteral("Solid angle Ba="));
+    switch (r.w1) {
+    case Speed::Initial:
+        texts << QStringLiteral("W1=");
+        break;
+    case Speed::Zero:
+        texts << QStringLiteral("W1=0");
+        break;
+    case Speed::Value:
+        texts << QStringLiteral("W1=") + readout(r.W1) + QStringLiteral(" rad/s");
+        break;
+    }
+    switch (r.w2) {
+    case Speed::Initial:
+        texts << QStringLiteral("W2=") << QStringLiteral("% W 1 от W 2=");
+        break;
+    case Speed::Zero:
+        texts << QStringLiteral("W2=0") << QStringLiteral("% W1 от W2=0");
+        break;
+    case Speed::Value:
+        texts << QStringLiteral("W2=") + readout(r.W2) + QStringLiteral(" rad/s")
+              << QStringLiteral("% W1 от W2=") + readout(r.percent) + QStringLiteral("%");
+        break;
+    }
+    return texts;
+}
+
+QStringList JointReportLines(const JointReadouts& r)
+{
+    return JointReadoutTexts(r).mid(0, 5);
+}
+
+QStringList AnalysisReportLines(const DrivelineRun& run)
+{
+    QStringList lines;
+    for (const std::string& line : DrivelineReportLines(run, localeSeparators()))
+        lines.append(QString::fromStdString(line));
+    return lines;
+}

@@ -1,0 +1,163 @@
+#include "dataaccess.h"
+
+#include "recordset.h"
+
+namespace {
+
+const QString kModel = QStringLiteral("Model");
+
+QString columnName(const DataSetColumn& c)
+{
+    return QString::fromUtf8(c.name.data(), qsizetype(c.name.size()));
+}
+
+void requireOpen(const RecordSet& rs, const char* what)
+{
+    if (!rs.isActive())
+        throw StorageError(what);
+}
+
+} // namespace
+
+DataAccess::DataAccess()
+    : m_connection(std::make_unique<Database>()),
+      m_curve(std::make_unique<RecordSet>(*m_connection, QStringLiteral("SELECT * FROM Tab_ResUgol ORDER BY n"))),
+      m_velocity(std::make_unique<RecordSet>(*m_connection, QStringLiteral("SELECT * FROM Tab_WE ORDER BY Alfa"))),
+      m_aggregates(std::make_unique<RecordSet>(*m_connection)),
+      m_dataSets(std::make_unique<RecordSet>(*m_connection, QStringLiteral("SELECT * FROM Tab_Dannye ORDER BY Model"))),
+      m_names(std::make_unique<RecordSet>(*m_connection, QStringLiteral("SELECT * FROM Tab_Dannye ORDER BY Model")))
+{
+}
+
+// The grids, the navigators and the chart bindings guard their record sets, so these may go first.
+DataAccess::~DataAccess() = default;
+
+void DataAccess::open(const QString& file, const QString& password)
+{
+    if (!m_connection->isOpen()) {
+        QString error;
+        OpenFailure cause = OpenFailure::None;
+        if (!m_connection->open(file, password, &error, &cause))
+            throw OpenRefused(error, cause);
+        if (m_connection->isReadOnly()) {
+            try {
+                CreateTempVelocityTable(*m_connection);
+            } catch (...) {
+                // Closed again, so that the next attempt opens the file anew and retries this.
+                m_connection->close();
+                throw;
+            }
+        }
+    }
+    m_curve->open();
+    m_velocity->open();
+    m_dataSets->open();
+    m_names->open();
+    m_dataSets->setFieldVisible(QStringLiteral("ID"), false);
+}
+
+QStringList DataAccess::names(bool reread)
+{
+    // Read again: names saved since are in the file, not yet in the snapshot.
+    if (reread)
+        m_names->open();
+    QStringList names;
+    for (int i = 1; i <= m_names->RecordCount(); ++i) {
+        m_names->setRecNo(i);
+        names.append(m_names->asString(kModel));
+    }
+    return names;
+}
+
+void DataAccess::load(const QString& text, const std::function<void(std::size_t column, double value)>& take)
+{
+    requireOpen(*m_dataSets, "Наборы исходных данных не открыты");
+    // The file as it is now: another program may have changed a data set since the last look.
+    m_dataSets->refresh();
+    // The first name in order that begins with the text; when none does, the current row stays.
+    m_dataSets->Locate(kModel, text, int(LocateOption::CaseInsensitive) | int(LocateOption::PartialKey));
+    for (std::size_t i = 0; i < kDataSetColumns.size(); ++i)
+        take(i, m_dataSets->asFloat(columnName(kDataSetColumns[i])));
+}
+
+bool DataAccess::locate(const QString& model)
+{
+    requireOpen(*m_dataSets, "Наборы исходных данных не открыты");
+    m_dataSets->refresh();
+    return m_dataSets->Locate(kModel, model, int(LocateOption::CaseInsensitive));
+}
+
+void DataAccess::save(const QString& model, const DataSetValues& values, bool replace)
+{
+    requireOpen(*m_dataSets, "Наборы исходных данных не открыты");
+    m_connection->checkWritable();
+    RecordSet& rs = *m_dataSets;
+    m_connection->beginTransaction();
+    try {
+        if (replace) {
+            // Earlier saves may have left more rows of this name: one stays, the one replaced.
+            const qint64 keep = rs.asInteger(QStringLiteral("ID"));
+            for (int row = rs.RecordCount(); row >= 1; --row) {
+                rs.setRecNo(row);
+                if (rs.asInteger(QStringLiteral("ID")) != keep
+                    && rs.asString(kModel).compare(model, Qt::CaseInsensitive) == 0)
+                    rs.Delete();
+            }
+            rs.Locate(QStringLiteral("ID"), QString::number(keep), 0);
+            rs.Edit();
+        } else {
+            rs.Insert();
+        }
+        rs.setAsString(kModel, model);
+        for (const DataSetColumn& c : kDataSetColumns)
+            rs.setAsFloat(columnName(c), values.*c.value);
+        rs.Post();
+        m_connection->commit();
+    } catch (...) {
+        m_connection->rollback();
+        // Rows deleted from the snapshot are back in the file: read them again. A new row that
+        // could not be written stays pending (the grid's navigator can cancel it).
+        if (replace) {
+            if (rs.state() != RecordSet::State::Browse)
+                rs.Cancel();
+            rs.open();
+            rs.setFieldVisible(QStringLiteral("ID"), false);
+        }
+        throw;
+    }
+}
+
+std::vector<TPointInterseption> DataAccess::readCurve()
+{
+    requireOpen(*m_curve, "Таблица допустимых углов не открыта");
+    // The curve as the file holds it now (another program may have edited it).
+    m_curve->refresh();
+    // The grid shows only the speed and the angle.
+    m_curve->setFieldVisible(QStringLiteral("ID"), false);
+    std::vector<TPointInterseption> curve;
+    for (int recNo = 1; recNo <= m_curve->RecordCount(); ++recNo) {
+        m_curve->setRecNo(recNo);
+        curve.push_back({m_curve->asFloat(QStringLiteral("n")), m_curve->asFloat(QStringLiteral("Betta"))});
+    }
+    return curve;
+}
+
+VelocityExtremes DataAccess::replaceVelocityRows(const std::vector<VelocityRow>& rows)
+{
+    // The table is replaced as a whole or not at all: a failure part-way (a locked or full file)
+    // leaves the rows of the previous run.
+    m_velocity->setFieldVisible(QStringLiteral("ID"), false);
+    VelocityExtremes x;
+    try {
+        x = ReplaceVelocityTable(*m_connection, *m_aggregates, rows);
+    } catch (...) {
+        // The snapshot shows the rows the rollback kept; the first failure is the one reported.
+        try {
+            m_velocity->open();
+        } catch (const StorageError&) {
+        }
+        throw;
+    }
+    m_velocity->open();
+    return x;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The database as the window works on it: the connection to the file and its five record sets (the
+// permissible-angle curve, the velocity table and its aggregates, the data sets and their names),
+// with the reads and writes the tabs' handlers make. Failures throw StorageError.
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "database.h"
+#include "dataset.h"
+#include "permissibleangle.h"
+#include "velocitytable.h"
+
+class RecordSet;
+
+class DataAccess {
+public:
+    /// The connection and the record sets, all closed.
+    DataAccess();
+    ~DataAccess();
+    DataAccess(const DataAccess&) = delete;
+    DataAccess& operator=(const DataAccess&) = delete;
+
+    Database& connection() const { return *m_connection; }
+    RecordSet& permissibleCurve() const { return *m_curve; }   // Tab_ResUgol by speed
+    RecordSet& velocityTable() const { return *m_velocity; }   // Tab_WE by driving angle
+    RecordSet& velocityAggregates() const { return *m_aggregates; }
+    RecordSet& dataSets() const { return *m_dataSets; }        // Tab_Dannye by name, shown in the grid
+    RecordSet& dataSetNames() const { return *m_names; }       // Tab_Dannye by name, for the list
+
+    /// Opens the file (when not open yet) and the four record sets that read. On a file opened
+    /// read-only the velocity run gets a TEMP table of the connection. Throws OpenRefused when the
+    /// file does not open, StorageError when a table does not.
+    void open(const QString& file, const QString& password);
+
+    /// The data sets' names in name order (read again from the file first when `reread`).
+    QStringList names(bool reread);
+
+    /// The first data set in name order whose name begins with `text` (any letter case) made the
+    /// current row (when none does, the current row stays), and its values handed to `take` column by
+    /// column in kDataSetColumns' order as they are read: a column that cannot be read ends the load
+    /// (StorageError) with the earlier ones taken. The file is read again first.
+    void load(const QString& text, const std::function<void(std::size_t column, double value)>& take);
+
+    /// Whether a data set of the name `model` is stored (any letter case); it becomes the current row.
+    bool locate(const QString& model);
+    /// Stores `values` under `model` in one transaction: replacing the current row's values (and
+    /// removing the other rows of the name) when `replace`, else as a new row. Refused at once on a
+    /// file opened read-only.
+    void save(const QString& model, const DataSetValues& values, bool replace);
+
+    /// The permissible-angle curve as the file holds it now, row by row; the last row is left current
+    /// (in the grid as well).
+    std::vector<TPointInterseption> readCurve();
+
+    /// Replaces Tab_WE by `rows` (whole or not at all) and reads the snapshot again: the new rows, or
+    /// after a failure the rows the rollback kept. Returns the table's extremes; throws on failure
+    /// (after the snapshot is read again).
+    VelocityExtremes replaceVelocityRows(const std::vector<VelocityRow>& rows);
+
+private:
+    std::unique_ptr<Database> m_connection;
+    std::unique_ptr<RecordSet> m_curve;
+    std::unique_ptr<RecordSet> m_velocity;
+    std::unique_ptr<RecordSet> m_aggregates;
+    std::unique_ptr<RecordSet> m_dataSets;
+    std::unique_ptr<RecordSet> m_names;
+};
+
+/// The file did not open; `cause` says why.
+class OpenRefused : public StorageError {
+public:
+    OpenRefused(const QString& text, OpenFailure cause) : StorageError(text.toStdString()), cause(cause) {}
+    OpenFailure cause;
+};
