@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "UnitGlavn.h"
-#include "namedchild.h"
 #include "benchsupport.h"
 #include "database.h"
+#include "namedchild.h"
 #include "savedialog.h"
 #include "startup.h"
 #include "tabinput.h"

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "UnitGlavn.h"
-#include "namedchild.h"
 #include "benchsupport.h"
 #include "database.h"
+#include "namedchild.h"
 #include "numericedit.h"
 #include "recordset.h"
 #include "savedialog.h"

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "UnitGlavn.h"
-#include "dataaccess.h"
-#include "namedchild.h"
 #include "benchsupport.h"
+#include "dataaccess.h"
 #include "database.h"
+#include "namedchild.h"
 #include "numericedit.h"
 #include "recordset.h"
 #include "startup.h"

@@ -33,9 +33,9 @@
 #include <QValueAxis>
 
 #include "UnitGlavn.h"
-#include "namedchild.h"
 #include "driveline.h"
 #include "drivelinesketch.h"
+#include "namedchild.h"
 #include "numericedit.h"
 #include "savedialog.h"
 #include "support/docxtexts.h"
@@ -70,10 +70,16 @@ struct AnalysisWindow {
     }
 
     void showTab() { w->mainTabs()->setCurrentWidget(tab); }
-    QString cell(int row, int column) const { return named<QTableWidget>(tab, "ТаблицаАнализа")->item(row, column)->text(); }
+    QString cell(int row, int column) const
+    {
+        return named<QTableWidget>(tab, "ТаблицаАнализа")->item(row, column)->text();
+    }
     QColor colour(int row) const
     {
-        return named<QTableWidget>(tab, "ТаблицаАнализа")->item(row, TabAnalysis::ColVerdict)->foreground().color();
+        return named<QTableWidget>(tab, "ТаблицаАнализа")
+            ->item(row, TabAnalysis::ColVerdict)
+            ->foreground()
+            .color();
     }
 };
 
@@ -186,12 +192,15 @@ private slots:
         AnalysisWindow a;
         a.w->show();
         a.showTab();
-        for (TbsSkinNumericEdit* f : {named<TbsSkinNumericEdit>(a.tab, "NE_B1v"), named<TbsSkinNumericEdit>(a.tab, "NE_B1h"), named<TbsSkinNumericEdit>(a.tab, "NE_B2v"), named<TbsSkinNumericEdit>(a.tab, "NE_B2h")})
+        for (TbsSkinNumericEdit* f :
+             {named<TbsSkinNumericEdit>(a.tab, "NE_B1v"), named<TbsSkinNumericEdit>(a.tab, "NE_B1h"),
+              named<TbsSkinNumericEdit>(a.tab, "NE_B2v"), named<TbsSkinNumericEdit>(a.tab, "NE_B2h")})
             f->setValue(angle);
         named<TbsSkinNumericEdit>(a.tab, "NE_Фаза")->setValue(phase);
         named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
         QApplication::processEvents();
-        for (QChartView* view : {named<QChartView>(a.tab, "ГрафикСкоростей"), named<QChartView>(a.tab, "ГрафикУскорения")}) {
+        for (QChartView* view :
+             {named<QChartView>(a.tab, "ГрафикСкоростей"), named<QChartView>(a.tab, "ГрафикУскорения")}) {
             QChart* chart = view->chart();
             auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).constFirst());
             auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).constFirst());
@@ -648,7 +657,8 @@ private slots:
         QCOMPARE(int(e.phaseDeg.size()), 3);
         named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
         QCOMPARE(int(a.w->session().driveline.result.joints.size()), 4);
-        QVERIFY(!named<QTableWidget>(a.tab, "ТаблицаАнализа")->isRowHidden(TabAnalysis::inertiaRow(3, false)));
+        QVERIFY(
+            !named<QTableWidget>(a.tab, "ТаблицаАнализа")->isRowHidden(TabAnalysis::inertiaRow(3, false)));
 
         remove->click();
         remove->click();

@@ -23,10 +23,10 @@
 #include <cmath>
 
 #include "UnitGlavn.h"
-#include "dataaccess.h"
-#include "namedchild.h"
 #include "chartbinding.h"
+#include "dataaccess.h"
 #include "dbcontrols.h"
+#include "namedchild.h"
 #include "numericedit.h"
 #include "recordset.h"
 #include "recordsetmodel.h"
@@ -119,7 +119,10 @@ struct AnglesWindow {
 
     QStringList messages() const { return fx->messages->texts(); }
     QList<QPointF> vertical() const { return named<QLineSeries>(tab, "SeriesГрафикВеличУгла")->points(); }
-    QList<QPointF> horizontal() const { return named<QLineSeries>(tab, "SeriesГрафикВеличУглаГориз")->points(); }
+    QList<QPointF> horizontal() const
+    {
+        return named<QLineSeries>(tab, "SeriesГрафикВеличУглаГориз")->points();
+    }
 };
 
 bool samePoints(const QList<QPointF>& actual, const QList<QPointF>& expected, double tol)
@@ -196,7 +199,8 @@ void TestAngles::layout()
     QCOMPARE(widget->geometry(), geometry);
     QVERIFY(!named<QWidget>(tab, "ПанельГрафиков")->isVisibleTo(tab));
     QCOMPARE(named<QPushButton>(tab, "РасчитатьУгВар1")->height(), 32);
-    QCOMPARE(named<QTabWidget>(tab, "ЗакладкиРадСилСхема")->tabText(named<QTabWidget>(tab, "ЗакладкиРадСилСхема")->currentIndex()),
+    QCOMPARE(named<QTabWidget>(tab, "ЗакладкиРадСилСхема")
+                 ->tabText(named<QTabWidget>(tab, "ЗакладкиРадСилСхема")->currentIndex()),
              QStringLiteral("Схема Z-Z"));
 }
 
@@ -540,7 +544,9 @@ void TestAngles::gridEditMovesCurve()
 
     // The next run reads the edited table: 2500 now lies between 9.5 and 6.
     a.run();
-    QVERIFY(named<QLabel>(a.tab, "КоордТочПересеч")->text().startsWith(kCrossingCaption + QStringLiteral("7,75 град")));
+    QVERIFY(named<QLabel>(a.tab, "КоордТочПересеч")
+                ->text()
+                .startsWith(kCrossingCaption + QStringLiteral("7,75 град")));
 }
 
 void TestAngles::forces()
@@ -555,11 +561,20 @@ void TestAngles::forces()
     // tests/ref/forces_ref.py with the window's inputs (M1 1000, W 0.05, MU 0.1, L 1, a 0.1, b 0.2,
     // e 0.1, f 0.15, Betta1 6, Betta2 4): every field, so two swapped fields cannot pass.
     const Expected expected[] = {
-        {named<TbsSkinNumericEdit>(a.tab, "NE_M2_max"), 1005.5082796}, {named<TbsSkinNumericEdit>(a.tab, "NE_Fa"), 4022.0331183},   {named<TbsSkinNumericEdit>(a.tab, "NE_A1z"), 69.9694354},
-        {named<TbsSkinNumericEdit>(a.tab, "NE_B1z"), 104.9541531},     {named<TbsSkinNumericEdit>(a.tab, "NE_F1z"), 23.3231451},    {named<TbsSkinNumericEdit>(a.tab, "NE_E1z"), 58.3078629},
-        {named<TbsSkinNumericEdit>(a.tab, "NE_A2B2z"), 1051.0423527},  {named<TbsSkinNumericEdit>(a.tab, "NE_F2E2z"), 466.1787463}, {named<TbsSkinNumericEdit>(a.tab, "NE_a1w"), 348.1444176},
-        {named<TbsSkinNumericEdit>(a.tab, "NE_b1w"), 522.2166265},     {named<TbsSkinNumericEdit>(a.tab, "NE_f1w"), 116.0481392},   {named<TbsSkinNumericEdit>(a.tab, "NE_e1w"), 290.1203480},
-        {named<TbsSkinNumericEdit>(a.tab, "NE_A2B2w"), 1051.0423527},  {named<TbsSkinNumericEdit>(a.tab, "NE_F2E2w"), 466.1787463},
+        {named<TbsSkinNumericEdit>(a.tab, "NE_M2_max"), 1005.5082796},
+        {named<TbsSkinNumericEdit>(a.tab, "NE_Fa"), 4022.0331183},
+        {named<TbsSkinNumericEdit>(a.tab, "NE_A1z"), 69.9694354},
+        {named<TbsSkinNumericEdit>(a.tab, "NE_B1z"), 104.9541531},
+        {named<TbsSkinNumericEdit>(a.tab, "NE_F1z"), 23.3231451},
+        {named<TbsSkinNumericEdit>(a.tab, "NE_E1z"), 58.3078629},
+        {named<TbsSkinNumericEdit>(a.tab, "NE_A2B2z"), 1051.0423527},
+        {named<TbsSkinNumericEdit>(a.tab, "NE_F2E2z"), 466.1787463},
+        {named<TbsSkinNumericEdit>(a.tab, "NE_a1w"), 348.1444176},
+        {named<TbsSkinNumericEdit>(a.tab, "NE_b1w"), 522.2166265},
+        {named<TbsSkinNumericEdit>(a.tab, "NE_f1w"), 116.0481392},
+        {named<TbsSkinNumericEdit>(a.tab, "NE_e1w"), 290.1203480},
+        {named<TbsSkinNumericEdit>(a.tab, "NE_A2B2w"), 1051.0423527},
+        {named<TbsSkinNumericEdit>(a.tab, "NE_F2E2w"), 466.1787463},
     };
     for (const Expected& e : expected)
         QVERIFY2(std::abs(e.field->Value() - e.value) < kForceTol,
@@ -568,8 +583,10 @@ void TestAngles::forces()
                                 .arg(e.field->Value(), 0, 'f', 7)
                                 .arg(e.value, 0, 'f', 7)));
     QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_M2_max")->text(), QStringLiteral("1005,51"));
-    QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_A2B2w")->Value(), named<TbsSkinNumericEdit>(a.tab, "NE_A2B2z")->Value());
-    QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_F2E2w")->Value(), named<TbsSkinNumericEdit>(a.tab, "NE_F2E2z")->Value());
+    QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_A2B2w")->Value(),
+             named<TbsSkinNumericEdit>(a.tab, "NE_A2B2z")->Value());
+    QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_F2E2w")->Value(),
+             named<TbsSkinNumericEdit>(a.tab, "NE_F2E2z")->Value());
 }
 
 void TestAngles::zeroSplineDiameter()
@@ -579,7 +596,9 @@ void TestAngles::zeroSplineDiameter()
     named<TbsSkinNumericEdit>(a.in, "NE_W")->setValue(0);
     a.run();
     QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_Fa")->text(), QStringLiteral("INF"));
-    for (TbsSkinNumericEdit* f : {named<TbsSkinNumericEdit>(a.tab, "NE_M2_max"), named<TbsSkinNumericEdit>(a.tab, "NE_A1z"), named<TbsSkinNumericEdit>(a.tab, "NE_F2E2z"), named<TbsSkinNumericEdit>(a.tab, "NE_e1w")})
+    for (TbsSkinNumericEdit* f :
+         {named<TbsSkinNumericEdit>(a.tab, "NE_M2_max"), named<TbsSkinNumericEdit>(a.tab, "NE_A1z"),
+          named<TbsSkinNumericEdit>(a.tab, "NE_F2E2z"), named<TbsSkinNumericEdit>(a.tab, "NE_e1w")})
         QVERIFY2(std::isfinite(f->Value()), qPrintable(f->objectName()));
 }
 

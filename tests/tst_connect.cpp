@@ -77,7 +77,8 @@ private slots:
         auto* list = w.findChild<QComboBox*>(QStringLiteral("ComboBox_Данные"));
         QCOMPARE(list->currentIndex(), -1);
         QCOMPARE(list->currentText(), QString());
-        QVERIFY(w.data().permissibleCurve().isActive() && w.data().velocityTable().isActive() && w.data().dataSets().isActive());
+        QVERIFY(w.data().permissibleCurve().isActive() && w.data().velocityTable().isActive()
+                && w.data().dataSets().isActive());
         QVERIFY(!w.data().velocityAggregates().isActive());
     }
 

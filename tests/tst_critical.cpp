@@ -24,12 +24,16 @@ const QString kStartShare = QStringLiteral("min-1 это 0% от n cr");
 
 QList<TbsSkinNumericEdit*> inputs(TabCritical* tab)
 {
-    return {named<TbsSkinNumericEdit>(tab, "НЕ_Двиг"), named<TbsSkinNumericEdit>(tab, "НЕ_i_КПП"), named<TbsSkinNumericEdit>(tab, "Диам_наруж_вала"), named<TbsSkinNumericEdit>(tab, "Диам_внутр_вала"), named<TbsSkinNumericEdit>(tab, "Длина_на_схеме")};
+    return {named<TbsSkinNumericEdit>(tab, "НЕ_Двиг"), named<TbsSkinNumericEdit>(tab, "НЕ_i_КПП"),
+            named<TbsSkinNumericEdit>(tab, "Диам_наруж_вала"),
+            named<TbsSkinNumericEdit>(tab, "Диам_внутр_вала"),
+            named<TbsSkinNumericEdit>(tab, "Длина_на_схеме")};
 }
 
 QList<TbsSkinNumericEdit*> allFields(TabCritical* tab)
 {
-    return inputs(tab) << named<TbsSkinNumericEdit>(tab, "НЕ_кард_вала") << named<TbsSkinNumericEdit>(tab, "НЕ_критич_вала");
+    return inputs(tab) << named<TbsSkinNumericEdit>(tab, "НЕ_кард_вала")
+                       << named<TbsSkinNumericEdit>(tab, "НЕ_критич_вала");
 }
 
 QStringList texts(const QList<TbsSkinNumericEdit*>& fields)
@@ -122,7 +126,8 @@ void TestCritical::runs()
     QVERIFY2(fx.messages->messages.isEmpty(), qPrintable(fx.messages->texts().join('|')));
     QCOMPARE(named<TbsSkinNumericEdit>(tab, "НЕ_кард_вала")->text(), n);
     QCOMPARE(named<TbsSkinNumericEdit>(tab, "НЕ_критич_вала")->text(), ncr);
-    QCOMPARE(named<QLabel>(tab, "Резуль")->text(), QStringLiteral("min-1;   Это ") + share + QStringLiteral(" %  от  n cr."));
+    QCOMPARE(named<QLabel>(tab, "Резуль")->text(),
+             QStringLiteral("min-1;   Это ") + share + QStringLiteral(" %  от  n cr."));
     // The fields hold the full reals; only their texts are rounded.
     QCOMPARE_NEAR(std::abs(named<TbsSkinNumericEdit>(tab, "НЕ_кард_вала")->Value()), 5087.6923077, 1e-6);
 }

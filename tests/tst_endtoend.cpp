@@ -12,9 +12,9 @@
 #include <QtTest>
 
 #include "UnitGlavn.h"
-#include "namedchild.h"
 #include "UnitZastavka.h"
 #include "jointscene.h"
+#include "namedchild.h"
 #include "numericedit.h"
 #include "savedialog.h"
 #include "tab3d.h"
@@ -63,14 +63,16 @@ private slots:
         named<QPushButton>(w.anglesTab(), "РасчитатьУгВар1")->click();
         QVERIFY2(said.messages.isEmpty(), qPrintable(said.texts().join('|')));
         TabAngles* angles = w.anglesTab();
-        QCOMPARE(named<TbsSkinNumericEdit>(angles, "NE_BettaE")->text(), QStringLiteral("2,41")); // sqrt(3.2² − 2.1²) = 2.4145
+        QCOMPARE(named<TbsSkinNumericEdit>(angles, "NE_BettaE")->text(),
+                 QStringLiteral("2,41")); // sqrt(3.2² − 2.1²) = 2.4145
         QCOMPARE(named<QLabel>(angles, "Вар1УгOKNO")->text(), QStringLiteral("OK"));
         // 4499 min-1 between (4000, 4.25) and (4500, 3.67): 4.25 − 0.998 · 0.58 = 3.67116
         QCOMPARE(
             named<QLabel>(angles, "КоордТочПересеч")->text(),
             QStringLiteral("Допуск-й пространственный угол (точ. пересеч-я графиков)= 3,67 град > 03,20 ОК"));
         QCOMPARE(named<QLabel>(angles, "MinУг")->text(), QStringLiteral("Min угол >= 1 ОК."));
-        QCOMPARE(named<TbsSkinNumericEdit>(angles, "NE_M2_max")->text(), QStringLiteral("300,47")); // 300 / cos 3.2°
+        QCOMPARE(named<TbsSkinNumericEdit>(angles, "NE_M2_max")->text(),
+                 QStringLiteral("300,47")); // 300 / cos 3.2°
 
         // 5. Velocities over half a turn by 5 degrees.
         w.innerTabs()->setCurrentWidget(w.velocityTab());
@@ -79,7 +81,8 @@ private slots:
         TabVelocity* v = w.velocityTab();
         QCOMPARE(named<QLabel>(v, "MaxW")->text(), QStringLiteral("Max W=471,97482 rad/s"));
         QCOMPARE(named<QLabel>(v, "MinE")->text(), QStringLiteral("Min E=-689,742 rad/s2"));
-        QCOMPARE(named<QLabel>(v, "СтепНеравном")->text(), QStringLiteral("Степень неравномерности U=0,0031"));
+        QCOMPARE(named<QLabel>(v, "СтепНеравном")->text(),
+                 QStringLiteral("Степень неравномерности U=0,0031"));
         QCOMPARE(named<QLabel>(v, "ПолныйЦикл")->text(), QStringLiteral("Полный цикл =1379,4840 rad/s2"));
 
         // 6. The 3D tab: the joint turns; the first readout is for 10 degrees.

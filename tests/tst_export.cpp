@@ -32,8 +32,8 @@
 
 #include "UnitGlavn.h"
 #include "dataaccess.h"
-#include "namedchild.h"
 #include "dbcontrols.h"
+#include "namedchild.h"
 #include "numericedit.h"
 #include "printing.h"
 #include "savedialog.h"

@@ -12,9 +12,9 @@
 #include <cmath>
 
 #include "UnitGlavn.h"
-#include "namedchild.h"
 #include "glsceneviewer.h"
 #include "jointscene.h"
+#include "namedchild.h"
 #include "numericedit.h"
 #include "support/near.h"
 #include "tab3d.h"
@@ -310,13 +310,15 @@ private slots:
         // An angles run stops the rotation and resets the readouts; the parts stay where they are.
         named<TbsSkinNumericEdit>(j.w->inputTab(), "NE_Betta2_Вар1")->setValue(2);
         j.w->РасчитатьУгВар1Click();
-        QVERIFY(!named<QTimer>(tab, "Timer3D")->isActive() && !named<QTimer>(tab, "Timer3Dрасчёт")->isActive());
+        QVERIFY(!named<QTimer>(tab, "Timer3D")->isActive()
+                && !named<QTimer>(tab, "Timer3Dрасчёт")->isActive());
         QCOMPARE(named<QLabel>(tab, "W23D")->text(), QStringLiteral("W2=0"));
         QCOMPARE(j.scene->GLKrestovina->PitchAngle(), -179.0f);
 
         named<QPushButton>(tab, "Вращение")->click();
         named<QPushButton>(tab, "СтопВращения")->click();
-        QVERIFY(!named<QTimer>(tab, "Timer3D")->isActive() && !named<QTimer>(tab, "Timer3Dрасчёт")->isActive());
+        QVERIFY(!named<QTimer>(tab, "Timer3D")->isActive()
+                && !named<QTimer>(tab, "Timer3Dрасчёт")->isActive());
         QCOMPARE(named<QLabel>(tab, "W13D")->text(), QStringLiteral("W1=0"));
     }
 };

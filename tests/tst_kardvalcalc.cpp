@@ -22,10 +22,10 @@
 #include <numbers>
 
 #include "UnitGlavn.h"
-#include "namedchild.h"
 #include "analysissettings.h"
 #include "database.h"
 #include "localefmt.h"
+#include "namedchild.h"
 #include "numericedit.h"
 #include "recordset.h"
 #include "tabanalysis.h"
@@ -219,10 +219,12 @@ void TestKardvalCalc::windowShowsTheJson()
         QCOMPARE(l.label->text(),
                  QString::fromLatin1(l.shown) + angle(num(angles, l.key)) + QStringLiteral(" grad"));
     QCOMPARE(named<TbsSkinNumericEdit>(a, "NE_BettaE")->text(), fmtFixed(num(angles, "BettaE"), 2));
-    QCOMPARE(named<QLabel>(a, "Вар1УгOKNO")->text(), ok("BettaE") ? QStringLiteral("OK") : QStringLiteral("NO OK"));
+    QCOMPARE(named<QLabel>(a, "Вар1УгOKNO")->text(),
+             ok("BettaE") ? QStringLiteral("OK") : QStringLiteral("NO OK"));
     QCOMPARE(named<QLabel>(a, "MinУг")->text(),
              ok("minAngle") ? QStringLiteral("Min угол >= 1 ОК.") : QStringLiteral("Min угол < 1 NO ОК."));
-    QCOMPARE(named<QLabel>(a, "ДлинВалШар")->text().endsWith(QStringLiteral("(треб Zandr)")), ok("shaftLength"));
+    QCOMPARE(named<QLabel>(a, "ДлинВалШар")->text().endsWith(QStringLiteral("(треб Zandr)")),
+             ok("shaftLength"));
 
     QCOMPARE(permissible.value(QStringLiteral("found")).toBool(), true);
     QCOMPARE(named<QLabel>(a, "КоордТочПересеч")->text(),
@@ -233,10 +235,20 @@ void TestKardvalCalc::windowShowsTheJson()
                  + (ok("permissibleAngle") ? QStringLiteral(" ОК") : QStringLiteral(" NO ОК")));
 
     const std::pair<TbsSkinNumericEdit*, const char*> fields[] = {
-        {named<TbsSkinNumericEdit>(a, "NE_M2_max"), "M2max"}, {named<TbsSkinNumericEdit>(a, "NE_Fa"), "Fa"},       {named<TbsSkinNumericEdit>(a, "NE_A1z"), "A1z"},     {named<TbsSkinNumericEdit>(a, "NE_B1z"), "B1z"},
-        {named<TbsSkinNumericEdit>(a, "NE_F1z"), "F1z"},      {named<TbsSkinNumericEdit>(a, "NE_E1z"), "E1z"},     {named<TbsSkinNumericEdit>(a, "NE_A2B2z"), "A2B2z"}, {named<TbsSkinNumericEdit>(a, "NE_F2E2z"), "F2E2z"},
-        {named<TbsSkinNumericEdit>(a, "NE_a1w"), "A1w"},      {named<TbsSkinNumericEdit>(a, "NE_b1w"), "B1w"},     {named<TbsSkinNumericEdit>(a, "NE_f1w"), "F1w"},     {named<TbsSkinNumericEdit>(a, "NE_e1w"), "E1w"},
-        {named<TbsSkinNumericEdit>(a, "NE_A2B2w"), "A2B2w"},  {named<TbsSkinNumericEdit>(a, "NE_F2E2w"), "F2E2w"},
+        {named<TbsSkinNumericEdit>(a, "NE_M2_max"), "M2max"},
+        {named<TbsSkinNumericEdit>(a, "NE_Fa"), "Fa"},
+        {named<TbsSkinNumericEdit>(a, "NE_A1z"), "A1z"},
+        {named<TbsSkinNumericEdit>(a, "NE_B1z"), "B1z"},
+        {named<TbsSkinNumericEdit>(a, "NE_F1z"), "F1z"},
+        {named<TbsSkinNumericEdit>(a, "NE_E1z"), "E1z"},
+        {named<TbsSkinNumericEdit>(a, "NE_A2B2z"), "A2B2z"},
+        {named<TbsSkinNumericEdit>(a, "NE_F2E2z"), "F2E2z"},
+        {named<TbsSkinNumericEdit>(a, "NE_a1w"), "A1w"},
+        {named<TbsSkinNumericEdit>(a, "NE_b1w"), "B1w"},
+        {named<TbsSkinNumericEdit>(a, "NE_f1w"), "F1w"},
+        {named<TbsSkinNumericEdit>(a, "NE_e1w"), "E1w"},
+        {named<TbsSkinNumericEdit>(a, "NE_A2B2w"), "A2B2w"},
+        {named<TbsSkinNumericEdit>(a, "NE_F2E2w"), "F2E2w"},
     };
     for (const auto& [field, key] : fields)
         QCOMPARE(field->text(), fmtFixed(num(forces, key), 2));
@@ -253,8 +265,8 @@ void TestKardvalCalc::windowShowsTheJson()
     QCOMPARE(named<QLabel>(v, "СтепНеравном")->text(),
              QStringLiteral("Степень неравномерности U=") + fmtPattern("0.0000", num(velocity, "U")));
     QCOMPARE(named<QLabel>(v, "ПолныйЦикл")->text(), QStringLiteral("Полный цикл =")
-                                        + fmtPattern("0.0000", num(velocity, "fullCycle"))
-                                        + QStringLiteral(" rad/s2"));
+                                                         + fmtPattern("0.0000", num(velocity, "fullCycle"))
+                                                         + QStringLiteral(" rad/s2"));
 
     using T = TabAnalysis;
     QTableWidget* t = named<QTableWidget>(w.analysisTab(), "ТаблицаАнализа");

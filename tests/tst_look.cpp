@@ -30,11 +30,11 @@
 #include <QtTest>
 
 #include "UnitGlavn.h"
-#include "namedchild.h"
 #include "Unit_o_prilojenii.h"
 #include "chartbinding.h"
 #include "dbcontrols.h"
 #include "messageservice.h"
+#include "namedchild.h"
 #include "numericedit.h"
 #include "recordsetmodel.h"
 #include "startup.h"
@@ -558,7 +558,9 @@ private slots:
         sw.w->innerTabs()->setCurrentWidget(tab);
         named<QPushButton>(tab, "РасчитатьУгВар1")->click();
         QVERIFY(named<ValueMarks>(tab, "marksMaxРезУгла")->isVisible());
-        checkMarksOnPoints(named<QChartView>(tab, "DBГрафик")->chart(), named<QLineSeries>(tab, "SeriesГрафикMaxРезУгла"), named<ValueMarks>(tab, "marksMaxРезУгла"));
+        checkMarksOnPoints(named<QChartView>(tab, "DBГрафик")->chart(),
+                           named<QLineSeries>(tab, "SeriesГрафикMaxРезУгла"),
+                           named<ValueMarks>(tab, "marksMaxРезУгла"));
 
         // Curve 2.6 to 20 degrees, lines from 0: padded 0 to 21, step 5 -> 0..25, six ticks.
         QCOMPARE(named<QValueAxis>(named<QChartView>(tab, "DBГрафик")->chart(), "axisY")->min(), 0.0);
@@ -580,7 +582,9 @@ private slots:
         // Padded 0 to 42, step 10 -> 0..50, six ticks.
         QCOMPARE(named<QValueAxis>(named<QChartView>(tab, "DBГрафик")->chart(), "axisY")->max(), 50.0);
         QCOMPARE(named<QValueAxis>(named<QChartView>(tab, "DBГрафик")->chart(), "axisY")->tickCount(), 6);
-        checkMarksOnPoints(named<QChartView>(tab, "DBГрафик")->chart(), named<QLineSeries>(tab, "SeriesГрафикMaxРезУгла"), named<ValueMarks>(tab, "marksMaxРезУгла"));
+        checkMarksOnPoints(named<QChartView>(tab, "DBГрафик")->chart(),
+                           named<QLineSeries>(tab, "SeriesГрафикMaxРезУгла"),
+                           named<ValueMarks>(tab, "marksMaxРезУгла"));
     }
 
     // The velocity charts' marks, once switched on, stand on their points after each run, also when
@@ -597,14 +601,19 @@ private slots:
         named<TbsSkinNumericEdit>(in, "NE_nMax")->setValue(3000);
         named<QPushButton>(tab, "РасчитатьСкорУскВар1")->click();
         named<QCheckBox>(tab, "ВклВыклТочки")->click();
-        checkMarksOnPoints(named<QChartView>(tab, "DBChart1")->chart(), named<QLineSeries>(tab, "SeriesГрафикE"), named<ValueMarks>(tab, "marksE"));
-        checkMarksOnPoints(named<QChartView>(tab, "DBChart2")->chart(), named<QLineSeries>(tab, "SeriesГрафикW"), named<ValueMarks>(tab, "marksW"));
+        checkMarksOnPoints(named<QChartView>(tab, "DBChart1")->chart(),
+                           named<QLineSeries>(tab, "SeriesГрафикE"), named<ValueMarks>(tab, "marksE"));
+        checkMarksOnPoints(named<QChartView>(tab, "DBChart2")->chart(),
+                           named<QLineSeries>(tab, "SeriesГрафикW"), named<ValueMarks>(tab, "marksW"));
 
         named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(25);
         named<TbsSkinNumericEdit>(in, "NE_nMax")->setValue(1500);
         named<QPushButton>(tab, "РасчитатьСкорУскВар1")->click();
-        checkMarksOnPoints(named<QChartView>(tab, "DBChart1")->chart(), named<QLineSeries>(tab, "SeriesГрафикE"), named<ValueMarks>(tab, "marksE"));
-        checkMarksOnPoints(named<QChartView>(tab, "DBChart3")->chart(), named<QLineSeries>(tab, "SeriesГрафикAlfa2"), named<ValueMarks>(tab, "marksAlfa2"));
+        checkMarksOnPoints(named<QChartView>(tab, "DBChart1")->chart(),
+                           named<QLineSeries>(tab, "SeriesГрафикE"), named<ValueMarks>(tab, "marksE"));
+        checkMarksOnPoints(named<QChartView>(tab, "DBChart3")->chart(),
+                           named<QLineSeries>(tab, "SeriesГрафикAlfa2"),
+                           named<ValueMarks>(tab, "marksAlfa2"));
     }
 
     void axisScale_data()

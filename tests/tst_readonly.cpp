@@ -21,9 +21,9 @@
 
 #include "UnitGlavn.h"
 #include "dataaccess.h"
-#include "namedchild.h"
 #include "database.h"
 #include "dbcontrols.h"
+#include "namedchild.h"
 #include "numericedit.h"
 #include "recordset.h"
 #include "recordsetmodel.h"
@@ -123,7 +123,8 @@ void TestReadOnly::readOnlyFile()
 
     // A data set loads into the fields.
     TabVvod* in = w.inputTab();
-    named<QComboBox>(in, "ComboBox_Данные")->setCurrentIndex(named<QComboBox>(in, "ComboBox_Данные")->findText(QStringLiteral("Проба")));
+    named<QComboBox>(in, "ComboBox_Данные")
+        ->setCurrentIndex(named<QComboBox>(in, "ComboBox_Данные")->findText(QStringLiteral("Проба")));
     QVERIFY(fx.messages->messages.isEmpty());
     QCOMPARE(named<TbsSkinNumericEdit>(in, "NE_nMax")->Value(), 2501.0);
     QCOMPARE(named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->Value(), 3.07);
@@ -154,7 +155,8 @@ void TestReadOnly::readOnlyFile()
     QCOMPARE(named<QLineSeries>(velocity, "SeriesГрафикW")->count(), 37);
     QCOMPARE(named<QLabel>(velocity, "MaxW")->text(), QStringLiteral("Max W=319,00568 rad/s"));
     QCOMPARE(named<QLabel>(velocity, "MinE")->text(), QStringLiteral("Min E=-3013,92 rad/s2"));
-    QCOMPARE(named<QLabel>(velocity, "СтепНеравном")->text(), QStringLiteral("Степень неравномерности U=0,0302"));
+    QCOMPARE(named<QLabel>(velocity, "СтепНеравном")->text(),
+             QStringLiteral("Степень неравномерности U=0,0302"));
 
     // A save is refused before it asks or starts anything; what was typed stays.
     named<QLineEdit>(in, "EditМодель")->setText(QStringLiteral("Проба"));

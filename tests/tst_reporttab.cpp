@@ -92,7 +92,8 @@ private slots:
         RuntimeFolder folder;
         ReportWindow r(folder);
         QTemporaryDir out;
-        named<QLineEdit>(r.w->reportTab(), "ПримечаниеВывода")->setText(QStringLiteral("Отчёт <1> & \"вал\""));
+        named<QLineEdit>(r.w->reportTab(), "ПримечаниеВывода")
+            ->setText(QStringLiteral("Отчёт <1> & \"вал\""));
         r.report(out.filePath(QStringLiteral("отчёт")));
 
         const QString file = out.filePath(QStringLiteral("отчёт.docx")); // the filter's extension added

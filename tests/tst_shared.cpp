@@ -8,8 +8,8 @@
 
 #include "UnitGlavn.h"
 #include "dataaccess.h"
-#include "namedchild.h"
 #include "database.h"
+#include "namedchild.h"
 #include "numericedit.h"
 #include "recordset.h"
 #include "tabangles.h"
@@ -43,8 +43,9 @@ struct Program {
     QStringList velocityLabels() const
     {
         const TabVelocity* t = w->velocityTab();
-        return {named<QLabel>(t, "MaxW")->text(), named<QLabel>(t, "MinW")->text(),         named<QLabel>(t, "MaxE")->text(),
-                named<QLabel>(t, "MinE")->text(), named<QLabel>(t, "СтепНеравном")->text(), named<QLabel>(t, "ПолныйЦикл")->text()};
+        return {named<QLabel>(t, "MaxW")->text(),         named<QLabel>(t, "MinW")->text(),
+                named<QLabel>(t, "MaxE")->text(),         named<QLabel>(t, "MinE")->text(),
+                named<QLabel>(t, "СтепНеравном")->text(), named<QLabel>(t, "ПолныйЦикл")->text()};
     }
 
     WindowFixture fx;
@@ -129,8 +130,8 @@ private slots:
         Program two(folder);
         const double before = scalar(folder, "SELECT COUNT(*) FROM Tab_Dannye");
         for (Program* p : {&one, &two}) {
-            named<QLineEdit>(p->w->inputTab(), "EditМодель")->setText(p == &one ? QStringLiteral("Первый")
-                                                          : QStringLiteral("Второй"));
+            named<QLineEdit>(p->w->inputTab(), "EditМодель")
+                ->setText(p == &one ? QStringLiteral("Первый") : QStringLiteral("Второй"));
             p->w->СохрВбазуИсхДанныеClick();
         }
         QCOMPARE(scalar(folder, "SELECT COUNT(*) FROM Tab_Dannye"), before + 2);
@@ -156,7 +157,9 @@ private slots:
         named<TbsSkinNumericEdit>(one.w->inputTab(), "NE_nMax")->setValue(2001);
         one.w->РасчитатьУгВар1Click();
         QCOMPARE(one.w->data().permissibleCurve().RecordCount(), 2);
-        QVERIFY2(named<QLabel>(one.w->anglesTab(), "КоордТочПересеч")->text().contains(QStringLiteral("= 9,50 град")),
+        QVERIFY2(named<QLabel>(one.w->anglesTab(), "КоордТочПересеч")
+                     ->text()
+                     .contains(QStringLiteral("= 9,50 град")),
                  qPrintable(named<QLabel>(one.w->anglesTab(), "КоордТочПересеч")->text()));
     }
 

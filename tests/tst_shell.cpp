@@ -89,7 +89,8 @@ private slots:
         QCOMPARE(button->size(), QSize(473, 121));
         QVERIFY(!w.findChild<QWidget*>(QStringLiteral("ПанельГлавная"))->isVisible());
         QCOMPARE(w.baseFolder(), QDir::toNativeSeparators(folder.path()));
-        QVERIFY(w.session().permissible.result.cross.empty() && w.session().permissible.curve.empty() && w.session().permissible.result.lineN.empty());
+        QVERIFY(w.session().permissible.result.cross.empty() && w.session().permissible.curve.empty()
+                && w.session().permissible.result.lineN.empty());
 
         // Every tab in order with its caption; the first page of each control is current.
         auto* main = w.findChild<QTabWidget*>(QStringLiteral("ЗакладкиГлавные"));
@@ -221,7 +222,8 @@ private slots:
 
         // The window works: connect and calculate.
         windows.main->ПодлючитьсяClick();
-        QVERIFY(windows.main->findChild<QWidget*>(QStringLiteral("ПанельГлавная"))->isVisibleTo(windows.main.get()));
+        QVERIFY(windows.main->findChild<QWidget*>(QStringLiteral("ПанельГлавная"))
+                    ->isVisibleTo(windows.main.get()));
         windows.main->setMainForm(nullptr);
         QDir::setCurrent(QDir::tempPath());
     }
@@ -283,7 +285,8 @@ private slots:
         fx.window->close();
         QCOMPARE(ended.count(), 1);
         QVERIFY(!about.isVisible());
-        QVERIFY(fx.window->session().permissible.result.cross.empty() && fx.window->session().permissible.curve.empty()
+        QVERIFY(fx.window->session().permissible.result.cross.empty()
+                && fx.window->session().permissible.curve.empty()
                 && fx.window->session().permissible.result.lineN.empty());
     }
 };

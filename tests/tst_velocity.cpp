@@ -19,13 +19,13 @@
 #include <cmath>
 
 #include "UnitGlavn.h"
-#include "dataaccess.h"
-#include "namedchild.h"
 #include "angularvelocity.h"
 #include "chartbinding.h"
+#include "dataaccess.h"
 #include "database.h"
 #include "dbcontrols.h"
 #include "localefmt.h"
+#include "namedchild.h"
 #include "numericedit.h"
 #include "recordset.h"
 #include "recordsetmodel.h"
@@ -106,8 +106,9 @@ struct Window {
 
     QStringList labelTexts() const
     {
-        return {named<QLabel>(tab, "MaxW")->text(), named<QLabel>(tab, "MinW")->text(),         named<QLabel>(tab, "MaxE")->text(),
-                named<QLabel>(tab, "MinE")->text(), named<QLabel>(tab, "СтепНеравном")->text(), named<QLabel>(tab, "ПолныйЦикл")->text()};
+        return {named<QLabel>(tab, "MaxW")->text(),         named<QLabel>(tab, "MinW")->text(),
+                named<QLabel>(tab, "MaxE")->text(),         named<QLabel>(tab, "MinE")->text(),
+                named<QLabel>(tab, "СтепНеравном")->text(), named<QLabel>(tab, "ПолныйЦикл")->text()};
     }
 
     WindowFixture fx;
@@ -205,7 +206,9 @@ void TestVelocity::intervals()
     QCOMPARE(model->columnCount(), 4);
     for (int c = 0; c < model->columnCount(); ++c)
         QVERIFY(model->fieldOfColumn(c) != QLatin1String("ID"));
-    for (QLineSeries* s : {named<QLineSeries>(w.tab, "SeriesГрафикW"), named<QLineSeries>(w.tab, "SeriesГрафикAlfa2"), named<QLineSeries>(w.tab, "SeriesГрафикE")}) {
+    for (QLineSeries* s :
+         {named<QLineSeries>(w.tab, "SeriesГрафикW"), named<QLineSeries>(w.tab, "SeriesГрафикAlfa2"),
+          named<QLineSeries>(w.tab, "SeriesГрафикE")}) {
         QCOMPARE(s->count(), rows);
         QCOMPARE(s->at(rows - 1).x(), double((rows - 1) * step));
     }
@@ -421,8 +424,10 @@ void TestVelocity::extremesFromTable()
     w.run(betta1, n, end, step);
     QVERIFY(w.fx.messages->messages.isEmpty());
 
-    const QStringList shown{named<QLabel>(w.tab, "MaxW")->text(), named<QLabel>(w.tab, "MinW")->text(),         named<QLabel>(w.tab, "MaxE")->text(),
-                            named<QLabel>(w.tab, "MinE")->text(), named<QLabel>(w.tab, "СтепНеравном")->text(), named<QLabel>(w.tab, "ПолныйЦикл")->text()};
+    const QStringList shown{
+        named<QLabel>(w.tab, "MaxW")->text(),         named<QLabel>(w.tab, "MinW")->text(),
+        named<QLabel>(w.tab, "MaxE")->text(),         named<QLabel>(w.tab, "MinE")->text(),
+        named<QLabel>(w.tab, "СтепНеравном")->text(), named<QLabel>(w.tab, "ПолныйЦикл")->text()};
     QCOMPARE(shown, labels);
 
     // The extremes are the table's own aggregates.
@@ -493,8 +498,11 @@ void TestVelocity::markerSwitch()
     w.run(10, 3000, 180, 5);
 
     TabVelocity* tab = w.tab;
-    const QList<QLineSeries*> series{named<QLineSeries>(tab, "SeriesГрафикW"), named<QLineSeries>(tab, "SeriesГрафикAlfa2"), named<QLineSeries>(tab, "SeriesГрафикE")};
-    const QList<ValueMarks*> marks{named<ValueMarks>(tab, "marksW"), named<ValueMarks>(tab, "marksAlfa2"), named<ValueMarks>(tab, "marksE")};
+    const QList<QLineSeries*> series{named<QLineSeries>(tab, "SeriesГрафикW"),
+                                     named<QLineSeries>(tab, "SeriesГрафикAlfa2"),
+                                     named<QLineSeries>(tab, "SeriesГрафикE")};
+    const QList<ValueMarks*> marks{named<ValueMarks>(tab, "marksW"), named<ValueMarks>(tab, "marksAlfa2"),
+                                   named<ValueMarks>(tab, "marksE")};
     auto expectShown = [&](bool shown) {
         for (int i = 0; i < series.size(); ++i) {
             QCOMPARE(series[i]->pointsVisible(), shown);

@@ -57,8 +57,8 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
 
     buildMenus();
 
-    m_connectButton = makeButton(client, QStringLiteral("Подлючиться"), QStringLiteral("Подключиться..."), 392,
-                             304, 473, 121, pixelFont(27));
+    m_connectButton = makeButton(client, QStringLiteral("Подлючиться"), QStringLiteral("Подключиться..."),
+                                 392, 304, 473, 121, pixelFont(27));
     m_connectButton->setFlat(true);
     m_connectButton->setIcon(QIcon(pictureIcon(QStringLiteral("connect"), 64)));
     m_connectButton->setIconSize(QSize(64, 64));
@@ -239,7 +239,7 @@ void TFormGlavn::FormResize()
     // placed in client coordinates.
     const QRect outer = frameGeometry();
     m_connectButton->move(outer.width() / 2 - m_connectButton->width() / 2,
-                      outer.height() / 2 - m_connectButton->height() / 2);
+                          outer.height() / 2 - m_connectButton->height() / 2);
 }
 
 void TFormGlavn::ОПриложенииClick()

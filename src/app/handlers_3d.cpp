@@ -134,8 +134,9 @@ void TFormGlavn::wheelEvent(QWheelEvent* event)
 void TFormGlavn::GLCadencer1Progress()
 {
     GLSceneViewer& viewer = m_3d->viewer();
-    m_innerTabs->setTabText(m_innerTabs->indexOf(m_3d),
-                            QStringLiteral("3D = ") + fmtFixed(viewer.FramesPerSecond(), 1) + QStringLiteral(" FPS"));
+    m_innerTabs->setTabText(m_innerTabs->indexOf(m_3d), QStringLiteral("3D = ")
+                                                            + fmtFixed(viewer.FramesPerSecond(), 1)
+                                                            + QStringLiteral(" FPS"));
     viewer.ResetPerformanceMonitor();
 }
 

@@ -29,8 +29,9 @@ void TFormGlavn::ВыборВарРасчClick()
     // When the scheme's picture cannot be read the error is shown; the picture and the component
     // labels stay as they were.
     QString error;
-    if (!m_input->loadSchemePicture(filePath(measured ? QStringLiteral("\\Data\\Схема замеров полная.jpg")
-                                                      : QStringLiteral("\\Data\\Схема замеров частичная.jpg")),
+    if (!m_input->loadSchemePicture(filePath(measured
+                                                 ? QStringLiteral("\\Data\\Схема замеров полная.jpg")
+                                                 : QStringLiteral("\\Data\\Схема замеров частичная.jpg")),
                                     &error)) {
         Message_Glav().show(error, MessageService::Type::Error);
         return;
@@ -42,9 +43,8 @@ void TFormGlavn::ВыборВарРасчClick()
 void TFormGlavn::ComboBox_ДанныеChange()
 {
     try {
-        m_data->load(m_input->dataSetText(), [this](std::size_t column, double value) {
-            m_input->showValue(column, value);
-        });
+        m_data->load(m_input->dataSetText(),
+                     [this](std::size_t column, double value) { m_input->showValue(column, value); });
     } catch (const std::exception& e) {
         Message_Glav().show(databaseMessage(QStringLiteral("Ошибка.")), MessageService::Type::Information,
                             QString::fromUtf8(e.what()));
@@ -79,7 +79,8 @@ void TFormGlavn::СохрВбазуИсхДанныеClick()
         Message_Glav().show(QStringLiteral("Введено"));
     } catch (const StorageError& e) {
         // A started row stays pending: the navigator of the data-set grid can cancel it.
-        Message_Glav().show(e.isReadOnly() ? readOnlyFileMessage() : databaseMessage(QStringLiteral("Ошибка.")),
+        Message_Glav().show(e.isReadOnly() ? readOnlyFileMessage()
+                                           : databaseMessage(QStringLiteral("Ошибка.")),
                             e.isReadOnly() ? MessageService::Type::Error : MessageService::Type::Information,
                             QString::fromUtf8(e.what()));
     } catch (const std::exception& e) {

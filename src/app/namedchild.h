@@ -8,10 +8,10 @@
 #include <QString>
 #include <QtGlobal>
 
-/// The descendant of `root` of type T named `name` (also within the charts of its chart views); a missing one ends the program with a message
-/// naming it (a renamed control is a fault of the caller, never a state to go on in).
-template <class T>
-T* named(const QObject* root, const QString& name)
+/// The descendant of `root` of type T named `name` (also within the charts of its chart views); a missing one
+/// ends the program with a message naming it (a renamed control is a fault of the caller, never a state to go
+/// on in).
+template <class T> T* named(const QObject* root, const QString& name)
 {
     T* found = root ? root->findChild<T*>(name) : nullptr;
     // A chart's series and axes are the chart's children, and a chart is no child of its view.
@@ -27,8 +27,7 @@ T* named(const QObject* root, const QString& name)
     return found;
 }
 
-template <class T>
-T* named(const QObject* root, const char* name)
+template <class T> T* named(const QObject* root, const char* name)
 {
     return named<T>(root, QString::fromUtf8(name));
 }

@@ -131,9 +131,13 @@ Tab3D::Tab3D(QWidget* parent) : QWidget(parent)
     m_viewer->setScene(m_scene);
     m_view = std::make_unique<JointViewControl>(*m_scene, *m_viewer);
     connect(m_viewer, &GLSceneViewer::mousePressed, this,
-            [this](Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) { m_view->press(x, y); });
+            [this](Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) {
+                m_view->press(x, y);
+            });
     connect(m_viewer, &GLSceneViewer::mouseMoved, this,
-            [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, int x, int y) { m_view->move(buttons, x, y); });
+            [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, int x, int y) {
+                m_view->move(buttons, x, y);
+            });
 
     Chart1 = makeSpeedChart(this, SeriesW2отW1, SeriesW1);
     Chart1->raise();

@@ -18,9 +18,9 @@
 #include "chartbinding.h"
 #include "dbcontrols.h"
 #include "localefmt.h"
-#include "recordsetmodel.h"
 #include "numericedit.h"
 #include "pictures.h"
+#include "recordsetmodel.h"
 #include "widgets.h"
 
 namespace {
@@ -310,8 +310,8 @@ void TabAngles::showMinAngle(bool ok)
 void TabAngles::showForces(const SupportForcesResult& r)
 {
     const std::pair<TbsSkinNumericEdit*, double> fields[] = {
-        {NE_M2_max, r.M2max}, {NE_Fa, r.Fa},       {NE_A1z, r.A1z},   {NE_B1z, r.B1z},   {NE_F1z, r.F1z},
-        {NE_E1z, r.E1z},      {NE_A2B2z, r.A2B2z}, {NE_F2E2z, r.F2E2z}, {NE_a1w, r.A1w}, {NE_b1w, r.B1w},
+        {NE_M2_max, r.M2max}, {NE_Fa, r.Fa},       {NE_A1z, r.A1z},     {NE_B1z, r.B1z},     {NE_F1z, r.F1z},
+        {NE_E1z, r.E1z},      {NE_A2B2z, r.A2B2z}, {NE_F2E2z, r.F2E2z}, {NE_a1w, r.A1w},     {NE_b1w, r.B1w},
         {NE_f1w, r.F1w},      {NE_e1w, r.E1w},     {NE_A2B2w, r.A2B2w}, {NE_F2E2w, r.F2E2w},
     };
     for (const auto& [field, value] : fields)

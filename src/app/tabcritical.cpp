@@ -101,12 +101,13 @@ void TabCritical::showResult(const CriticalSpeedResult& r)
 {
     НЕ_кард_вала->setValue(r.n);
     НЕ_критич_вала->setValue(r.ncr);
-    Резуль->setText(QStringLiteral("min-1;   Это ") + fmtGeneral(r.sharePercent, 3) + QStringLiteral(" %  от  n cr."));
+    Резуль->setText(QStringLiteral("min-1;   Это ") + fmtGeneral(r.sharePercent, 3)
+                    + QStringLiteral(" %  от  n cr."));
 }
 
 void TabCritical::clearFields()
 {
-    for (TbsSkinNumericEdit* field : {НЕ_Двиг, НЕ_i_КПП, Диам_наруж_вала, Диам_внутр_вала, Длина_на_схеме,
-                                      НЕ_кард_вала, НЕ_критич_вала})
+    for (TbsSkinNumericEdit* field :
+         {НЕ_Двиг, НЕ_i_КПП, Диам_наруж_вала, Диам_внутр_вала, Длина_на_схеме, НЕ_кард_вала, НЕ_критич_вала})
         field->setValue(0);
 }

@@ -29,7 +29,6 @@ signals:
     void clearRequested();
 
 private:
-
     // engine and gearbox
     QLabel* StaticText63 = nullptr; // "n  max engin="
     TbsSkinNumericEdit* НЕ_Двиг = nullptr;

@@ -16,8 +16,8 @@
 #include "chartbinding.h"
 #include "dbcontrols.h"
 #include "localefmt.h"
-#include "recordsetmodel.h"
 #include "pictures.h"
+#include "recordsetmodel.h"
 #include "widgets.h"
 
 namespace {
@@ -171,7 +171,8 @@ void TabVelocity::bind(RecordSet& table)
     DBGrid2->setRecordSet(&table, true);
     DBGrid2->recordModel()->setObjectName(QStringLiteral("DataSourceWE"));
     auto bind = [this, &table](QLineSeries* series, const char* yField, QChartView* view, ValueMarks* marks) {
-        auto* binding = new SeriesBinding(series, &table, QStringLiteral("Alfa"), QString::fromLatin1(yField), this);
+        auto* binding =
+            new SeriesBinding(series, &table, QStringLiteral("Alfa"), QString::fromLatin1(yField), this);
         // The axes follow what the series holds; the marks are placed again on the new scales.
         connect(binding, &SeriesBinding::refreshed, this, [view, marks] {
             fitAxes(view->chart());

@@ -39,7 +39,7 @@ struct ForcesRun {
 struct VelocityRun {
     bool done = false;
     AngularVelocityInput input;
-    AngularVelocityResult result; // the rows written to Tab_WE
+    AngularVelocityResult result;                  // the rows written to Tab_WE
     double Wmax = 0, Wmin = 0, Emax = 0, Emin = 0; // rad/s, rad/s² as the table's aggregates gave them
     double U = 0;                                  // NaN or infinite when undefined
     double fullCycle = 0;                          // rad/s²

@@ -26,7 +26,9 @@ CriticalSpeedResult CalcCriticalSpeed(const CriticalSpeedInput& in)
     r.ok = true;
     r.n = in.nePerMin / in.gearRatio;
     // First bending critical speed of a steel tube, diameters and length in centimetres.
-    r.ncr = 11850000 * std::sqrt(in.outerDiameterCm * in.outerDiameterCm + in.innerDiameterCm * in.innerDiameterCm) / (in.lengthCm * in.lengthCm);
+    r.ncr = 11850000
+            * std::sqrt(in.outerDiameterCm * in.outerDiameterCm + in.innerDiameterCm * in.innerDiameterCm)
+            / (in.lengthCm * in.lengthCm);
     r.sharePercent = r.n * 100 / r.ncr;
     return r;
 }

@@ -9,9 +9,9 @@
 #include "dataset.h"
 
 struct DataSetField {
-    QStringView column;                  // column of Tab_Dannye
-    QStringView field;                   // objectName of its input field on the tab "Ввод данных"
-    QStringView hint;                    // the quantity and its unit, shown over the column's title
+    QStringView column; // column of Tab_Dannye
+    QStringView field;  // objectName of its input field on the tab "Ввод данных"
+    QStringView hint;   // the quantity and its unit, shown over the column's title
 };
 
 /// The hint over the name column of Tab_Dannye.

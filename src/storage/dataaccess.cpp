@@ -21,11 +21,15 @@ void requireOpen(const RecordSet& rs, const char* what)
 
 DataAccess::DataAccess()
     : m_connection(std::make_unique<Database>()),
-      m_curve(std::make_unique<RecordSet>(*m_connection, QStringLiteral("SELECT * FROM Tab_ResUgol ORDER BY n"))),
-      m_velocity(std::make_unique<RecordSet>(*m_connection, QStringLiteral("SELECT * FROM Tab_WE ORDER BY Alfa"))),
+      m_curve(
+          std::make_unique<RecordSet>(*m_connection, QStringLiteral("SELECT * FROM Tab_ResUgol ORDER BY n"))),
+      m_velocity(
+          std::make_unique<RecordSet>(*m_connection, QStringLiteral("SELECT * FROM Tab_WE ORDER BY Alfa"))),
       m_aggregates(std::make_unique<RecordSet>(*m_connection)),
-      m_dataSets(std::make_unique<RecordSet>(*m_connection, QStringLiteral("SELECT * FROM Tab_Dannye ORDER BY Model"))),
-      m_names(std::make_unique<RecordSet>(*m_connection, QStringLiteral("SELECT * FROM Tab_Dannye ORDER BY Model")))
+      m_dataSets(std::make_unique<RecordSet>(*m_connection,
+                                             QStringLiteral("SELECT * FROM Tab_Dannye ORDER BY Model"))),
+      m_names(std::make_unique<RecordSet>(*m_connection,
+                                          QStringLiteral("SELECT * FROM Tab_Dannye ORDER BY Model")))
 {
 }
 

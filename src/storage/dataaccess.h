@@ -24,11 +24,11 @@ public:
     DataAccess& operator=(const DataAccess&) = delete;
 
     Database& connection() const { return *m_connection; }
-    RecordSet& permissibleCurve() const { return *m_curve; }   // Tab_ResUgol by speed
-    RecordSet& velocityTable() const { return *m_velocity; }   // Tab_WE by driving angle
+    RecordSet& permissibleCurve() const { return *m_curve; } // Tab_ResUgol by speed
+    RecordSet& velocityTable() const { return *m_velocity; } // Tab_WE by driving angle
     RecordSet& velocityAggregates() const { return *m_aggregates; }
-    RecordSet& dataSets() const { return *m_dataSets; }        // Tab_Dannye by name, shown in the grid
-    RecordSet& dataSetNames() const { return *m_names; }       // Tab_Dannye by name, for the list
+    RecordSet& dataSets() const { return *m_dataSets; }  // Tab_Dannye by name, shown in the grid
+    RecordSet& dataSetNames() const { return *m_names; } // Tab_Dannye by name, for the list
 
     /// Opens the file (when not open yet) and the four record sets that read. On a file opened
     /// read-only the velocity run gets a TEMP table of the connection. Throws OpenRefused when the

@@ -10,8 +10,8 @@
 #include <QWidget>
 
 #include "UnitGlavn.h"
-#include "namedchild.h"
 #include "database.h"
+#include "namedchild.h"
 #include "numericedit.h"
 #include "startup.h"
 #include "tabinput.h"
