@@ -1,9 +1,11 @@
 // The 3D tab in the main window: the joint's models, views, mouse and wheel, the hand-overs of the
 // angles calculation, the frame-rate caption and the rotation with its readouts.
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -112,7 +114,7 @@ private slots:
         const int sidePixels = jointPixels(side);
 
         // From above the joint shows another outline; zoomed in it covers more of the picture.
-        j.w->N_vid_sverhuClick();
+        named<QAction>(j.w->popupMenu(), "N_vid_sverhu")->trigger();
         const QImage above = j.picture();
         QVERIFY(above != side);
         j.w->FormMouseWheel(-120 * 8);
@@ -179,7 +181,7 @@ private slots:
         QCOMPARE(got, loaded);
 
         j.fx.messages->clear();
-        j.w->N_vid_3DClick();
+        named<QAction>(j.w->popupMenu(), "N_vid_3D")->trigger();
         j.w->Timer3DTimer();
         QCOMPARE(j.scene->FlanM_VilkaKV->PitchAngle(), 1.0f);
         QCOMPARE(j.picture().size(), QSize(999, 693));
@@ -233,27 +235,27 @@ private slots:
 
         // The first move measures from (0, 0): with the left button down the scene turns at once,
         // its stored angles untouched; "Вид сбоку" brings it back.
-        j.w->GLSceneViewer1MouseMove(Qt::LeftButton, 30, 20);
+        j.w->jointTab()->view().move(Qt::LeftButton, 30, 20);
         QCOMPARE(j.w->jointTab()->view().dx(), -30);
         QCOMPARE(j.w->jointTab()->view().dy(), -20);
         QVERIFY(scene->direction() != QVector3D(0, 0, 1));
         QCOMPARE(scene->PitchAngle(), 0.0f);
-        j.w->N_vid_sbokuClick();
+        named<QAction>(j.w->popupMenu(), "N_vid_sboku")->trigger();
         QCOMPARE(scene->direction(), QVector3D(0, 0, 1));
         QCOMPARE(scene->up(), QVector3D(0, 1, 0));
 
         // The middle button shifts by k = 0.48 units a pixel at the start distance.
-        j.w->GLSceneViewer1MouseMove(Qt::MiddleButton, 40, 20); // dx = -10, dy = 0
+        j.w->jointTab()->view().move(Qt::MiddleButton, 40, 20); // dx = -10, dy = 0
         QCOMPARE_NEAR(scene->position().x(), 10 * 0.48, 1e-4);
         QCOMPARE_NEAR(scene->position().y(), 0, 1e-6);
-        j.w->GLSceneViewer1MouseMove(Qt::NoButton, 0, 0);
+        j.w->jointTab()->view().move(Qt::NoButton, 0, 0);
         QCOMPARE_NEAR(scene->position().x(), 10 * 0.48, 1e-4);
 
         // A press at the viewer's centre with the scene back at the origin marks the origin, within
         // the half pixel the centre lies off the pixel grid (one pixel spans 2·600·346.5/165/693 = 3.6
         // units on that plane).
         scene->setPosition(QVector3D());
-        j.w->GLSceneViewer1MouseDown(999 / 2, 693 / 2);
+        j.w->jointTab()->view().press(999 / 2, 693 / 2);
         QCOMPARE_NEAR(j.w->jointTab()->view().pressPoint().x(), 0, 1.9);
         QCOMPARE_NEAR(j.w->jointTab()->view().pressPoint().y(), 0, 1.9);
         QCOMPARE_NEAR(j.w->jointTab()->view().pressPoint().z(), 0, 1e-4);

@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "UnitGlavn.h"
+#include "jointscene.h"
 #include "namedchild.h"
 #include "numericedit.h"
 #include "savedialog.h"
@@ -73,7 +74,7 @@ int main(int argc, char* argv[])
         w.innerTabs()->setCurrentIndex(i);
         if (w.innerTabs()->currentWidget() == static_cast<QWidget*>(w.jointTab())) {
             // As a user looks at the joint: from the 3D view, turning for a few seconds.
-            w.N_vid_3DClick();
+            w.jointTab()->scene().view3D();
             w.ВращениеClick();
             for (int tick = 0; tick < 40; ++tick) {
                 w.Timer3DTimer();

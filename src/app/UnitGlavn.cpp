@@ -55,7 +55,12 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
     m_clientScroll->setWidget(client);
     setCentralWidget(m_clientScroll);
 
-    buildMenus();
+    m_menus = buildWindowMenus(this);
+    connect(m_menus.about, &QAction::triggered, this, [this] { ОПриложенииClick(); });
+    connect(m_menus.print, &QAction::triggered, this, [this] { ПечатьClick(); });
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { m_menus.popup->popup(mapToGlobal(pos)); });
 
     m_connectButton = makeButton(client, QStringLiteral("Подлючиться"), QStringLiteral("Подключиться..."),
                                  392, 304, 473, 121, pixelFont(27));
@@ -67,7 +72,7 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
     m_mainPanel->setObjectName(QStringLiteral("ПанельГлавная"));
     m_mainPanel->setGeometry(0, 0, kClientWidth, kClientHeight);
     m_mainPanel->hide();
-    buildTabs();
+    m_tabs = buildWindowTabs(m_mainPanel);
 
     m_data = std::make_unique<DataAccess>();
     wireInputHandlers();
@@ -118,88 +123,6 @@ QString TFormGlavn::databaseFile() const
     return filePath(QStringLiteral("\\Data\\DB_KardVal.mdb"));
 }
 
-void TFormGlavn::buildMenus()
-{
-    m_mainMenu = menuBar();
-    m_mainMenu->setObjectName(QStringLiteral("MainMenu"));
-    // The items of the main menu act when clicked; they have no drop-down.
-    m_aboutAction = m_mainMenu->addAction(QStringLiteral("О приложении"));
-    m_aboutAction->setObjectName(QStringLiteral("ОПриложении"));
-    connect(m_aboutAction, &QAction::triggered, this, [this] { ОПриложенииClick(); });
-    // Like the item beside it, it acts when clicked.
-    m_printAction = m_mainMenu->addAction(QStringLiteral("Печать…"));
-    m_printAction->setObjectName(QStringLiteral("Печать"));
-    connect(m_printAction, &QAction::triggered, this, [this] { ПечатьClick(); });
-
-    m_popupMenu = new QMenu(this);
-    m_popupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    auto add = [this](const QString& name, const QString& text) {
-        QAction* a = m_popupMenu->addAction(text);
-        a->setObjectName(name);
-        return a;
-    };
-    QAction* heading = add(QStringLiteral("N_Vidy"), QStringLiteral("Виды:"));
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    QAction* separator = m_popupMenu->addSeparator();
-    separator->setObjectName(QStringLiteral("N_polosa1"));
-    add(QStringLiteral("N_vid_sverhu"), QStringLiteral("Вид сверху"));
-    add(QStringLiteral("N_vid_sboku"), QStringLiteral("Вид сбоку"));
-    add(QStringLiteral("N_vid_3D"), QStringLiteral("Вид 3D"));
-    add(QStringLiteral("N_polosa2"), QStringLiteral("Вид спереди"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { m_popupMenu->popup(mapToGlobal(pos)); });
-}
-
-void TFormGlavn::buildTabs()
-{
-    auto* panelLayout = new QVBoxLayout(m_mainPanel);
-    panelLayout->setContentsMargins(0, 0, 0, 0);
-
-    m_mainTabs = new QTabWidget(m_mainPanel);
-    m_mainTabs->setObjectName(QStringLiteral("ЗакладкиГлавные"));
-    m_mainTabs->tabBar()->setFont(pixelFont(16));
-    m_mainTabs->tabBar()->setCursor(Qt::PointingHandCursor);
-    m_mainTabs->tabBar()->setExpanding(false);
-    m_mainTabs->setUsesScrollButtons(false);
-    m_mainTabs->setDocumentMode(true);
-    panelLayout->addWidget(m_mainTabs);
-
-    m_var1 = new QWidget;
-    m_var1->setObjectName(QStringLiteral("Вар1"));
-    m_mainTabs->addTab(m_var1, QStringLiteral("Вельмар"));
-    m_critical = new TabCritical;
-    m_mainTabs->addTab(m_critical, QStringLiteral("Расчёт критической частоты карданного вала"));
-    m_analysis = new TabAnalysis;
-    m_mainTabs->addTab(m_analysis, QStringLiteral("Анализ карданной передачи"));
-
-    auto* innerLayout = new QVBoxLayout(m_var1);
-    innerLayout->setContentsMargins(0, 0, 0, 0);
-    m_innerTabs = new QTabWidget(m_var1);
-    m_innerTabs->setObjectName(QStringLiteral("ЗакладкиВар1"));
-    m_innerTabs->tabBar()->setFont(pixelFont(16));
-    m_innerTabs->tabBar()->setCursor(Qt::PointingHandCursor);
-    m_innerTabs->setDocumentMode(true);
-    innerLayout->addWidget(m_innerTabs);
-
-    m_input = new TabVvod;
-    m_angles = new TabAngles;
-    m_velocity = new TabVelocity;
-    m_3d = new Tab3D;
-    m_report = new TabReport;
-    m_database = new TabDatabase;
-    m_innerTabs->addTab(m_input, QStringLiteral("Ввод данных"));
-    m_innerTabs->addTab(m_angles, QStringLiteral("Расчёт углов, сил, моментов"));
-    m_innerTabs->addTab(m_velocity, QStringLiteral("Расчёт угловых скоростей и ускорений"));
-    m_innerTabs->addTab(m_3d, QStringLiteral("3D"));
-    m_innerTabs->addTab(m_report, QStringLiteral("Отчёт"));
-    m_innerTabs->addTab(m_database, QStringLiteral("База данных"));
-    m_mainTabs->setCurrentIndex(0);
-    m_innerTabs->setCurrentIndex(0);
-}
-
 void TFormGlavn::FormCreate()
 {
     // The base folder is the current directory, read once; the executable's own place is never used.
@@ -216,7 +139,7 @@ void TFormGlavn::fitToScreen(const QSize& available)
     QSize frame = frameGeometry().size() - geometry().size();
     if (!isVisible() || frame.isEmpty())
         frame = QSize(2 * 4, 30 + 4);
-    const int menu = m_mainMenu ? m_mainMenu->sizeHint().height() : 0;
+    const int menu = menuBar()->sizeHint().height();
     const int room_w = available.width() - frame.width();
     const int room_h = available.height() - frame.height() - menu;
     int w = kClientWidth;

@@ -5,12 +5,12 @@
 // The handlers' bodies live in the handlers_*.cpp files, next to their wiring.
 
 #include <QMainWindow>
-#include <QVector4D>
 #include <functional>
 #include <memory>
 
 #include "calculationsession.h"
 #include "messageservice.h"
+#include "windowparts.h"
 
 class DataAccess;
 class QAction;
@@ -67,21 +67,21 @@ public:
     DataAccess& data() const { return *m_data; }
 
     // The parts of the window, for the tests and the benches.
-    TabVvod* inputTab() const { return m_input; }
-    TabAngles* anglesTab() const { return m_angles; }
-    TabVelocity* velocityTab() const { return m_velocity; }
-    Tab3D* jointTab() const { return m_3d; }
-    TabReport* reportTab() const { return m_report; }
-    TabDatabase* databaseTab() const { return m_database; }
-    TabCritical* criticalTab() const { return m_critical; }
-    TabAnalysis* analysisTab() const { return m_analysis; }
-    QTabWidget* mainTabs() const { return m_mainTabs; }
-    QTabWidget* innerTabs() const { return m_innerTabs; }
+    TabVvod* inputTab() const { return m_tabs.input; }
+    TabAngles* anglesTab() const { return m_tabs.angles; }
+    TabVelocity* velocityTab() const { return m_tabs.velocity; }
+    Tab3D* jointTab() const { return m_tabs.joint; }
+    TabReport* reportTab() const { return m_tabs.report; }
+    TabDatabase* databaseTab() const { return m_tabs.database; }
+    TabCritical* criticalTab() const { return m_tabs.critical; }
+    TabAnalysis* analysisTab() const { return m_tabs.analysis; }
+    QTabWidget* mainTabs() const { return m_tabs.main; }
+    QTabWidget* innerTabs() const { return m_tabs.inner; }
     QPushButton* connectButton() const { return m_connectButton; }
-    QMenuBar* mainMenu() const { return m_mainMenu; }
-    QAction* aboutAction() const { return m_aboutAction; }
-    QAction* printAction() const { return m_printAction; }
-    QMenu* popupMenu() const { return m_popupMenu; }
+    QMenuBar* mainMenu() const { return menuBar(); }
+    QAction* aboutAction() const { return m_menus.about; }
+    QAction* printAction() const { return m_menus.print; }
+    QMenu* popupMenu() const { return m_menus.popup; }
     QTimer* cadencer() const { return m_cadencer; }
     TspSkinSaveDialog* reportDialog() const { return m_reportDialog; }
     TspSkinSaveDialog* exportDialog() const { return m_exportDialog; }
@@ -135,14 +135,7 @@ public:
     void NE_Betta1_Вар1Change();
     /// Joint 1's component angles handed to the 3D model at the end of the angles handler.
     void JointAnglesTo3D();
-    void N_vid_sverhuClick();
-    void N_vid_sbokuClick();
-    void N_vid_3DClick();
-    void N_polosa2Click();
-    /// The world point under the viewer pixel (X, Y) on the plane Z = Scene's Z (fourth value 0).
-    QVector4D MouseWorldPos(int X, int Y) const;
-    void GLSceneViewer1MouseDown(int X, int Y);
-    void GLSceneViewer1MouseMove(Qt::MouseButtons buttons, int X, int Y);
+    // The views of the context menu and the mouse on the viewer are the 3D tab's (JointViewControl).
     /// Zooms by 1.1^(wheelDelta / 150): 120 (away from the user) backs the camera off.
     void FormMouseWheel(int wheelDelta);
     void GLCadencer1Progress();
@@ -172,8 +165,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void buildMenus();
-    void buildTabs();
     // Each tab's handlers are connected next to their bodies.
     void wireInputHandlers();    // handlers_input.cpp
     void wireAnglesHandlers();   // handlers_angles.cpp
@@ -207,10 +198,6 @@ private:
     CalculationSession m_session;
     std::unique_ptr<DataAccess> m_data;
     double m_alfa3D = 0; // radians, for the W2 readout
-    // What the analysis tab last took from its sources: the angles state starts at zero like the
-    // fields; the speed is taken at the first showing.
-    double m_analysisTaken[4] = {0, 0, 0, 0}; // B1v, B1h, B2v, B2h
-    double m_analysisTakenN = -1;
 
     std::unique_ptr<MessageService> m_messages;
     PrintPreview m_printPreview;
@@ -220,23 +207,10 @@ private:
     QWidget* m_mainForm = nullptr;
     QWidget* m_about = nullptr;
 
-    QMenuBar* m_mainMenu = nullptr;
-    QAction* m_aboutAction = nullptr;
-    QAction* m_printAction = nullptr;
-    QMenu* m_popupMenu = nullptr;
+    WindowMenus m_menus;
     QPushButton* m_connectButton = nullptr;
     QWidget* m_mainPanel = nullptr; // ПанельГлавная: the tabs, shown once connected
-    QTabWidget* m_mainTabs = nullptr;
-    QTabWidget* m_innerTabs = nullptr;
-    QWidget* m_var1 = nullptr; // the outer tab holding the inner ones
-    TabCritical* m_critical = nullptr;
-    TabAnalysis* m_analysis = nullptr;
-    TabVvod* m_input = nullptr;
-    TabAngles* m_angles = nullptr;
-    TabVelocity* m_velocity = nullptr;
-    Tab3D* m_3d = nullptr;
-    TabReport* m_report = nullptr;
-    TabDatabase* m_database = nullptr;
+    WindowTabs m_tabs;
     QTimer* m_cadencer = nullptr;
     TspSkinSaveDialog* m_reportDialog = nullptr;
     TspSkinSaveDialog* m_exportDialog = nullptr;

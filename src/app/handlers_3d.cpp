@@ -13,7 +13,6 @@
 #include "jointscene.h"
 #include "localefmt.h"
 #include "rotation.h"
-#include "stlreader.h"
 #include "tab3d.h"
 #include "tabinput.h"
 
@@ -23,12 +22,13 @@ constexpr double kDegToRad = std::numbers::pi / 180;
 
 void TFormGlavn::wire3DHandlers()
 {
-    Tab3D* tab = m_3d;
+    Tab3D* tab = m_tabs.joint;
     connect(tab, &Tab3D::shown, this, [this] { ЗDмодельShow(); });
     connect(tab, &Tab3D::rotateRequested, this, [this] { ВращениеClick(); });
     connect(tab, &Tab3D::stopRequested, this, [this] { СтопВращенияClick(); });
     connect(tab, &Tab3D::turnTick, this, [this] { Timer3DTimer(); });
     connect(tab, &Tab3D::readoutTick, this, [this] { Timer3DрасчётTimer(); });
+    // The views of the context menu turn the scene only.
     const std::pair<const char*, void (JointScene::*)()> views[] = {
         {"N_vid_sverhu", &JointScene::viewFromAbove},
         {"N_vid_sboku", &JointScene::viewFromSide},
@@ -36,7 +36,7 @@ void TFormGlavn::wire3DHandlers()
         {"N_polosa2", &JointScene::viewFromFront},
     };
     for (const auto& [name, view] : views) {
-        QAction* item = m_popupMenu->findChild<QAction*>(QString::fromLatin1(name));
+        QAction* item = m_menus.popup->findChild<QAction*>(QString::fromLatin1(name));
         connect(item, &QAction::triggered, this, [tab, view] { (tab->scene().*view)(); });
     }
     // The cadencer steps the scene at most once a second, from the window's creation on.
@@ -49,78 +49,27 @@ void TFormGlavn::wire3DHandlers()
 
 void TFormGlavn::loadJointModels()
 {
-    m_3d->viewer().Render();
-    JointScene& scene = m_3d->scene();
-    const std::pair<SceneObject*, const char*> models[] = {
-        {scene.FlanM_VilkaKV, "\\3Dмодели\\FlanM_VilkaKV.stl"},
-        {scene.VilkaKV, "\\3Dмодели\\VilkaKV.stl"},
-        {scene.Krestovina, "\\3Dмодели\\KrestovinaKV.stl"},
-    };
-    for (const auto& [object, file] : models) {
-        StlLoad load = loadStlFile(filePath(QString::fromUtf8(file)));
-        if (!load.mesh) {
-            // The later models are not loaded either; the window works with what it has.
-            Message_Glav().show(load.error, MessageService::Type::Error);
-            return;
-        }
-        object->setMesh(std::move(*load.mesh));
-    }
+    const QString error =
+        m_tabs.joint->loadModels({filePath(QStringLiteral("\\3Dмодели\\FlanM_VilkaKV.stl")),
+                                  filePath(QStringLiteral("\\3Dмодели\\VilkaKV.stl")),
+                                  filePath(QStringLiteral("\\3Dмодели\\KrestovinaKV.stl"))});
+    if (!error.isEmpty())
+        Message_Glav().show(error, MessageService::Type::Error);
 }
 
 void TFormGlavn::NE_Betta1_Вар1Change()
 {
-    m_3d->scene().GLVilkaKV->setTurnAngle(float(m_input->betta1Deg()));
+    m_tabs.joint->setDrivenTurn(m_tabs.input->betta1Deg());
 }
 
 void TFormGlavn::JointAnglesTo3D()
 {
-    JointScene& scene = m_3d->scene();
-    const float b1v = float(m_session.anglesState.B1v);
-    const float b1h = float(m_session.anglesState.B1h);
-    scene.GLVilkaKV->setRollAngle(b1v);
-    scene.GLVilkaKV->setTurnAngle(b1h);
-    scene.Krestovina->setRollAngle(b1v);
-    scene.Krestovina->setTurnAngle(b1h);
-}
-
-void TFormGlavn::N_vid_sverhuClick()
-{
-    m_3d->scene().viewFromAbove();
-}
-
-void TFormGlavn::N_vid_sbokuClick()
-{
-    m_3d->scene().viewFromSide();
-}
-
-void TFormGlavn::N_vid_3DClick()
-{
-    m_3d->scene().view3D();
-}
-
-void TFormGlavn::N_polosa2Click()
-{
-    m_3d->scene().viewFromFront();
-}
-
-QVector4D TFormGlavn::MouseWorldPos(int X, int Y) const
-{
-    return m_3d->view().worldPos(X, Y);
-}
-
-void TFormGlavn::GLSceneViewer1MouseDown(int X, int Y)
-{
-    m_3d->view().press(X, Y);
-}
-
-void TFormGlavn::GLSceneViewer1MouseMove(Qt::MouseButtons buttons, int X, int Y)
-{
-    m_3d->view().move(buttons, X, Y);
+    m_tabs.joint->setJointComponents(m_session.anglesState.B1v, m_session.anglesState.B1h);
 }
 
 void TFormGlavn::FormMouseWheel(int wheelDelta)
 {
-    m_3d->view().wheel(wheelDelta);
+    m_tabs.joint->view().wheel(wheelDelta);
 }
 
 void TFormGlavn::wheelEvent(QWheelEvent* event)
@@ -133,16 +82,16 @@ void TFormGlavn::wheelEvent(QWheelEvent* event)
 
 void TFormGlavn::GLCadencer1Progress()
 {
-    GLSceneViewer& viewer = m_3d->viewer();
-    m_innerTabs->setTabText(m_innerTabs->indexOf(m_3d), QStringLiteral("3D = ")
-                                                            + fmtFixed(viewer.FramesPerSecond(), 1)
-                                                            + QStringLiteral(" FPS"));
+    GLSceneViewer& viewer = m_tabs.joint->viewer();
+    m_tabs.inner->setTabText(m_tabs.inner->indexOf(m_tabs.joint), QStringLiteral("3D = ")
+                                                                      + fmtFixed(viewer.FramesPerSecond(), 1)
+                                                                      + QStringLiteral(" FPS"));
     viewer.ResetPerformanceMonitor();
 }
 
 void TFormGlavn::stopRotation()
 {
-    m_3d->stopRotation();
+    m_tabs.joint->stopRotation();
     writeRotationResetTexts();
 }
 
@@ -150,7 +99,7 @@ void TFormGlavn::writeRotationResetTexts()
 {
     m_session.readouts.w1 = JointReadouts::Speed::Zero;
     m_session.readouts.w2 = JointReadouts::Speed::Zero;
-    m_3d->showReadouts(m_session.readouts);
+    m_tabs.joint->showReadouts(m_session.readouts);
 }
 
 void TFormGlavn::ЗDмодельShow()
@@ -169,9 +118,9 @@ void TFormGlavn::ВращениеClick()
 {
     m_session.readouts.w1 = JointReadouts::Speed::Value;
     m_session.readouts.W1 = m_session.velocityState.W1;
-    m_3d->showReadouts(m_session.readouts);
-    m_alfa3D = m_input->velocityInterval().stepDeg * kDegToRad;
-    m_3d->startRotation();
+    m_tabs.joint->showReadouts(m_session.readouts);
+    m_alfa3D = m_tabs.input->velocityInterval().stepDeg * kDegToRad;
+    m_tabs.joint->startRotation();
 }
 
 void TFormGlavn::СтопВращенияClick()
@@ -182,23 +131,18 @@ void TFormGlavn::СтопВращенияClick()
 
 void TFormGlavn::Timer3DTimer()
 {
-    JointScene& scene = m_3d->scene();
-    scene.GLKrestovina->setPitchAngle(scene.GLKrestovina->PitchAngle() + 1);
-    scene.FlanM_VilkaKV->setPitchAngle(scene.FlanM_VilkaKV->PitchAngle() + 1);
-    const RotationPose pose = CalcRotationPose(scene.GLKrestovina->PitchAngle(), m_session.anglesState.Bres1);
-    scene.VilkaKV->setPitchAngle(float(pose.drivenYokePitchDeg));
-    scene.Krestovina->setRollAngle(float(pose.crossRollDeg));
+    m_tabs.joint->turnOneDegree(m_session.anglesState.Bres1);
 }
 
 void TFormGlavn::Timer3DрасчётTimer()
 {
-    m_alfa3D += m_input->velocityInterval().stepDeg * kDegToRad;
+    m_alfa3D += m_tabs.input->velocityInterval().stepDeg * kDegToRad;
     const double W1 = m_session.velocityState.W1;
     const RotationReadout r = CalcRotationReadout(W1, m_session.velocityState.Betta1Rad, m_alfa3D);
     JointReadouts& shown = m_session.readouts;
     shown.w2 = JointReadouts::Speed::Value;
     shown.W2 = r.W2;
     shown.percent = r.percent;
-    m_3d->showReadouts(shown);
-    m_3d->showSpeedPoint(W1, r.W2);
+    m_tabs.joint->showReadouts(shown);
+    m_tabs.joint->showSpeedPoint(W1, r.W2);
 }

@@ -8,35 +8,36 @@
 
 void TFormGlavn::wireAnglesHandlers()
 {
-    connect(m_angles, &TabAngles::calculateRequested, this, [this] { РасчитатьУгВар1Click(); });
-    m_angles->bindCurve(m_data->permissibleCurve(), [this]() -> MessageService& { return Message_Glav(); });
+    connect(m_tabs.angles, &TabAngles::calculateRequested, this, [this] { РасчитатьУгВар1Click(); });
+    m_tabs.angles->bindCurve(m_data->permissibleCurve(),
+                             [this]() -> MessageService& { return Message_Glav(); });
 }
 
 void TFormGlavn::РасчитатьУгВар1Click()
 {
     // Without a data set the inputs are not trusted; nothing is touched.
-    if (!m_input->dataSetChosen()) {
+    if (!m_tabs.input->dataSetChosen()) {
         Message_Glav().show(QStringLiteral("Вы не ввели исход. данные n,W и прочее на предыдущей вкладке."));
         return;
     }
     // A running rotation reads the angles about to change: stop it first.
-    m_angles->clearMarkers();
+    m_tabs.angles->clearMarkers();
     stopRotation();
-    m_session.anglesState.nLine = SpeedLine(m_input->nMaxPerMin());
+    m_session.anglesState.nLine = SpeedLine(m_tabs.input->nMaxPerMin());
     if (!runJointAngles())
         return;
 
     // The checks read the joint angles as the fields now hold them, in both schemes.
     AnglesRun& angles = m_session.angles;
-    angles.checksInput = AngleChecksInput(m_input->values());
+    angles.checksInput = AngleChecksInput(m_tabs.input->values());
     angles.checks = CalcAngleChecks(angles.checksInput);
     angles.done = true;
-    m_angles->showChecks(angles.checks);
+    m_tabs.angles->showChecks(angles.checks);
 
     if (!runPermissibleAngle())
         return;
     // Only joint 1's angle has a lower limit.
-    m_angles->showMinAngle(angles.checks.minAngleOk);
+    m_tabs.angles->showMinAngle(angles.checks.minAngleOk);
     runSupportForces();
     JointAnglesTo3D();
 }
@@ -46,9 +47,9 @@ bool TFormGlavn::runJointAngles()
     AnglesRun& angles = m_session.angles;
     AnglesCalcState& state = m_session.anglesState;
     JointReadouts& readouts = m_session.readouts;
-    angles.scheme = m_input->scheme();
+    angles.scheme = m_tabs.input->scheme();
     if (angles.scheme == 1) {
-        const JointAnglesResult r = CalcMeasuredAngles(MeasuredAnglesInput(m_input->values()));
+        const JointAnglesResult r = CalcMeasuredAngles(MeasuredAnglesInput(m_tabs.input->values()));
         // The vertical components are known before the length check and are kept even if it fails.
         state.B1v = r.B1v;
         state.B2v = r.B2v;
@@ -61,17 +62,17 @@ bool TFormGlavn::runJointAngles()
         state.Bres1 = r.Bres1;
         state.Bres2 = r.Bres2;
         angles.measured = r;
-        m_angles->showMeasuredAngles(r);
+        m_tabs.angles->showMeasuredAngles(r);
         // The resultant angles are the joints' angles every later step reads.
-        m_input->showJointAngles(r.Bres1, r.Bres2);
+        m_tabs.input->showJointAngles(r.Bres1, r.Bres2);
         readouts.hasComponents = true;
         readouts.B1v = r.B1v;
         readouts.B1h = r.B1h;
     }
     if (angles.scheme == 0 || angles.scheme == 1) {
         readouts.hasBres1 = true;
-        readouts.Bres1 = angles.scheme == 1 ? state.Bres1 : m_input->betta1Deg();
-        m_3d->showReadouts(readouts);
+        readouts.Bres1 = angles.scheme == 1 ? state.Bres1 : m_tabs.input->betta1Deg();
+        m_tabs.joint->showReadouts(readouts);
     }
     return true;
 }
@@ -81,7 +82,7 @@ bool TFormGlavn::runPermissibleAngle()
     PermissibleRun& run = m_session.permissible;
     try {
         const std::vector<TPointInterseption> curve = m_data->readCurve();
-        m_angles->showCurvePanel();
+        m_tabs.angles->showCurvePanel();
         run.curve = curve;
     } catch (const StorageError& e) {
         Message_Glav().show(QStringLiteral("Не удалось прочитать таблицу допустимых углов."),
@@ -90,19 +91,19 @@ bool TFormGlavn::runPermissibleAngle()
     }
     const double nLine = m_session.anglesState.nLine;
     run.result = CalcPermissibleAngle(run.curve, nLine);
-    run.betta1Deg = m_input->betta1Deg();
+    run.betta1Deg = m_tabs.input->betta1Deg();
     run.angleOk = PermissibleAngleOk(run.result, run.betta1Deg);
     run.done = true;
     if (!run.result.found)
         Message_Glav().show(QStringLiteral("Точки пересечения не обнаружены"));
-    m_angles->showPermissible(run, nLine);
+    m_tabs.angles->showPermissible(run, nLine);
     return true;
 }
 
 void TFormGlavn::runSupportForces()
 {
     ForcesRun& forces = m_session.forces;
-    forces.result = CalcSupportForces(SupportForcesInputOf(m_input->values()));
+    forces.result = CalcSupportForces(SupportForcesInputOf(m_tabs.input->values()));
     forces.done = true;
-    m_angles->showForces(forces.result);
+    m_tabs.angles->showForces(forces.result);
 }

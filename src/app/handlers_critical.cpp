@@ -5,13 +5,13 @@
 
 void TFormGlavn::wireCriticalHandlers()
 {
-    connect(m_critical, &TabCritical::calculateRequested, this, [this] { Rash_Kritih_chastotuClick(); });
-    connect(m_critical, &TabCritical::clearRequested, this, [this] { SpeedButton4Click(); });
+    connect(m_tabs.critical, &TabCritical::calculateRequested, this, [this] { Rash_Kritih_chastotuClick(); });
+    connect(m_tabs.critical, &TabCritical::clearRequested, this, [this] { SpeedButton4Click(); });
 }
 
 void TFormGlavn::Rash_Kritih_chastotuClick()
 {
-    const CriticalSpeedResult r = CalcCriticalSpeed(m_critical->input());
+    const CriticalSpeedResult r = CalcCriticalSpeed(m_tabs.critical->input());
     if (!r.ok) {
         // An empty input: its message, and the results keep what they showed.
         Message_Glav().show(QString::fromStdString(r.error), MessageService::Type::Error);
@@ -19,10 +19,10 @@ void TFormGlavn::Rash_Kritih_chastotuClick()
     }
     m_session.critical.result = r;
     m_session.critical.done = true;
-    m_critical->showResult(r);
+    m_tabs.critical->showResult(r);
 }
 
 void TFormGlavn::SpeedButton4Click()
 {
-    m_critical->clearFields();
+    m_tabs.critical->clearFields();
 }

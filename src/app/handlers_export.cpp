@@ -27,7 +27,7 @@ void TFormGlavn::wireExportMenus()
     // Every grid and chart of the tabs, found rather than listed, so a new one gets its menu too.
     for (TDBGrid* grid : m_mainPanel->findChildren<TDBGrid*>())
         tableexport::installTableMenu(grid, context);
-    tableexport::installTableMenu(m_analysis->table(), context);
+    tableexport::installTableMenu(m_tabs.analysis->table(), context);
     for (QChartView* chart : m_mainPanel->findChildren<QChartView*>())
         tableexport::installChartMenu(chart, context);
 }
@@ -35,18 +35,18 @@ void TFormGlavn::wireExportMenus()
 QImage TFormGlavn::currentTabPicture()
 {
     // The 3D joint is taken from its viewer; any other tab as the client area shows it.
-    if (m_mainTabs->currentWidget() == m_var1 && m_innerTabs->currentWidget() == m_3d) {
+    if (m_tabs.main->currentWidget() == m_tabs.var1 && m_tabs.inner->currentWidget() == m_tabs.joint) {
         // An off-screen window shows no tab, so its show event is run here as showing it would.
-        if (!m_3d->isVisible())
+        if (!m_tabs.joint->isVisible())
             ЗDмодельShow();
-        return m_3d->viewer().CreateSnapShotImage();
+        return m_tabs.joint->viewer().CreateSnapShotImage();
     }
     return clientArea()->grab().toImage();
 }
 
 QImage TFormGlavn::tabPicture(int page)
 {
-    m_innerTabs->setCurrentIndex(page);
+    m_tabs.inner->setCurrentIndex(page);
     const QImage picture = currentTabPicture().convertToFormat(QImage::Format_RGB888);
     QGuiApplication::clipboard()->setImage(picture);
     return picture;

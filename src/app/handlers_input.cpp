@@ -11,40 +11,40 @@ const QString kModelPrompt = QStringLiteral("Ввод исход. данных..
 
 void TFormGlavn::wireInputHandlers()
 {
-    connect(m_input, &TabVvod::schemeClicked, this, [this] { ВыборВарРасчClick(); });
+    connect(m_tabs.input, &TabVvod::schemeClicked, this, [this] { ВыборВарРасчClick(); });
     // Joint 1's angle turns the 3D yoke whenever its text changes (typed, loaded or calculated).
-    connect(m_input, &TabVvod::betta1Changed, this, [this] { NE_Betta1_Вар1Change(); });
-    connect(m_input, &TabVvod::dataSetChanged, this, [this] { ComboBox_ДанныеChange(); });
-    connect(m_input, &TabVvod::saveRequested, this, [this] { СохрВбазуИсхДанныеClick(); });
+    connect(m_tabs.input, &TabVvod::betta1Changed, this, [this] { NE_Betta1_Вар1Change(); });
+    connect(m_tabs.input, &TabVvod::dataSetChanged, this, [this] { ComboBox_ДанныеChange(); });
+    connect(m_tabs.input, &TabVvod::saveRequested, this, [this] { СохрВбазуИсхДанныеClick(); });
 }
 
 void TFormGlavn::ВыборВарРасчClick()
 {
-    const int index = m_input->scheme();
+    const int index = m_tabs.input->scheme();
     if (index != 0 && index != 1)
         return;
     const bool measured = index == 1;
     // Which measures are entered depends on the scheme; a hidden field keeps its value.
-    m_input->showSchemeFields(measured);
+    m_tabs.input->showSchemeFields(measured);
     // When the scheme's picture cannot be read the error is shown; the picture and the component
     // labels stay as they were.
     QString error;
-    if (!m_input->loadSchemePicture(filePath(measured
-                                                 ? QStringLiteral("\\Data\\Схема замеров полная.jpg")
-                                                 : QStringLiteral("\\Data\\Схема замеров частичная.jpg")),
-                                    &error)) {
+    if (!m_tabs.input->loadSchemePicture(
+            filePath(measured ? QStringLiteral("\\Data\\Схема замеров полная.jpg")
+                              : QStringLiteral("\\Data\\Схема замеров частичная.jpg")),
+            &error)) {
         Message_Glav().show(error, MessageService::Type::Error);
         return;
     }
     // The component and resultant angles of scheme 1 mean nothing in scheme 0.
-    m_angles->showSchemeOneAngles(measured);
+    m_tabs.angles->showSchemeOneAngles(measured);
 }
 
 void TFormGlavn::ComboBox_ДанныеChange()
 {
     try {
-        m_data->load(m_input->dataSetText(),
-                     [this](std::size_t column, double value) { m_input->showValue(column, value); });
+        m_data->load(m_tabs.input->dataSetText(),
+                     [this](std::size_t column, double value) { m_tabs.input->showValue(column, value); });
     } catch (const std::exception& e) {
         Message_Glav().show(databaseMessage(QStringLiteral("Ошибка.")), MessageService::Type::Information,
                             QString::fromUtf8(e.what()));
@@ -53,7 +53,7 @@ void TFormGlavn::ComboBox_ДанныеChange()
 
 void TFormGlavn::СохрВбазуИсхДанныеClick()
 {
-    const QString model = m_input->modelName();
+    const QString model = m_tabs.input->modelName();
     if (model == kModelPrompt) {
         Message_Glav().show(QStringLiteral("Введите информацию об исходных данных."));
         return;
@@ -72,10 +72,10 @@ void TFormGlavn::СохрВбазуИсхДанныеClick()
             return;
         {
             const BusyCursor busy;
-            m_data->save(model, m_input->values(), stored);
+            m_data->save(model, m_tabs.input->values(), stored);
         }
         // The list shows a new name at once; its text (and so the loaded set) stays.
-        fillDataSetList(m_input->dataSetText(), true);
+        fillDataSetList(m_tabs.input->dataSetText(), true);
         Message_Glav().show(QStringLiteral("Введено"));
     } catch (const StorageError& e) {
         // A started row stays pending: the navigator of the data-set grid can cancel it.

@@ -19,7 +19,7 @@
 
 void TFormGlavn::wireReportHandlers()
 {
-    connect(m_report, &TabReport::saveRequested, this, [this] { SpeedButton1Click(); });
+    connect(m_tabs.report, &TabReport::saveRequested, this, [this] { SpeedButton1Click(); });
     m_reportDialog = new TspSkinSaveDialog(this);
     m_reportDialog->setObjectName(QStringLiteral("SaveDialogWord"));
     m_reportDialog->Title = QStringLiteral("Сохранить в файл Word");
@@ -63,10 +63,10 @@ void TFormGlavn::SpeedButton1Click()
     std::vector<QImage> pictures;
     for (int page = 0; page <= 3; ++page)
         pictures.push_back(tabPicture(page));
-    ReportDocument doc = BuildReport(m_report->title(), pictures, JointReportLines(m_session.readouts),
+    ReportDocument doc = BuildReport(m_tabs.report->title(), pictures, JointReportLines(m_session.readouts),
                                      QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     // Asked for only: after the date line, the analysis tab's picture and its figures.
-    if (m_report->withAnalysis())
+    if (m_tabs.report->withAnalysis())
         appendBlocks(doc, analysisPicture(), AnalysisReportLines(m_session.driveline));
     QString error;
     const bool pdf = QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
@@ -90,9 +90,9 @@ bool TFormGlavn::openReport(const QString& file) const
 
 QImage TFormGlavn::analysisPicture()
 {
-    const int back = m_mainTabs->currentIndex();
-    m_mainTabs->setCurrentWidget(m_analysis);
+    const int back = m_tabs.main->currentIndex();
+    m_tabs.main->setCurrentWidget(m_tabs.analysis);
     const QImage picture = clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB888);
-    m_mainTabs->setCurrentIndex(back);
+    m_tabs.main->setCurrentIndex(back);
     return picture;
 }

@@ -1,7 +1,4 @@
 // The driven shaft over a turn: Tab_WE rewritten from the calculation, its charts, grid and extremes.
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "UnitGlavn.h"
 #include "angularvelocity.h"
@@ -10,39 +7,21 @@
 #include "tabvelocity.h"
 #include "widgets.h"
 
-namespace {
-
-// A whole-degree field's value as an int; the interval fields hold whole numbers, and an absurd
-// step typed by hand must not overflow the conversion.
-int wholeDegrees(double value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    const double limit = std::numeric_limits<int>::max();
-    return int(std::clamp(std::round(value), -limit, limit));
-}
-
-} // namespace
-
 void TFormGlavn::wireVelocityHandlers()
 {
-    connect(m_velocity, &TabVelocity::calculateRequested, this, [this] { РасчитатьСкорУскВар1Click(); });
-    m_velocity->bind(m_data->velocityTable());
+    connect(m_tabs.velocity, &TabVelocity::calculateRequested, this, [this] { РасчитатьСкорУскВар1Click(); });
+    m_tabs.velocity->bind(m_data->velocityTable());
 }
 
 void TFormGlavn::РасчитатьСкорУскВар1Click()
 {
-    if (!m_input->dataSetChosen()) {
+    if (!m_tabs.input->dataSetChosen()) {
         Message_Glav().show(QStringLiteral("Вы не ввели исход. данные n,W и прочее на первой вкладке"),
                             MessageService::Type::Information);
         return;
     }
-    m_velocity->beginRun();
-    AngularVelocityInput in;
-    in.betta1Deg = m_input->betta1Deg();
-    in.nPerMin = m_input->nMaxPerMin();
-    in.endAngleDeg = wholeDegrees(m_input->velocityInterval().toDeg);
-    in.stepDeg = wholeDegrees(m_input->velocityInterval().stepDeg);
+    m_tabs.velocity->beginRun();
+    AngularVelocityInput in = m_tabs.input->velocityInput();
     in.previousUDivisor = m_session.velocityState.UDivisor;
     const AngularVelocityResult r = CalcAngularVelocity(in);
 
@@ -56,7 +35,7 @@ void TFormGlavn::РасчитатьСкорУскВар1Click()
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }
-    m_velocity->endRun();
+    m_tabs.velocity->endRun();
     if (!failure.isEmpty()) {
         Message_Glav().show(failure, MessageService::Type::Error);
         return;
@@ -73,5 +52,5 @@ void TFormGlavn::РасчитатьСкорУскВар1Click()
     run.U = NonUniformity(run.Wmax, run.Wmin, r.UDivisor);
     run.fullCycle = FullCycle(run.Emax, run.Emin);
     run.done = true;
-    m_velocity->showExtremes(run);
+    m_tabs.velocity->showExtremes(run);
 }

@@ -19,6 +19,8 @@
 #include "jointscene.h"
 #include "pictures.h"
 #include "reportlines.h"
+#include "rotation.h"
+#include "stlreader.h"
 #include "widgets.h"
 
 namespace {
@@ -149,6 +151,43 @@ Tab3D::Tab3D(QWidget* parent) : QWidget(parent)
 }
 
 Tab3D::~Tab3D() = default;
+
+QString Tab3D::loadModels(const QStringList& files)
+{
+    m_viewer->Render();
+    SceneObject* const objects[] = {m_scene->FlanM_VilkaKV, m_scene->VilkaKV, m_scene->Krestovina};
+    for (int i = 0; i < 3 && i < files.size(); ++i) {
+        StlLoad load = loadStlFile(files[i]);
+        // The later models are not loaded either; the joint shows what it has.
+        if (!load.mesh)
+            return load.error;
+        objects[i]->setMesh(std::move(*load.mesh));
+    }
+    return {};
+}
+
+void Tab3D::setJointComponents(double B1vDeg, double B1hDeg)
+{
+    m_scene->GLVilkaKV->setRollAngle(float(B1vDeg));
+    m_scene->GLVilkaKV->setTurnAngle(float(B1hDeg));
+    m_scene->Krestovina->setRollAngle(float(B1vDeg));
+    m_scene->Krestovina->setTurnAngle(float(B1hDeg));
+}
+
+void Tab3D::setDrivenTurn(double betta1Deg)
+{
+    m_scene->GLVilkaKV->setTurnAngle(float(betta1Deg));
+}
+
+void Tab3D::turnOneDegree(double bres1Deg)
+{
+    JointScene& scene = *m_scene;
+    scene.GLKrestovina->setPitchAngle(scene.GLKrestovina->PitchAngle() + 1);
+    scene.FlanM_VilkaKV->setPitchAngle(scene.FlanM_VilkaKV->PitchAngle() + 1);
+    const RotationPose pose = CalcRotationPose(scene.GLKrestovina->PitchAngle(), bres1Deg);
+    scene.VilkaKV->setPitchAngle(float(pose.drivenYokePitchDeg));
+    scene.Krestovina->setRollAngle(float(pose.crossRollDeg));
+}
 
 void Tab3D::showReadouts(const JointReadouts& readouts)
 {

@@ -57,6 +57,17 @@ public:
     GLSceneViewer& viewer() const { return *m_viewer; }
     JointViewControl& view() { return *m_view; }
 
+    /// Loads the three joint models (flange yoke, driven yoke, cross) from `files` in that order;
+    /// the first that fails stops the loading and its message is returned (empty when all loaded).
+    QString loadModels(const QStringList& files);
+    /// Joint 1's components: the driven yoke's group and the cross bent by them (degrees).
+    void setJointComponents(double B1vDeg, double B1hDeg);
+    /// The driven yoke's group turned by joint 1's angle in the horizontal plane (degrees).
+    void setDrivenTurn(double betta1Deg);
+    /// A degree of the rotation: the driving parts turn on, the driven yoke and the cross follow
+    /// the joint of angle `bres1Deg`.
+    void turnOneDegree(double bres1Deg);
+
     /// The six readouts as `readouts` describes them (the report's lines are the same texts).
     void showReadouts(const JointReadouts& readouts);
     /// The working point (W1, W2) on the speed chart: a short slanted stroke through it, a point on

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <numbers>
 
 #include "chartbinding.h"
@@ -664,4 +665,17 @@ void TabAnalysis::showRun(const DrivelineRun& run)
         }
     }
     РезультатыУстарели->hide();
+}
+
+void TabAnalysis::takeSources(const AnglesCalcState& a, double nPerMin)
+{
+    const double angles[4] = {a.B1v, a.B1h, a.B2v, a.B2h};
+    if (!std::equal(std::begin(angles), std::end(angles), std::begin(m_taken))) {
+        std::copy(std::begin(angles), std::end(angles), std::begin(m_taken));
+        takeSchemeOneJoints({a.B1v, a.B1h}, {a.B2v, a.B2h}, a.Bres1, a.Bres2);
+    }
+    if (nPerMin != m_takenN) {
+        m_takenN = nPerMin;
+        takeSpeed(nPerMin);
+    }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "drivelinerun.h"
+#include "jointangles.h"
 
 class DrivelineSketch;
 class QChartView;
@@ -77,6 +78,10 @@ public:
                              double bres1Deg, double bres2Deg);
     /// The input shaft's speed from the input tab; an input change.
     void takeSpeed(double nPerMin);
+    /// Takes what changed at the sources since the last time: the components of the last scheme-1
+    /// angles run (`angles`) and the input tab's speed; what was typed stays otherwise. The angles
+    /// start at zero like the fields; the speed is taken at the first call.
+    void takeSources(const AnglesCalcState& angles, double nPerMin);
     /// The phases of the intermediate shafts (as many as the line has); an input change.
     void showPhases(const std::vector<double>& phaseDeg);
     /// The same line in the other entry, converted by the window: the fields change, the line does not
@@ -124,6 +129,8 @@ private:
     QChartView* ГрафикУскорения = nullptr;
     QLineSeries* SeriesE3 = nullptr; // the output shaft's acceleration
 
+    double m_taken[4] = {0, 0, 0, 0}; // B1v, B1h, B2v, B2h as last taken
+    double m_takenN = -1;
     void buildInputs();
     void buildTable();
     void buildCharts();

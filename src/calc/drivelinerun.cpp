@@ -152,3 +152,23 @@ std::vector<std::string> DrivelineReportLines(const DrivelineRun& run, const num
                                       + fixed(r.optimalFluctuation, 5, sep));
     return lines;
 }
+
+std::string SwitchDrivelineEntry(DrivelineEntry& entry, bool byShafts)
+{
+    DrivelineEntry e = entry;
+    if (byShafts) {
+        const DrivelineShaftLayout layout = DrivelineShaftsFromJoints(e.inputShaft, e.joints);
+        if (!layout.error.empty())
+            return layout.error;
+        e.shafts = layout.shafts;
+    } else {
+        const DrivelineJointLayout layout = DrivelineJointsFromShafts(e.shafts);
+        if (!layout.error.empty())
+            return layout.error;
+        e.inputShaft = layout.inputShaft;
+        e.joints = layout.joints;
+    }
+    e.byShafts = byShafts;
+    entry = e;
+    return {};
+}

@@ -37,6 +37,11 @@ struct DrivelineRun {
 /// a phase missing) done is false and result.error says why.
 DrivelineRun RunDriveline(const DrivelineEntry& entry, const DrivelineLimits& limits, int steps);
 
+/// The entry switched to per shaft (`byShafts`) or per joint, converted exactly from the other; or,
+/// when it cannot be (a joint of 90° or more, a shaft turning back), `entry` unchanged and the
+/// reason returned (empty on success).
+std::string SwitchDrivelineEntry(DrivelineEntry& entry, bool byShafts);
+
 /// The optimal phases of a calculated line, one per intermediate shaft, degrees in (−90, 90].
 std::vector<double> DrivelineOptimalPhases(const DrivelineNResult& r);
 

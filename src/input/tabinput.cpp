@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "angularvelocity.h"
@@ -318,6 +321,30 @@ double TabVvod::nMaxPerMin() const
 TabVvod::VelocityInterval TabVvod::velocityInterval() const
 {
     return {NE_Al_от->Value(), NE_Al_до->Value(), NE_ШагУгла->Value()};
+}
+
+namespace {
+
+// A whole-degree field's value as an int; the interval fields hold whole numbers, and an absurd
+// step typed by hand must not overflow the conversion.
+int wholeDegrees(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double limit = std::numeric_limits<int>::max();
+    return int(std::clamp(std::round(value), -limit, limit));
+}
+
+} // namespace
+
+AngularVelocityInput TabVvod::velocityInput() const
+{
+    AngularVelocityInput in;
+    in.betta1Deg = NE_Betta1_Вар1->Value();
+    in.nPerMin = NE_nMax->Value();
+    in.endAngleDeg = wholeDegrees(NE_Al_до->Value());
+    in.stepDeg = wholeDegrees(NE_ШагУгла->Value());
+    return in;
 }
 
 bool TabVvod::dataSetChosen() const

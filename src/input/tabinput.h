@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "angularvelocity.h"
 #include "dataset.h"
 
 class QComboBox;
@@ -71,6 +72,9 @@ public:
         double fromDeg = 0, toDeg = 0, stepDeg = 0;
     };
     VelocityInterval velocityInterval() const;
+    /// The velocity run's input: joint 1's angle, the speed, and the interval's end and step as whole
+    /// degrees (the field's value rounded; a value beyond an int's range is held at its edge).
+    AngularVelocityInput velocityInput() const;
 
     /// The data-set list: whether an entry is chosen, its text, and its entries replaced by `names`
     /// with `editText` as the text (quietly: no change event, no load).

@@ -165,3 +165,35 @@ VelocityExtremes DataAccess::replaceVelocityRows(const std::vector<VelocityRow>&
     m_velocity->open();
     return x;
 }
+
+// The second line of the connect message: what stands in the way, then the file.
+QString OpenFailureLine(const std::exception& e, const QString& file)
+{
+    OpenFailure cause = OpenFailure::Other;
+    if (const auto* refused = dynamic_cast<const OpenRefused*>(&e)) {
+        cause = refused->cause;
+    } else if (const auto* storage = dynamic_cast<const StorageError*>(&e)) {
+        // The file opened, a query of the tabs did not: the engine's code tells why.
+        if (storage->isBusy())
+            cause = OpenFailure::Busy;
+        else if (storage->isStatementError())
+            return QStringLiteral("В файле базы нет нужной таблицы или столбца: %1.").arg(file);
+    }
+    switch (cause) {
+    case OpenFailure::Missing:
+        return QStringLiteral("Не найден файл базы: %1.").arg(file);
+    case OpenFailure::NotAFile:
+        return QStringLiteral("Это не файл базы данных: %1.").arg(file);
+    case OpenFailure::NoReadPermission:
+        return QStringLiteral("Нет права чтения файла базы данных: %1.").arg(file);
+    case OpenFailure::Busy:
+        return QStringLiteral("Файл базы данных занят другой программой: %1.").arg(file);
+    case OpenFailure::NotADatabase:
+        return QStringLiteral("Неверный пароль базы данных, или файл не является базой данных: %1.")
+            .arg(file);
+    case OpenFailure::None:
+    case OpenFailure::Other:
+        break;
+    }
+    return QStringLiteral("Не удаётся открыть файл базы данных: %1.").arg(file);
+}

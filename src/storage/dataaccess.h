@@ -75,3 +75,8 @@ public:
     OpenRefused(const QString& text, OpenFailure cause) : StorageError(text.toStdString()), cause(cause) {}
     OpenFailure cause;
 };
+
+/// The second line of the connect message for a failure of DataAccess::open(): what stands in the
+/// way (a missing file, a folder, no read permission, a lock, a wrong password, a missing table),
+/// then the file.
+QString OpenFailureLine(const std::exception& e, const QString& file);
