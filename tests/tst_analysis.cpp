@@ -26,7 +26,6 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -36,6 +35,7 @@
 #include "driveline.h"
 #include "drivelinesketch.h"
 #include "numericedit.h"
+#include "programsettings.h"
 #include "savedialog.h"
 #include "support/docxtexts.h"
 #include "support/near.h"
@@ -294,10 +294,7 @@ private slots:
         QCOMPARE(a.cell(TabAnalysis::RowTorsional, TabAnalysis::ColVerdict), QStringLiteral("NO"));
         QCOMPARE(a.colour(TabAnalysis::RowTorsional), kRed);
         QCOMPARE(a.cell(TabAnalysis::RowInertiaDriving, TabAnalysis::ColVerdict), QStringLiteral("OK"));
-        QCOMPARE(QSettings(QStringLiteral("Velmar"), QStringLiteral("KardVal"))
-                     .value(QStringLiteral("Analysis/TorsionalLimit"))
-                     .toDouble(),
-                 200.0);
+        QCOMPARE(settings::read(settings::keys::AnalysisTorsionalLimit), 200.0);
         AnalysisWindow again;
         QCOMPARE(again.tab->NE_ПределКрут->Value(), 200.0);
         QCOMPARE(again.tab->NE_ПределИнерц->Value(), 1000.0);

@@ -4,13 +4,13 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QSettings>
 #include <QToolButton>
 #include <QtTest>
 
 #include "UnitGlavn.h"
 #include "database.h"
 #include "dbcontrols.h"
+#include "programsettings.h"
 #include "recordset.h"
 #include "recordsetmodel.h"
 #include "tabdatabase.h"
@@ -35,11 +35,10 @@ QString expectedFailure(const RuntimeFolder& folder, const QString& cause)
 
 void setPassword(const QString& password)
 {
-    QSettings settings(QStringLiteral("Velmar"), QStringLiteral("KardVal"));
     if (password.isNull())
-        settings.remove(QStringLiteral("Database/Password"));
+        settings::remove(settings::keys::DatabasePassword);
     else
-        settings.setValue(QStringLiteral("Database/Password"), password);
+        settings::write(settings::keys::DatabasePassword, password);
 }
 
 QStringList rowsOf(int n)

@@ -11,13 +11,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QUrl>
 
 #include "UnitGlavn.h"
 #include "glsceneviewer.h"
+#include "programsettings.h"
 #include "report.h"
 #include "savedialog.h"
 #include "tab3d.h"
@@ -38,7 +38,7 @@ QString TFormGlavn::reportFolder() const
 {
     // The folder of the last report, while it is there; otherwise drive D: where there is one, else
     // the user's documents.
-    const QString last = QSettings().value(QStringLiteral("Report/LastFolder")).toString();
+    const QString last = settings::read(settings::keys::ReportLastFolder);
     if (!last.isEmpty() && QDir(last).exists())
         return last;
     const QString d = QStringLiteral("D:\\");
@@ -100,7 +100,7 @@ void TFormGlavn::SpeedButton1Click()
         Message_Glav().show(error, MessageService::Type::Error);
         return;
     }
-    QSettings().setValue(QStringLiteral("Report/LastFolder"), QFileInfo(file).absolutePath());
+    settings::write(settings::keys::ReportLastFolder, QFileInfo(file).absolutePath());
     if (!openReport(file))
         Message_Glav().show(QStringLiteral("Отчёт сохранён в файл %1").arg(QDir::toNativeSeparators(file)));
 }
@@ -109,7 +109,7 @@ bool TFormGlavn::openReport(const QString& file) const
 {
     // The document is shown in the desktop's application for its type, as a word processor would
     // be left showing it; where none opens it, the saved file is all there is to it.
-    const bool wanted = QSettings().value(QStringLiteral("Report/OpenAfterSave"), true).toBool()
-                        && qEnvironmentVariableIsEmpty("KARDVAL_NO_OPEN");
+    const bool wanted =
+        settings::read(settings::keys::ReportOpenAfterSave) && qEnvironmentVariableIsEmpty("KARDVAL_NO_OPEN");
     return wanted && QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }

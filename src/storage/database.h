@@ -111,7 +111,7 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-/// The database password setting: kept with the program's settings, shipped value "mirolvunes".
+/// The database password setting (settings::keys::DatabasePassword; absent, the shipped password).
 /// Never logged or shown.
 QString databasePassword();
 /// Stores the database password setting; false when the settings cannot be written.
