@@ -50,6 +50,13 @@ void TFormGlavn::wire3DHandlers()
             [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, int x, int y) {
                 GLSceneViewer1MouseMove(buttons, x, y);
             });
+    // Queued: the failure is met inside a frame, where a message box must not open.
+    connect(
+        viewer, &GLSceneViewer::renderFailed, this,
+        [this](const QString& text, const QString& log) {
+            Message_Glav().show(text, MessageService::Type::Error, log);
+        },
+        Qt::QueuedConnection);
     connect(tab, &Tab3D::shown, this, [this] { ЗDмодельShow(); });
     connect(tab->Вращение, &QPushButton::clicked, this, [this] { ВращениеClick(); });
     connect(tab->СтопВращения, &QPushButton::clicked, this, [this] { СтопВращенияClick(); });
