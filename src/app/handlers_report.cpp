@@ -21,6 +21,7 @@
 #include "report.h"
 #include "savedialog.h"
 #include "tab3d.h"
+#include "tabanalysis.h"
 #include "tabreport.h"
 
 void TFormGlavn::wireReportHandlers()
@@ -83,9 +84,9 @@ void TFormGlavn::SpeedButton1Click()
             QStringLiteral("Файл \"%1\" уже существует.\rЗаменить его?").arg(QDir::toNativeSeparators(file))))
         return;
 
-    std::vector<QImage> pictures;
+    std::vector<ReportPicture> pictures;
     for (int page = 0; page <= 3; ++page)
-        pictures.push_back(reportPicture(page));
+        pictures.push_back({ЗакладкиВар1->tabText(page), reportPicture(page)});
     const Tab3D* tab = ЗDмодель;
     const QStringList lines{tab->Bv13D->text(), tab->Bh13D->text(), tab->SolidAngleBa3D->text(),
                             tab->W13D->text(), tab->W23D->text()};
@@ -93,7 +94,9 @@ void TFormGlavn::SpeedButton1Click()
                                      QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     // Asked for only: after the date line, the analysis tab's picture and its figures.
     if (Отчёт->ОтчётАнализ->isChecked())
-        appendBlocks(doc, analysisPicture(), analysisReportLines());
+        appendBlocks(doc,
+                     {ЗакладкиГлавные->tabText(ЗакладкиГлавные->indexOf(АнализПередачи)), analysisPicture()},
+                     analysisReportLines());
     QString error;
     const bool pdf = QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
     if (!(pdf ? WritePdf(doc, file, &error) : WriteDocx(doc, file, &error))) {
