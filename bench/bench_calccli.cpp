@@ -19,6 +19,7 @@
 
 #include "database.h"
 #include "dataset.h"
+#include "programsettings.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ double timeRuns(const QString& folder, const QStringList& extra, int repetitions
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    settings::setProgramNames(app);
     const int repetitions = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
     QTemporaryDir dir;
     // The settings (the database password, the limits) of the bench and of the runs apart from the user's.

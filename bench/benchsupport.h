@@ -2,6 +2,7 @@
 // What the window benchmarks share: a message service that prints instead of showing dialogs, and a
 // runtime folder (database, joint models) in a temporary directory made the current one.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -13,6 +14,7 @@
 
 #include "database.h"
 #include "messageservice.h"
+#include "programsettings.h"
 #include "startup.h"
 
 /// Nothing is expected to be said; anything that is goes to the console instead of a dialog, and
@@ -29,11 +31,12 @@ public:
     int count = 0;
 };
 
-/// What every window benchmark sets first (after its QApplication): settings kept apart from the
-/// user's, no document handed to the desktop, the Russian locale and the forms' fonts. Returns the
-/// repetitions asked for on the command line, or `fallback`.
+/// What every window benchmark sets first (after its QApplication): the program's names, settings
+/// kept apart from the user's, no document handed to the desktop, the Russian locale and the forms'
+/// fonts. Returns the repetitions asked for on the command line, or `fallback`.
 inline int prepareBench(int argc, char* argv[], int fallback)
 {
+    settings::setProgramNames(*QCoreApplication::instance());
     QStandardPaths::setTestModeEnabled(true);
     qputenv("KARDVAL_NO_OPEN", "1");
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));

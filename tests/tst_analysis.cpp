@@ -26,7 +26,6 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -37,6 +36,7 @@
 #include "drivelinesketch.h"
 #include "namedchild.h"
 #include "numericedit.h"
+#include "programsettings.h"
 #include "savedialog.h"
 #include "support/docxtexts.h"
 #include "support/near.h"
@@ -304,10 +304,7 @@ private slots:
         QCOMPARE(a.cell(TabAnalysis::RowTorsional, TabAnalysis::ColVerdict), QStringLiteral("NO"));
         QCOMPARE(a.colour(TabAnalysis::RowTorsional), kRed);
         QCOMPARE(a.cell(TabAnalysis::RowInertiaDriving, TabAnalysis::ColVerdict), QStringLiteral("OK"));
-        QCOMPARE(QSettings(QStringLiteral("Velmar"), QStringLiteral("KardVal"))
-                     .value(QStringLiteral("Analysis/TorsionalLimit"))
-                     .toDouble(),
-                 200.0);
+        QCOMPARE(settings::read(settings::keys::AnalysisTorsionalLimit), 200.0);
         AnalysisWindow again;
         QCOMPARE(named<TbsSkinNumericEdit>(again.tab, "NE_ПределКрут")->Value(), 200.0);
         QCOMPARE(named<TbsSkinNumericEdit>(again.tab, "NE_ПределИнерц")->Value(), 1000.0);

@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QToolButton>
 #include <QtTest>
 
@@ -12,6 +12,7 @@
 #include "dataaccess.h"
 #include "database.h"
 #include "dbcontrols.h"
+#include "programsettings.h"
 #include "recordset.h"
 #include "recordsetmodel.h"
 #include "tabdatabase.h"
@@ -36,11 +37,10 @@ QString expectedFailure(const RuntimeFolder& folder, const QString& cause)
 
 void setPassword(const QString& password)
 {
-    QSettings settings(QStringLiteral("Velmar"), QStringLiteral("KardVal"));
     if (password.isNull())
-        settings.remove(QStringLiteral("Database/Password"));
+        settings::remove(settings::keys::DatabasePassword);
     else
-        settings.setValue(QStringLiteral("Database/Password"), password);
+        settings::write(settings::keys::DatabasePassword, password);
 }
 
 QStringList rowsOf(int n)
@@ -254,6 +254,77 @@ private slots:
         grid->setCurrentIndex(model->index(1, 1));
         QCOMPARE(fx.messages->messages.size(), 1);
         QCOMPARE(rs.state(), RecordSet::State::Browse);
+    }
+
+    void refusedCellKeepsTheText_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key"); // what ends the edit
+        QTest::addColumn<QString>("need");
+
+        const QString number = QStringLiteral("нужно число");
+        const QString beyond = QStringLiteral("такое число столбец не вмещает");
+        const QString data = QStringLiteral("DBGrid_Данные");
+        const QString curve = QStringLiteral("GridInerUskor");
+        QTest::newRow("word, Enter") << curve << "n"
+                                     << "abc" << int(Qt::Key_Return) << number;
+        QTest::newRow("unit typed along, Tab") << curve << "Betta"
+                                               << "7,5 град" << int(Qt::Key_Tab) << number;
+        QTest::newRow("two decimal commas") << data << "n_eng"
+                                            << "2,5,0" << int(Qt::Key_Return) << number;
+        QTest::newRow("lone minus") << data << "W"
+                                    << "-" << int(Qt::Key_Tab) << number;
+        QTest::newRow("beyond a double") << data << "n_eng"
+                                         << "1E999" << int(Qt::Key_Return) << beyond;
+        QTest::newRow("below a double") << curve << "n"
+                                        << "1E-999" << int(Qt::Key_Enter) << beyond;
+    }
+
+    // A text the column cannot take is told with the column's name; the editor stays open on the
+    // cell with what was typed, and the row keeps its value.
+    void refusedCellKeepsTheText()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, need);
+        RuntimeFolder folder;
+        WindowFixture fx(folder);
+        QVERIFY(fx.connectDatabase());
+        fx.window->show();
+        auto* view = fx.window->findChild<TDBGrid*>(grid);
+        QVERIFY(view);
+        QAbstractItemModel* model = view->model();
+        int column = -1;
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (model->headerData(c, Qt::Horizontal).toString() == field)
+                column = c;
+        QVERIFY(column >= 0);
+        const QModelIndex cell = model->index(0, column);
+        const QString before = cell.data().toString();
+        fx.messages->clear();
+
+        view->setCurrentIndex(cell);
+        view->edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell));
+        QVERIFY(editor);
+        editor->setText(typed);
+        QTest::keyClick(editor, Qt::Key(key));
+        QTRY_COMPARE(fx.messages->messages.size(), 1);
+        QCOMPARE(fx.messages->messages[0].type, MessageService::Type::Error);
+        QCOMPARE(fx.messages->messages[0].text,
+                 QStringLiteral("Значение «%1» не подходит для столбца «%2»: %3.").arg(typed, field, need));
+
+        editor = qobject_cast<QLineEdit*>(view->indexWidget(cell));
+        QVERIFY2(editor, "the editor did not stay open on the cell");
+        QCOMPARE(editor->text(), typed);
+        QCOMPARE(view->currentIndex(), cell);
+        QCOMPARE(cell.data().toString(), before);
+        QCOMPARE(view->recordSet()->state(), RecordSet::State::Browse);
+        QCOMPARE(fx.messages->messages.size(), 1);
     }
 
     void navigatorDeleteAsksFirst()

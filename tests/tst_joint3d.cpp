@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -186,6 +187,37 @@ private slots:
         QCOMPARE(j.scene->FlanM_VilkaKV->PitchAngle(), 1.0f);
         QCOMPARE(j.picture().size(), QSize(999, 693));
         QCOMPARE(j.fx.messages->texts(), QStringList{kNoVelocity}); // the tab's own note on showing
+    }
+
+    // A viewer whose shader does not compile says so once in the window's messages, with the
+    // driver's log as the detail, while the tab is shown, redrawn and pictured again and again.
+    void shaderFailureReachesTheWindowOnce()
+    {
+        GLSceneViewer::setMeshFragmentSourceForTest("#version 330 core\nout vec4 fragColor;\n"
+                                                    "void main() { fragColor = undeclaredColour; }\n");
+        const auto restore = qScopeGuard([] { GLSceneViewer::setMeshFragmentSourceForTest({}); });
+        RuntimeFolder folder;
+        Joint3D j(folder);
+        j.fx.messages->clear();
+        QVERIFY(j.picture().isNull());
+        for (int i = 0; i < 3; ++i) {
+            j.w->Timer3DTimer();
+            j.tab->viewer().Render();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(j.picture().isNull());
+        QCoreApplication::processEvents();
+
+        QList<RecordingMessageService::Message> failures;
+        for (const auto& m : j.fx.messages->messages)
+            if (m.text != kNoVelocity) // the tab's own note on showing
+                failures << m;
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures[0].type, MessageService::Type::Error);
+        QCOMPARE(failures[0].text,
+                 QStringLiteral("Не удалось подготовить шейдер деталей 3D-вида: шарнир не будет показан."));
+        QVERIFY2(failures[0].detail.contains(QStringLiteral("undeclaredColour")),
+                 qPrintable(failures[0].detail));
     }
 
     void frameRateCaption()

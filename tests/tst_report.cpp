@@ -2,6 +2,7 @@
 // XML parser (and with python-docx where it is installed), and the PDF read by poppler.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -15,14 +16,15 @@
 namespace {
 
 /// One picture per tab at the window's and the viewer's sizes, each a flat colour.
-std::vector<QImage> tabPictures()
+std::vector<ReportPicture> tabPictures()
 {
-    std::vector<QImage> out;
+    std::vector<ReportPicture> out;
     const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    const char* tabs[] = {"Ввод данных", "Расчёт углов", "Скорости", "3D"};
     for (int i = 0; i < 4; ++i) {
         QImage image(i < 3 ? QSize(1242, 763) : QSize(999, 693), QImage::Format_RGB888);
         image.fill(colours[i]);
-        out.push_back(image);
+        out.push_back({QString::fromUtf8(tabs[i]), image});
     }
     return out;
 }
@@ -246,6 +248,67 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("Отчёт о вале")), qPrintable(shown));
         QVERIFY2(shown.contains(QStringLiteral("16.12.2026")), qPrintable(shown));
         QVERIFY2(shown.contains(QStringLiteral("Bres1= 03,07 grad")), qPrintable(shown));
+    }
+
+    // A picture that could not be taken (a null image) is not saved as a hole in the report: the
+    // writer refuses, names the tab, and leaves the place as it was: no new file, an old one intact.
+    void missingPictureRefused_data()
+    {
+        QTest::addColumn<int>("missing"); // index into the tab pictures; 4: the appended picture
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QString>("expected");
+        const QString first =
+            QStringLiteral("Не удалось снять изображение вкладки «Ввод данных»: отчёт не сохранён.");
+        const QString viewer =
+            QStringLiteral("Не удалось снять изображение вкладки «3D»: отчёт не сохранён.");
+        const QString appended = QStringLiteral(
+            "Не удалось снять изображение вкладки «Анализ карданной передачи»: отчёт не сохранён.");
+        QTest::newRow("docx, first tab, new file") << 0 << false << false << first;
+        QTest::newRow("docx, 3D tab, file there") << 3 << false << true << viewer;
+        QTest::newRow("pdf, 3D tab, new file") << 3 << true << false << viewer;
+        QTest::newRow("pdf, first tab, file there") << 0 << true << true << first;
+        QTest::newRow("docx, appended picture, file there") << 4 << false << true << appended;
+        QTest::newRow("pdf, appended picture, new file") << 4 << true << false << appended;
+    }
+
+    void missingPictureRefused()
+    {
+        QFETCH(int, missing);
+        QFETCH(bool, pdf);
+        QFETCH(bool, existing);
+        QFETCH(QString, expected);
+        std::vector<ReportPicture> pictures = tabPictures();
+        QImage analysis(1242, 763, QImage::Format_RGB888);
+        analysis.fill(Qt::cyan);
+        if (missing < 4)
+            pictures[std::size_t(missing)].image = QImage();
+        else
+            analysis = QImage();
+        ReportDocument doc =
+            BuildReport(QStringLiteral("Отчёт"), pictures, kLines, QStringLiteral("16.12.2026"));
+        appendBlocks(doc, {QStringLiteral("Анализ карданной передачи"), analysis}, {QStringLiteral("Итог")});
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(pdf ? QStringLiteral("r.pdf") : QStringLiteral("r.docx"));
+        const QByteArray before("a report of yesterday");
+        if (existing) {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(before);
+        }
+        QString error;
+        QVERIFY(!(pdf ? WritePdf(doc, file, &error) : WriteDocx(doc, file, &error)));
+        QCOMPARE(error, expected);
+        if (existing) {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), before);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                     QStringList{QFileInfo(file).fileName()});
+        } else {
+            QVERIFY(QDir(dir.path()).isEmpty(QDir::NoDotAndDotDot | QDir::AllEntries));
+        }
     }
 
     // A failed save says why and leaves no file behind.

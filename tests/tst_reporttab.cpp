@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #include <QtTest>
 
 #include "UnitGlavn.h"
+#include "glsceneviewer.h"
 #include "namedchild.h"
 #include "savedialog.h"
 #include "support/docxtexts.h"
@@ -171,6 +173,40 @@ private slots:
         QFile pdf(out.filePath(QStringLiteral("r.pdf")));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
+    // The 3D view cannot draw (its shader does not compile): its picture is missing, and the report
+    // says so instead of saving a document with a hole in it; a file already there stays as it was.
+    void missing3DPictureRefused()
+    {
+        GLSceneViewer::setMeshFragmentSourceForTest("#version 330 core\nout vec4 fragColor;\n"
+                                                    "void main() { fragColor = undeclaredColour; }\n");
+        const auto restore = qScopeGuard([] { GLSceneViewer::setMeshFragmentSourceForTest({}); });
+        RuntimeFolder folder;
+        ReportWindow r(folder);
+        QTemporaryDir out;
+        const QString refused =
+            QStringLiteral("Не удалось снять изображение вкладки «3D»: отчёт не сохранён.");
+
+        const QString fresh = out.filePath(QStringLiteral("новый.docx"));
+        r.report(fresh);
+        QCoreApplication::processEvents();
+        QVERIFY2(r.fx.messages->texts().contains(refused), qPrintable(r.fx.messages->texts().join('|')));
+        QVERIFY(!r.fx.messages->texts().contains(savedLine(fresh)));
+        QVERIFY(!QFile::exists(fresh));
+
+        const QString file = out.filePath(QStringLiteral("old.pdf"));
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the user's own file");
+        old.close();
+        r.report(file, 2);
+        QCOMPARE(r.fx.messages->messages.last().text, refused);
+        QCOMPARE(r.fx.messages->messages.last().type, MessageService::Type::Error);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the user's own file"));
+        QCOMPARE(QDir(out.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{QStringLiteral("old.pdf")});
     }
 
     // The dialog opens in the last report's folder with the last name (never a folder's name); the

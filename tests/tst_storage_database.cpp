@@ -2,6 +2,7 @@
 // use with another program, bound parameters and the password setting.
 
 #include "database.h"
+#include "programsettings.h"
 #include "recordset.h"
 #include "sqlitestmt.h"
 #include "support/filemodes.h"
@@ -505,12 +506,9 @@ private slots:
     {
         // No setting: the shipped password.
         QCOMPARE(databasePassword(), Password);
-        {
-            QSettings s("Velmar", "KardVal");
-            s.setValue("Database/Password", "новый пароль");
-        }
+        QVERIFY(settings::write(settings::keys::DatabasePassword, QString("новый пароль")));
         QCOMPARE(databasePassword(), QString("новый пароль"));
-        QSettings("Velmar", "KardVal").remove("Database/Password");
+        settings::remove(settings::keys::DatabasePassword);
         QCOMPARE(databasePassword(), Password);
     }
 };

@@ -2,6 +2,10 @@
 // view commands, draws only the background for an empty scene and counts its frames.
 // Set KARDVAL_VIEW3D_SHOTS to a folder to keep the pictures of the four views there.
 
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLShader>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "glsceneviewer.h"
@@ -26,6 +30,34 @@ int inkCount(const QImage& img)
             if (img.pixelColor(x, y) != kBackground)
                 ++n;
     return n;
+}
+
+// A fragment shader that does not compile: it reads a colour nobody declared.
+const QByteArray kBrokenFragment = "#version 330 core\n"
+                                   "out vec4 fragColor;\n"
+                                   "void main() { fragColor = undeclaredColour; }\n";
+
+// The driver's log for `source`, compiled here with a context of the test's own.
+QString compileLog(const QByteArray& source)
+{
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    QOffscreenSurface surface;
+    surface.setFormat(format);
+    surface.create();
+    QOpenGLContext context;
+    context.setFormat(format);
+    if (!context.create() || !context.makeCurrent(&surface))
+        return {};
+    QString log;
+    {
+        QOpenGLShader shader(QOpenGLShader::Fragment);
+        if (!shader.compileSourceCode(source))
+            log = shader.log().trimmed();
+    }
+    context.doneCurrent();
+    return log;
 }
 
 int differingPixels(const QImage& a, const QImage& b)
@@ -156,6 +188,47 @@ private slots:
         QCOMPARE(img.size(), QSize(999, 693));
         QVERIFY(img.pixelColor(499, 346) != kBackground);
         viewer.Render(); // no context yet: nothing happens
+    }
+
+    // A shader that does not build is told once, with the driver's log, however many frames and
+    // snapshots meet it; no picture of the bare background passes for the joint's.
+    void shaderFailureToldOnce_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("viewer on screen") << true;
+        QTest::newRow("never shown (the report's snapshot)") << false;
+    }
+
+    void shaderFailureToldOnce()
+    {
+        QFETCH(bool, shown);
+        const QString expectedLog = compileLog(kBrokenFragment);
+        QVERIFY2(!expectedLog.isEmpty(), "the test's own context did not report the broken shader");
+        GLSceneViewer::setMeshFragmentSourceForTest(kBrokenFragment);
+        const auto restore = qScopeGuard([] { GLSceneViewer::setMeshFragmentSourceForTest({}); });
+
+        JointScene scene;
+        loadJoint(scene);
+        GLSceneViewer viewer;
+        viewer.setScene(&scene);
+        QSignalSpy failed(&viewer, &GLSceneViewer::renderFailed);
+        if (shown) {
+            viewer.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+            for (int i = 0; i < 5; ++i) {
+                scene.FlanM_VilkaKV->setPitchAngle(float(i));
+                viewer.Render();
+                QCoreApplication::processEvents();
+            }
+        }
+        QVERIFY(viewer.CreateSnapShotImage().isNull());
+        QVERIFY(viewer.CreateSnapShotImage().isNull());
+
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed[0][0].toString(),
+                 QStringLiteral("Не удалось подготовить шейдер деталей 3D-вида: шарнир не будет показан."));
+        QCOMPARE(failed[0][1].toString(), expectedLog);
+        QVERIFY(viewer.lastError().contains(expectedLog));
     }
 
     void countsFramesAndRedrawsOnChange()

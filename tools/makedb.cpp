@@ -2,6 +2,7 @@
 // encrypted with the password setting. An existing file is never touched: it may hold the user's data.
 
 #include "database.h"
+#include "programsettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    settings::setProgramNames(app);
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = app.arguments();

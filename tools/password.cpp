@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "database.h"
+#include "programsettings.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ QString readSecret(const char* prompt)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    settings::setProgramNames(app);
     QTextStream err(stderr);
     if (app.arguments().size() != 2) {
         err << "usage: kardval-password <runtime-folder>   (the new password is read from standard input)\n";
@@ -80,7 +82,7 @@ int main(int argc, char** argv)
     check.close();
     if (!setDatabasePassword(first)) {
         err << "Файл зашифрован новым паролем, но настройка не записана: впишите его в "
-               "~/.config/Velmar/KardVal.conf (Database/Password).\n";
+            << settings::fileName() << " (" << settings::keys::DatabasePassword.name << ").\n";
         return 1;
     }
     err << "Пароль базы данных изменён.\n";

@@ -19,6 +19,7 @@
 #include "jointscene.h"
 #include "namedchild.h"
 #include "numericedit.h"
+#include "programsettings.h"
 #include "savedialog.h"
 #include "startup.h"
 #include "tab3d.h"
@@ -46,6 +47,7 @@ void save(TFormGlavn& w, const QString& file)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    settings::setProgramNames(app);
     if (argc != 3) {
         std::fprintf(stderr, "usage: kardval-screens RUNTIME_FOLDER OUTPUT_FOLDER\n");
         return 2;

@@ -16,26 +16,41 @@
 #include "recordsetmodel.h"
 #include "widgets.h"
 
-namespace {
-
 /// Cells are edited as the full number's text in the user's locale: the default spin box would
 /// round a real to two decimals and write that back. The record set reads the text in the locale.
 class CellTextDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CellTextDelegate(TDBGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
         return new QLineEdit(parent);
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        static_cast<QLineEdit*>(editor)->setText(storage::cellText(index.data(Qt::EditRole)));
+        auto* line = static_cast<QLineEdit*>(editor);
+        if (m_grid->m_refillEditor) {
+            m_grid->m_refillEditor = false;
+            line->setText(m_grid->m_refusedText);
+            return;
+        }
+        line->setText(storage::cellText(index.data(Qt::EditRole)));
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
-        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+        const QString typed = static_cast<QLineEdit*>(editor)->text();
+        if (!model->setData(index, typed, Qt::EditRole))
+            m_grid->keepRefusedText(index, typed);
     }
+
+private:
+    TDBGrid* m_grid;
 };
+
+namespace {
+
+// A row the file did not take: what was typed stays pending, to be corrected or cancelled.
+const QString kRowNotWritten =
+    QStringLiteral("Изменения строки не записаны в базу. Исправьте значения или отмените изменения.");
 
 constexpr int kNotFitted = -1;  // a column this grid has not sized yet
 constexpr int kSetOutside = -2; // a column whose width the program or the user chose
@@ -128,10 +143,7 @@ void TDBGrid::setRecordSet(RecordSet* rs, bool readOnly)
                     // it can be corrected or cancelled.
                     followRecordSet(m_rs->RecNo() - 1);
                     if (m_messages)
-                        showRefusal(m_messages(),
-                                    QStringLiteral("Изменения строки не записаны в базу. Исправьте "
-                                                   "значения или отмените изменения."),
-                                    e);
+                        showRefusal(m_messages(), kRowNotWritten, e);
                 }
             });
 }
@@ -231,6 +243,42 @@ bool TDBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
         return false;
     }
     return QTableView::edit(index, trigger, event);
+}
+
+void TDBGrid::keepRefusedText(const QModelIndex& index, const QString& typed)
+{
+    m_refusedCell = index;
+    m_refusedText = typed;
+    // After the editor has closed and the event that closed it (a key, a click elsewhere) is through.
+    QMetaObject::invokeMethod(this, &TDBGrid::reopenRefused, Qt::QueuedConnection);
+}
+
+void TDBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // A refused text is edited again where it was typed, not in the next cell (Tab, Enter).
+    if (m_refusedCell.isValid())
+        hint = QAbstractItemDelegate::NoHint;
+    QTableView::closeEditor(editor, hint);
+}
+
+void TDBGrid::reopenRefused()
+{
+    const QPersistentModelIndex cell = std::exchange(m_refusedCell, {});
+    if (!cell.isValid() || !m_model)
+        return;
+    if (m_messages) {
+        const StorageError* why = m_model->refusal();
+        if (why && why->isValueRefused())
+            m_messages().show(QString::fromUtf8(why->what()), MessageService::Type::Error);
+        else if (why)
+            showRefusal(m_messages(), kRowNotWritten, *why);
+    }
+    if (state() == EditingState)
+        return; // the user has started another edit meanwhile
+    setCurrentIndex(cell);
+    m_refillEditor = true;
+    edit(cell, AllEditTriggers, nullptr);
+    m_refillEditor = false;
 }
 
 void TDBGrid::followRecordSet(int row0)

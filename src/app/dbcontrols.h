@@ -15,7 +15,9 @@ class RecordSetModel;
 
 /// A grid showing a record set's visible fields; its current row follows the record set's and back.
 /// Over a table of a file opened read-only an edit is refused as it would start, with a message,
-/// before anything is typed.
+/// before anything is typed. A typed value the record set refuses (a text that is not a number in a
+/// numeric column) is told through the message service, and the cell's editor stays open with the
+/// text so it can be corrected; the record keeps its value.
 /// Every column is kept wide enough for its title and its values as shown; columns left to the grid
 /// share the width it has to spare, so it scrolls sideways only when the columns need more than
 /// its width. A column whose width was set from outside (the program, the user) keeps it while that
@@ -24,6 +26,7 @@ class TDBGrid : public QTableView {
     Q_OBJECT
 public:
     explicit TDBGrid(QWidget* parent = nullptr);
+    using QTableView::edit; // the public edit(index), beside the override below
     /// Binds the grid; a record set that goes first leaves the grid empty.
     void setRecordSet(RecordSet* rs, bool readOnly = false);
     RecordSet* recordSet() const { return m_rs; }
@@ -43,8 +46,14 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    friend class CellTextDelegate;
+    /// The delegate's setData was refused: the editor is opened again on `index` with `typed` once
+    /// the closing editor is gone, after the message.
+    void keepRefusedText(const QModelIndex& index, const QString& typed);
+    void reopenRefused();
     void followRecordSet(int row0);
     void scheduleFit();
     QHash<QString, QString> m_hints;
@@ -54,6 +63,9 @@ private:
     QPointer<RecordSet> m_rs;
     RecordSetModel* m_model = nullptr;
     bool m_syncing = false;
+    QPersistentModelIndex m_refusedCell; // a cell whose typed text was refused, until it is reopened
+    QString m_refusedText;
+    bool m_refillEditor = false; // the editor being opened takes m_refusedText, not the cell's value
 };
 
 /// Buttons that move through and change a record set. Delete asks for confirmation first.

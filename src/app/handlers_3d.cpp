@@ -23,6 +23,13 @@ constexpr double kDegToRad = std::numbers::pi / 180;
 void TFormGlavn::wire3DHandlers()
 {
     Tab3D* tab = m_tabs.joint;
+    // Queued: the failure is met inside a frame, where a message box must not open.
+    connect(
+        &tab->viewer(), &GLSceneViewer::renderFailed, this,
+        [this](const QString& text, const QString& log) {
+            Message_Glav().show(text, MessageService::Type::Error, log);
+        },
+        Qt::QueuedConnection);
     connect(tab, &Tab3D::shown, this, [this] { ЗDмодельShow(); });
     connect(tab, &Tab3D::rotateRequested, this, [this] { ВращениеClick(); });
     connect(tab, &Tab3D::stopRequested, this, [this] { СтопВращенияClick(); });

@@ -5,12 +5,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QUrl>
 
 #include "UnitGlavn.h"
+#include "programsettings.h"
 #include "report.h"
 #include "reportlines.h"
 #include "savedialog.h"
@@ -32,7 +32,7 @@ QString TFormGlavn::reportFolder() const
 {
     // The folder of the last report, while it is there; otherwise drive D: where there is one, else
     // the user's documents.
-    const QString last = QSettings().value(QStringLiteral("Report/LastFolder")).toString();
+    const QString last = settings::read(settings::keys::ReportLastFolder);
     if (!last.isEmpty() && QDir(last).exists())
         return last;
     const QString d = QStringLiteral("D:\\");
@@ -60,21 +60,22 @@ void TFormGlavn::SpeedButton1Click()
             QStringLiteral("Файл \"%1\" уже существует.\rЗаменить его?").arg(QDir::toNativeSeparators(file))))
         return;
 
-    std::vector<QImage> pictures;
+    std::vector<ReportPicture> pictures;
     for (int page = 0; page <= 3; ++page)
-        pictures.push_back(tabPicture(page));
+        pictures.push_back({m_tabs.inner->tabText(page), tabPicture(page)});
     ReportDocument doc = BuildReport(m_tabs.report->title(), pictures, JointReportLines(m_session.readouts),
                                      QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     // Asked for only: after the date line, the analysis tab's picture and its figures.
     if (m_tabs.report->withAnalysis())
-        appendBlocks(doc, analysisPicture(), AnalysisReportLines(m_session.driveline));
+        appendBlocks(doc, {m_tabs.main->tabText(m_tabs.main->indexOf(m_tabs.analysis)), analysisPicture()},
+                     AnalysisReportLines(m_session.driveline));
     QString error;
     const bool pdf = QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
     if (!(pdf ? WritePdf(doc, file, &error) : WriteDocx(doc, file, &error))) {
         Message_Glav().show(error, MessageService::Type::Error);
         return;
     }
-    QSettings().setValue(QStringLiteral("Report/LastFolder"), QFileInfo(file).absolutePath());
+    settings::write(settings::keys::ReportLastFolder, QFileInfo(file).absolutePath());
     if (!openReport(file))
         Message_Glav().show(QStringLiteral("Отчёт сохранён в файл %1").arg(QDir::toNativeSeparators(file)));
 }
@@ -83,8 +84,8 @@ bool TFormGlavn::openReport(const QString& file) const
 {
     // The document is shown in the desktop's application for its type, as a word processor would
     // be left showing it; where none opens it, the saved file is all there is to it.
-    const bool wanted = QSettings().value(QStringLiteral("Report/OpenAfterSave"), true).toBool()
-                        && qEnvironmentVariableIsEmpty("KARDVAL_NO_OPEN");
+    const bool wanted =
+        settings::read(settings::keys::ReportOpenAfterSave) && qEnvironmentVariableIsEmpty("KARDVAL_NO_OPEN");
     return wanted && QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 

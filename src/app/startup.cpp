@@ -14,6 +14,7 @@
 #include "UnitGlavn.h"
 #include "UnitZastavka.h"
 #include "Unit_o_prilojenii.h"
+#include "programsettings.h"
 
 void installFonts()
 {
@@ -114,8 +115,7 @@ void ProgramWindows::start()
 int runApplication(int argc, char* argv[])
 {
     KardValApplication app(argc, argv);
-    app.setOrganizationName(QStringLiteral("Velmar"));
-    app.setApplicationName(QStringLiteral("KardVal"));
+    settings::setProgramNames(app);
     app.setQuitOnLastWindowClosed(false);
     installFonts();
     installTranslations();

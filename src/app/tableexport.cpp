@@ -14,19 +14,17 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QSvgGenerator>
 #include <algorithm>
 
 #include "messageservice.h"
+#include "programsettings.h"
 #include "savedialog.h"
 
 namespace tableexport {
 
 namespace {
-
-const QString kFolderKey = QStringLiteral("Export/LastFolder");
 
 /// The rows and columns a selection covers, each ascending; all of them for an empty selection.
 void coveredCells(const QAbstractItemModel& model, const QModelIndexList& selection, QList<int>& rows,
@@ -119,7 +117,7 @@ bool saveThroughDialog(const Context& context, const QString& title, const QStri
                       MessageService::Type::Error, out.errorString());
         return false;
     }
-    QSettings().setValue(kFolderKey, QFileInfo(file).absolutePath());
+    settings::write(settings::keys::ExportLastFolder, QFileInfo(file).absolutePath());
     return true;
 }
 
@@ -216,7 +214,7 @@ QByteArray chartSvg(QChartView* view)
 
 QString exportFolder()
 {
-    const QString last = QSettings().value(kFolderKey).toString();
+    const QString last = settings::read(settings::keys::ExportLastFolder);
     if (!last.isEmpty() && QDir(last).exists())
         return last;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -248,10 +248,12 @@ bool toCForm(std::string_view text, const Separators& sep, bool allowExponent, s
     return pos == text.size();
 }
 
-bool readCForm(const std::string& plain, double& value)
+bool readCForm(const std::string& plain, double& value, bool* beyondRange = nullptr)
 {
     double parsed = 0;
     const auto res = std::from_chars(plain.data(), plain.data() + plain.size(), parsed);
+    if (beyondRange)
+        *beyondRange = res.ec == std::errc::result_out_of_range;
     if (res.ec != std::errc() || res.ptr != plain.data() + plain.size())
         return false; // out of the range of a double
     value = parsed;
@@ -266,20 +268,22 @@ bool ParseNumber(std::string_view text, const Separators& sep, double& value)
     return toCForm(text, sep, false, plain) && readCForm(plain, value);
 }
 
-bool ParseGeneral(std::string_view text, const Separators& sep, double& value)
+bool ParseGeneral(std::string_view text, const Separators& sep, double& value, bool* beyondRange)
 {
+    if (beyondRange)
+        *beyondRange = false;
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
     std::string plain;
     if (toCForm(text, sep, true, plain))
-        return readCForm(plain, value);
+        return readCForm(plain, value, beyondRange);
     // "12.5" typed where the decimal separator is a comma: read as meant, but never with grouping,
     // so "1,500" is not taken for fifteen hundred.
     static const Separators point{".", ""};
     plain.clear();
-    return sep.decimal != "." && toCForm(text, point, true, plain) && readCForm(plain, value);
+    return sep.decimal != "." && toCForm(text, point, true, plain) && readCForm(plain, value, beyondRange);
 }
 
 } // namespace numfmt

@@ -38,7 +38,8 @@ bool ParseNumber(std::string_view text, const Separators& sep, double& value);
 
 /// Reads a number as the grids show and take it: the general form, exponent allowed ("1,5E-6"),
 /// blanks around it ignored; where the decimal separator is not ".", a text written with "." and
-/// no grouping is read as well ("12.5"). False for an empty or unreadable text.
-bool ParseGeneral(std::string_view text, const Separators& sep, double& value);
+/// no grouping is read as well ("12.5"). False for an empty or unreadable text; `beyondRange`, when
+/// given, then tells a number written correctly but beyond what a double holds ("1E999", "1E-999").
+bool ParseGeneral(std::string_view text, const Separators& sep, double& value, bool* beyondRange = nullptr);
 
 } // namespace numfmt

@@ -43,6 +43,28 @@ QString xmlSafe(const QString& text)
     return out;
 }
 
+/// A document whose picture could not be taken would be saved with a hole where the picture belongs,
+/// as if all went well: false with the picture named instead.
+bool picturesPresent(const ReportDocument& doc, QString* error)
+{
+    int number = 0;
+    for (const ReportBlock& block : doc.blocks) {
+        if (block.kind != ReportBlock::Kind::Picture)
+            continue;
+        ++number;
+        if (!block.picture.isNull())
+            continue;
+        if (error)
+            *error = block.source.isEmpty()
+                         ? QStringLiteral("Не удалось снять изображение № %1 для отчёта: отчёт не сохранён.")
+                               .arg(number)
+                         : QStringLiteral("Не удалось снять изображение вкладки «%1»: отчёт не сохранён.")
+                               .arg(block.source);
+        return false;
+    }
+    return true;
+}
+
 /// Writes the whole file through a temporary beside it, renamed into place on success.
 bool saveWhole(const QString& path, const QByteArray& bytes, QString* error)
 {
@@ -336,28 +358,43 @@ bool zipParts(const QList<std::pair<QString, QByteArray>>& parts, QByteArray& ou
     return true;
 }
 
+ReportBlock textBlock(const QString& text)
+{
+    ReportBlock block;
+    block.text = text;
+    return block;
+}
+
+ReportBlock pictureBlock(const ReportPicture& picture)
+{
+    ReportBlock block;
+    block.kind = ReportBlock::Kind::Picture;
+    block.picture = picture.image;
+    block.source = picture.source;
+    return block;
+}
+
 } // namespace
 
-ReportDocument BuildReport(const QString& title, const std::vector<QImage>& pictures,
+ReportDocument BuildReport(const QString& title, const std::vector<ReportPicture>& pictures,
                            const QStringList& lines, const QString& date)
 {
     ReportDocument doc;
-    doc.blocks.push_back({ReportBlock::Kind::Text, QString(), QImage()});
-    doc.blocks.push_back({ReportBlock::Kind::Text, title, QImage()});
-    for (const QImage& picture : pictures)
-        doc.blocks.push_back({ReportBlock::Kind::Picture, QString(), picture});
+    doc.blocks.push_back(textBlock(QString()));
+    doc.blocks.push_back(textBlock(title));
+    for (const ReportPicture& picture : pictures)
+        doc.blocks.push_back(pictureBlock(picture));
     for (const QString& line : lines)
-        doc.blocks.push_back({ReportBlock::Kind::Text, line, QImage()});
-    doc.blocks.push_back({ReportBlock::Kind::Text, QStringLiteral("日期： ") + date, QImage()});
+        doc.blocks.push_back(textBlock(line));
+    doc.blocks.push_back(textBlock(QStringLiteral("日期： ") + date));
     return doc;
 }
 
-void appendBlocks(ReportDocument& doc, const QImage& picture, const QStringList& lines)
+void appendBlocks(ReportDocument& doc, const ReportPicture& picture, const QStringList& lines)
 {
-    if (!picture.isNull())
-        doc.blocks.push_back({ReportBlock::Kind::Picture, QString(), picture});
+    doc.blocks.push_back(pictureBlock(picture));
     for (const QString& line : lines)
-        doc.blocks.push_back({ReportBlock::Kind::Text, line, QImage()});
+        doc.blocks.push_back(textBlock(line));
 }
 
 bool ReportWriterAvailable()
@@ -381,6 +418,8 @@ QSizeF placedPictureSize(const ReportDocument& doc, QSize pixels)
 
 bool WriteDocx(const ReportDocument& doc, const QString& path, QString* error)
 {
+    if (!picturesPresent(doc, error))
+        return false;
     QByteArray bytes;
     QString why;
     if (!zipParts(packageParts(doc), bytes, why)) {
@@ -393,6 +432,8 @@ bool WriteDocx(const ReportDocument& doc, const QString& path, QString* error)
 
 bool WritePdf(const ReportDocument& doc, const QString& path, QString* error)
 {
+    if (!picturesPresent(doc, error))
+        return false;
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);

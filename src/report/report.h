@@ -13,6 +13,14 @@ struct ReportBlock {
     Kind kind = Kind::Text;
     QString text;
     QImage picture;
+    QString source; // what a picture shows (a tab's name), named when the picture is missing
+};
+
+/// A picture for the report and what it shows (a tab's name). A null image stands for a picture
+/// that could not be taken: the writers then refuse the document.
+struct ReportPicture {
+    QString source;
+    QImage image;
 };
 
 /// Page settings, in points.
@@ -41,18 +49,19 @@ struct ReportDocument {
 
 /// The report's twelve paragraphs in order: an empty one, the title, the four tab pictures, the five
 /// readout lines and the date line "日期： " + date (the last paragraph).
-ReportDocument BuildReport(const QString& title, const std::vector<QImage>& pictures,
+ReportDocument BuildReport(const QString& title, const std::vector<ReportPicture>& pictures,
                            const QStringList& lines, const QString& date);
 
 /// Appends a picture and then one text paragraph per line after the last paragraph (the twelve of
-/// BuildReport stay as they are); a null picture is left out.
-void appendBlocks(ReportDocument& doc, const QImage& picture, const QStringList& lines);
+/// BuildReport stay as they are).
+void appendBlocks(ReportDocument& doc, const ReportPicture& picture, const QStringList& lines);
 
 /// Whether the document writers can be used (the zip library answers).
 bool ReportWriterAvailable();
 
 /// Writes the document as Office Open XML (.docx). The file appears whole or not at all: it is
-/// written beside its place and renamed into it. False with the cause in `error` on failure.
+/// written beside its place and renamed into it. False with the cause in `error` on failure; a
+/// document with a null picture is refused before anything is written, the error naming the picture.
 bool WriteDocx(const ReportDocument& doc, const QString& path, QString* error = nullptr);
 
 /// Writes the same paragraphs as a PDF on the same page; as WriteDocx on failure.

@@ -1,5 +1,6 @@
 #include "database.h"
 
+#include "programsettings.h"
 #include "sqlitestmt.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 
 #include <cerrno>
 
@@ -16,8 +16,6 @@ namespace {
 
 // Another program may hold the file for a moment (a write of its own); wait that long before failing.
 constexpr int BusyTimeoutMs = 5000;
-
-const char* const DefaultPassword = "mirolvunes";
 
 void setError(QString* error, const QString& text)
 {
@@ -404,17 +402,10 @@ QString Database::builtInSeed()
 
 bool setDatabasePassword(const QString& password)
 {
-    QSettings settings(QStringLiteral("Velmar"), QStringLiteral("KardVal"));
-    settings.setValue(QStringLiteral("Database/Password"), password);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return settings::write(settings::keys::DatabasePassword, password);
 }
 
 QString databasePassword()
 {
-    QSettings settings(QStringLiteral("Velmar"), QStringLiteral("KardVal"));
-    const QString key = QStringLiteral("Database/Password");
-    if (!settings.contains(key))
-        return QString::fromLatin1(DefaultPassword);
-    return settings.value(key).toString();
+    return settings::read(settings::keys::DatabasePassword);
 }

@@ -14,8 +14,13 @@ struct sqlite3;
 /// failure of the program's own.
 class StorageError : public std::runtime_error {
 public:
+    /// code() of a value a column cannot take (RecordSet::setValue): no engine code, the program's own.
+    static constexpr int ValueRefused = -1;
+
     explicit StorageError(const std::string& what, int code = 0) : std::runtime_error(what), m_code(code) {}
     int code() const { return m_code; }
+    /// A value a column cannot take: what() is a sentence for the user naming the value and the column.
+    bool isValueRefused() const { return m_code == ValueRefused; }
     /// The file is in use by another program (its lock was not released in time).
     bool isBusy() const;
     /// A change met a file opened read-only (see Database::isReadOnly()).
@@ -111,7 +116,7 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-/// The database password setting: kept with the program's settings, shipped value "mirolvunes".
+/// The database password setting (settings::keys::DatabasePassword; absent, the shipped password).
 /// Never logged or shown.
 QString databasePassword();
 /// Stores the database password setting; false when the settings cannot be written.

@@ -25,9 +25,9 @@ QString cellText(const QVariant& cell)
     }
 }
 
-bool parseNumber(const QString& text, double& value)
+bool parseNumber(const QString& text, double& value, bool* beyondRange)
 {
-    return numfmt::ParseGeneral(text.toStdString(), localeSeparators(), value);
+    return numfmt::ParseGeneral(text.toStdString(), localeSeparators(), value, beyondRange);
 }
 
 } // namespace storage

@@ -13,7 +13,8 @@ QString numberText(double value);
 /// A cell as text: numbers through numberText (whole numbers as they are), NULL as an empty text.
 QString cellText(const QVariant& cell);
 /// Reads a number written in QLocale() (Russian "12,5", "1,5E-6"), else with a point ("12.5").
-/// Leading and trailing blanks are ignored. False for an empty or unreadable text.
-bool parseNumber(const QString& text, double& value);
+/// Leading and trailing blanks are ignored. False for an empty or unreadable text; `beyondRange`, when
+/// given, then tells a number beyond what a double holds ("1E999").
+bool parseNumber(const QString& text, double& value, bool* beyondRange = nullptr);
 
 } // namespace storage

@@ -16,6 +16,18 @@ namespace {
     throw StorageError(text.toStdString());
 }
 
+// A value the column cannot take, said as the grids' message says it: the value, the column, and
+// what the column needs.
+[[noreturn]] void refuseValue(const QVariant& value, const QString& column, bool beyondRange)
+{
+    const QString need =
+        beyondRange ? QStringLiteral("такое число столбец не вмещает") : QStringLiteral("нужно число");
+    throw StorageError(QStringLiteral("Значение «%1» не подходит для столбца «%2»: %3.")
+                           .arg(value.toString(), column, need)
+                           .toStdString(),
+                       StorageError::ValueRefused);
+}
+
 // The table the rows are written to: the one named after FROM (quoted or plain).
 QString tableAfterFrom(const QString& sql)
 {
@@ -311,18 +323,19 @@ QVariant RecordSet::convertForColumn(const Column& c, const QVariant& value) con
         if (isText) {
             if (value.toString().trimmed().isEmpty())
                 return {}; // an emptied cell stores NULL, which reads back as 0
-            if (!storage::parseNumber(value.toString(), d))
-                fail(QStringLiteral("«%1» — не число (поле %2)").arg(value.toString(), c.name));
+            bool beyond = false;
+            if (!storage::parseNumber(value.toString(), d, &beyond))
+                refuseValue(value, c.name, beyond);
         } else {
             bool ok = false;
             d = value.toDouble(&ok);
             if (!ok)
-                fail(QStringLiteral("Для поля %1 нужно число").arg(c.name));
+                refuseValue(value, c.name, false);
         }
         if (c.integer) {
             const double r = std::nearbyint(d);
             if (!(std::abs(r) < 9.2e18))
-                fail(QStringLiteral("Для поля %1 значение вне диапазона целых чисел").arg(c.name));
+                refuseValue(value, c.name, true);
             return QVariant(qlonglong(r));
         }
         // The engine cannot hold NaN: it would store NULL, so the snapshot shows what the file has.

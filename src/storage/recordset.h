@@ -70,7 +70,8 @@ public:
 
     /// Writes the current row's field (the row must be in Edit or Insert state; `ID` is the
     /// database's). A text written to a real column is read as a number in the user's locale
-    /// (QLocale()), else in the C locale; an empty text stores NULL; another text throws StorageError.
+    /// (QLocale()), else in the C locale; an empty text stores NULL; another text, or a number the
+    /// column cannot hold, throws StorageError (isValueRefused(); the row keeps its value).
     void setAsFloat(const QString& field, double value);
     void setAsString(const QString& field, const QString& text);
     void setValue(const QString& field, const QVariant& value);

@@ -107,11 +107,13 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || index.row() >= rowCount())
         return false;
     const QString field = fieldOfColumn(index.column());
+    m_refusal.reset();
     try {
         // The edited row becomes current, as in any data-bound grid (a row pending elsewhere is posted).
         if (m_rs->RecNo() != index.row() + 1)
             m_rs->setRecNo(index.row() + 1);
-    } catch (const StorageError&) {
+    } catch (const StorageError& e) {
+        m_refusal = e;
         return false;
     }
     // The row stays pending until it is posted: by leaving it, by the navigator's post, or by the
@@ -120,7 +122,8 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
     try {
         m_rs->Edit();
         m_rs->setValue(field, value); // a text is read in the user's locale
-    } catch (const StorageError&) {
+    } catch (const StorageError& e) {
+        m_refusal = e;
         if (startedHere)
             m_rs->Cancel();
         return false;

@@ -5,6 +5,10 @@
 #include <QAbstractTableModel>
 #include <QPointer>
 
+#include <optional>
+
+#include "database.h"
+
 class RecordSet;
 
 class RecordSetModel : public QAbstractTableModel {
@@ -22,8 +26,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     /// Edits the cell: its row becomes current and pending (Edit, set); it is written to the file
     /// when the row is posted (leaving it, the navigator's post). Returns false for a value the
-    /// column cannot take; the cell then keeps its value.
+    /// column cannot take; the cell then keeps its value, and refusal() says why.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    /// Why the last setData() of an editable cell failed (nullptr after one that succeeded): for a
+    /// value the column cannot take, isValueRefused() and a sentence naming the value and the column.
+    const StorageError* refusal() const { return m_refusal ? &*m_refusal : nullptr; }
 
     /// A read-only model refuses setData and shows no cell as editable (the velocity grid).
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
@@ -33,6 +40,7 @@ public:
 
 private:
     QPointer<RecordSet> m_rs;
+    std::optional<StorageError> m_refusal;
     bool m_readOnly = false;
     QVector<int> m_visible; // record-set column of each model column
     void rebuildColumns();

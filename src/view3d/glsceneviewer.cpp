@@ -82,6 +82,32 @@ out vec4 fragColor;
 void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
+// The mesh fragment shader a test put in place of kMeshFragment (empty: none).
+QByteArray& meshFragmentForTest()
+{
+    static QByteArray source;
+    return source;
+}
+
+// The names of OpenGL's error codes, for the log of a failed frame.
+QString glErrorName(GLenum code)
+{
+    switch (code) {
+    case GL_INVALID_ENUM:
+        return QStringLiteral("GL_INVALID_ENUM");
+    case GL_INVALID_VALUE:
+        return QStringLiteral("GL_INVALID_VALUE");
+    case GL_INVALID_OPERATION:
+        return QStringLiteral("GL_INVALID_OPERATION");
+    case GL_INVALID_FRAMEBUFFER_OPERATION:
+        return QStringLiteral("GL_INVALID_FRAMEBUFFER_OPERATION");
+    case GL_OUT_OF_MEMORY:
+        return QStringLiteral("GL_OUT_OF_MEMORY");
+    default:
+        return QStringLiteral("0x%1").arg(code, 4, 16, QLatin1Char('0'));
+    }
+}
+
 // A unit sphere as triangles, for the origin marker.
 Mesh unitSphere()
 {
@@ -115,13 +141,20 @@ struct GlMesh {
 // Everything drawn with one OpenGL context. Created and released with that context current.
 class SceneRenderer {
 public:
-    /// Compiles the shaders; false with the driver's log in error.
-    bool init(QString& error)
+    /// Compiles the shaders; false with what failed in `text` and the driver's log in `log`.
+    bool init(QString& text, QString& log)
     {
         m_gl = QOpenGLContext::currentContext()->extraFunctions();
-        if (!build(m_meshProgram, kMeshVertex, kMeshFragment, error, "mesh")
-            || !build(m_lineProgram, kLineVertex, kLineFragment, error, "axes"))
+        const QByteArray& meshFragment = meshFragmentForTest();
+        if (!build(m_meshProgram, kMeshVertex,
+                   meshFragment.isEmpty() ? kMeshFragment : meshFragment.constData(), log)) {
+            text = QStringLiteral("Не удалось подготовить шейдер деталей 3D-вида: шарнир не будет показан.");
             return false;
+        }
+        if (!build(m_lineProgram, kLineVertex, kLineFragment, log)) {
+            text = QStringLiteral("Не удалось подготовить шейдер осей 3D-вида: шарнир не будет показан.");
+            return false;
+        }
         upload(m_sphere, unitSphere());
         // Three coloured axes: X red, Y green, Z blue.
         const float axes[] = {0, 0, 0, 1,    0.2f, 0.2f, 1, 0, 0, 1,    0.2f, 0.2f, //
@@ -144,6 +177,20 @@ public:
     }
 
     bool ready() const { return m_ready; }
+
+    /// The errors OpenGL has recorded since the last call, by name, one a line; empty when none.
+    QString takeErrors()
+    {
+        QStringList names;
+        // A lost context keeps reporting; the count bounds the loop.
+        for (int i = 0; i < 16; ++i) {
+            const GLenum code = m_gl->glGetError();
+            if (code == GL_NO_ERROR)
+                break;
+            names << glErrorName(code);
+        }
+        return names.join(QLatin1Char('\n'));
+    }
 
     void release()
     {
@@ -187,12 +234,11 @@ public:
     }
 
 private:
-    bool build(QOpenGLShaderProgram& p, const char* vs, const char* fs, QString& error, const char* what)
+    bool build(QOpenGLShaderProgram& p, const char* vs, const char* fs, QString& log)
     {
         if (!p.addShaderFromSourceCode(QOpenGLShader::Vertex, vs)
             || !p.addShaderFromSourceCode(QOpenGLShader::Fragment, fs) || !p.link()) {
-            error = QStringLiteral("Не удалось подготовить шейдеры 3D-вида (%1): %2")
-                        .arg(QLatin1String(what), p.log().trimmed());
+            log = p.log().trimmed();
             return false;
         }
         return true;
@@ -304,6 +350,8 @@ private:
 
 namespace {
 
+const QString kFrameFailed = QStringLiteral("Не удалось нарисовать 3D-вид: OpenGL сообщил об ошибке.");
+
 QSurfaceFormat viewerFormat()
 {
     QSurfaceFormat f;
@@ -364,10 +412,19 @@ void GLSceneViewer::ResetPerformanceMonitor()
     m_clock.restart();
 }
 
-void GLSceneViewer::reportError(const QString& message)
+void GLSceneViewer::setMeshFragmentSourceForTest(const QByteArray& source)
 {
-    m_lastError = message;
-    emit renderError(message);
+    meshFragmentForTest() = source;
+}
+
+void GLSceneViewer::reportError(const QString& text, const QString& log)
+{
+    m_lastError = log.isEmpty() ? text : text + QLatin1Char('\n') + log;
+    // A failure met again (every frame, every snapshot, a new context) is not told again.
+    if (m_told.contains(text))
+        return;
+    m_told << text;
+    emit renderFailed(text, log);
 }
 
 void GLSceneViewer::initializeGL()
@@ -383,9 +440,9 @@ void GLSceneViewer::initializeGL()
                         .arg(got.minorVersion()));
         return;
     }
-    QString error;
-    if (!m_renderer->init(error))
-        reportError(error);
+    QString text, log;
+    if (!m_renderer->init(text, log))
+        reportError(text, log);
 }
 
 void GLSceneViewer::paintGL()
@@ -393,8 +450,13 @@ void GLSceneViewer::paintGL()
     if (!m_renderer)
         return;
     const qreal dpr = devicePixelRatioF();
+    if (m_renderer->ready())
+        m_renderer->takeErrors(); // left by the widget's own calls, not this frame's
     m_renderer->render(m_scene, int(std::lround(width() * dpr)), int(std::lround(height() * dpr)));
     ++m_frames;
+    if (m_renderer->ready())
+        if (const QString errors = m_renderer->takeErrors(); !errors.isEmpty())
+            reportError(kFrameFailed, errors);
 }
 
 void GLSceneViewer::releaseGl()
@@ -421,8 +483,11 @@ void GLSceneViewer::Render()
 
 QImage GLSceneViewer::CreateSnapShotImage()
 {
-    if (isValid() && m_renderer)
+    if (isValid() && m_renderer) {
+        if (!m_renderer->ready())
+            return {}; // the shaders did not build: lastError() says why
         return grabFramebuffer().convertToFormat(QImage::Format_RGB888);
+    }
 
     // Never shown: draw once with a context of our own into an off-screen framebuffer.
     QOpenGLContext ctx;
@@ -441,13 +506,18 @@ QImage GLSceneViewer::CreateSnapShotImage()
         fboFormat.setSamples(4);
         QOpenGLFramebufferObject fbo(width(), height(), fboFormat);
         SceneRenderer renderer;
-        QString error;
+        QString text, log;
         if (fbo.isValid() && fbo.bind()) {
-            if (!renderer.init(error))
-                reportError(error);
-            renderer.render(m_scene, width(), height());
-            ++m_frames;
-            image = fbo.toImage(false).convertToFormat(QImage::Format_RGB888);
+            if (renderer.init(text, log)) {
+                renderer.render(m_scene, width(), height());
+                ++m_frames;
+                if (const QString errors = renderer.takeErrors(); !errors.isEmpty())
+                    reportError(kFrameFailed, errors);
+                else
+                    image = fbo.toImage(false).convertToFormat(QImage::Format_RGB888);
+            } else {
+                reportError(text, log);
+            }
             fbo.release();
         } else {
             reportError(QStringLiteral("Не удалось создать кадр OpenGL для снимка 3D-вида."));

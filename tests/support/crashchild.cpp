@@ -9,12 +9,14 @@
 
 #include "database.h"
 #include "datasetfields.h"
+#include "programsettings.h"
 #include "recordset.h"
 #include "velocitytable.h"
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    settings::setProgramNames(app);
     if (argc != 3)
         return 2;
     const QString mode = QString::fromLocal8Bit(argv[1]);

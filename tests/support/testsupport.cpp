@@ -13,6 +13,7 @@
 #include "database.h"
 #include "namedchild.h"
 #include "numericedit.h"
+#include "programsettings.h"
 #include "startup.h"
 #include "tabinput.h"
 
@@ -103,8 +104,10 @@ void enterSchemeOneExample(TabVvod* in)
 
 void initTestEnvironment()
 {
-    // Every test program keeps its settings in a folder of its own, so one that writes a wrong
-    // password cannot disturb another running beside it.
+    // The program's names, as its start-up sets them. Every test program keeps its settings in a
+    // folder of its own, so one that writes a wrong password cannot disturb another running beside it.
+    if (QCoreApplication::instance())
+        settings::setProgramNames(*QCoreApplication::instance());
     static QTemporaryDir settingsDir;
     if (!settingsDir.isValid())
         qFatal("cannot create a settings folder for the test");

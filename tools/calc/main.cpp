@@ -25,6 +25,7 @@
 #include "calchelp.h"
 #include "database.h"
 #include "output.h"
+#include "programsettings.h"
 #include "setrun.h"
 
 namespace {
@@ -164,6 +165,7 @@ void write(const QByteArray& bytes)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    settings::setProgramNames(app);
     // The numbers as the window shows them to its Russian users, and the set names compared and
     // ordered as its list does.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));

@@ -1,0 +1,74 @@
+#pragma once
+// The program's settings: one file of the user's (~/.config/Velmar/KardVal.conf) read and written
+// through typed keys. Each key carries its name and its default, and all of them are declared here,
+// so a stored setting is named once and read with the same default everywhere.
+
+#include <QString>
+#include <QVariant>
+
+#include "driveline.h"
+
+class QCoreApplication;
+
+namespace settings {
+
+/// The maker's and the program's names: the settings file and the user's folders are named after them.
+inline constexpr char OrganizationName[] = "Velmar";
+inline constexpr char ApplicationName[] = "KardVal";
+
+/// Gives the running application the two names (first thing after it is made), so that what Qt
+/// names after the application (settings, standard folders) is the program's.
+void setProgramNames(QCoreApplication& app);
+
+/// The settings file's full path (e.g. /home/NAME/.config/Velmar/KardVal.conf), for a message that
+/// tells the user where to change a setting by hand.
+QString fileName();
+
+/// A stored setting: its key in the settings file and the value read when the file has none.
+template <class T> struct SettingKey {
+    const char* name;
+    T fallback;
+};
+
+/// The stored value, or the key's fallback when the file has none.
+QVariant readValue(const char* name, const QVariant& fallback);
+/// Stores the value and flushes the file; false when the file cannot be written (the old value stays
+/// in it).
+bool writeValue(const char* name, const QVariant& value);
+/// Removes the stored value, so the fallback is read again.
+void removeValue(const char* name);
+
+template <class T> T read(const SettingKey<T>& key)
+{
+    return readValue(key.name, QVariant::fromValue(key.fallback)).template value<T>();
+}
+
+template <class T> bool write(const SettingKey<T>& key, const T& value)
+{
+    return writeValue(key.name, QVariant::fromValue(value));
+}
+
+template <class T> void remove(const SettingKey<T>& key)
+{
+    removeValue(key.name);
+}
+
+// Every setting of the program. The names are those stored in users' files: never rename one.
+namespace keys {
+
+/// The database file's password; absent, the shipped one.
+inline const SettingKey<QString> DatabasePassword{"Database/Password", QStringLiteral("mirolvunes")};
+/// The folder of the last report, where the report's save dialog opens.
+inline const SettingKey<QString> ReportLastFolder{"Report/LastFolder", QString()};
+/// Whether a saved report is handed to the desktop's application for its type.
+inline const SettingKey<bool> ReportOpenAfterSave{"Report/OpenAfterSave", true};
+/// The folder of the last grid or chart saved to a file.
+inline const SettingKey<QString> ExportLastFolder{"Export/LastFolder", QString()};
+/// The drive line analysis's excitation limits, rad/s²; absent, the analysis's usual figures.
+inline const SettingKey<double> AnalysisTorsionalLimit{"Analysis/TorsionalLimit",
+                                                       DrivelineLimits{}.torsional};
+inline const SettingKey<double> AnalysisInertiaLimit{"Analysis/InertiaLimit", DrivelineLimits{}.inertia};
+
+} // namespace keys
+
+} // namespace settings
