@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
+#include <memory>
 
 #include <cmath>
 
@@ -257,7 +259,20 @@ void TestVelocity::shorterRunLeavesNoOldRows()
     w.run(10, 3000, 360, 1);
     QCOMPARE(storedRows(folder).size(), 361);
 
+    // The display follows in bulk: the grid's model is reset once and each chart's series is
+    // replaced once with the whole run, not grown row by row.
+    QSignalSpy resets(named<TDBGrid>(w.tab, "DBGrid2")->recordModel(), &QAbstractItemModel::modelReset);
+    QList<std::shared_ptr<QSignalSpy>> replaced, added;
+    for (const char* name : {"SeriesГрафикW", "SeriesГрафикAlfa2", "SeriesГрафикE"}) {
+        replaced << std::make_shared<QSignalSpy>(named<QLineSeries>(w.tab, name), &QXYSeries::pointsReplaced);
+        added << std::make_shared<QSignalSpy>(named<QLineSeries>(w.tab, name), &QXYSeries::pointAdded);
+    }
     w.run(10, 3000, 20, 5);
+    QCOMPARE(resets.count(), 1);
+    for (int k = 0; k < 3; ++k) {
+        QCOMPARE(replaced[k]->count(), 1);
+        QCOMPARE(added[k]->count(), 0);
+    }
     const QList<StoredRow> rows = storedRows(folder);
     QCOMPARE(rows.size(), 5);
     for (int j = 0; j < rows.size(); ++j)

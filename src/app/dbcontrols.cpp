@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QToolTip>
@@ -162,8 +163,21 @@ int TDBGrid::neededColumnWidth(int column) const
     int width = static_cast<const GridHeader*>(horizontalHeader())->titleWidth(column);
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    for (int row = 0; row < model()->rowCount(); ++row)
-        width = std::max(width, itemDelegate()->sizeHint(option, model()->index(row, column)).width());
+    // Texts that differ only in their digits are as wide (the grids' fonts set every digit at one
+    // width), so one cell of each shape is measured: a run's hundreds of rows take a handful.
+    QSet<QString> shapes;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        const QModelIndex index = model()->index(row, column);
+        QString shape = index.data(Qt::DisplayRole).toString();
+        for (QChar& ch : shape) {
+            if (ch.isDigit())
+                ch = u'0';
+        }
+        if (shapes.contains(shape))
+            continue;
+        shapes.insert(shape);
+        width = std::max(width, itemDelegate()->sizeHint(option, index).width());
+    }
     // One pixel for the grid line between the cells.
     return width + 1;
 }

@@ -1,5 +1,7 @@
 #include "recordset.h"
 
+#include <optional>
+
 #include "database.h"
 #include "localenumber.h"
 #include "sqlitestmt.h"
@@ -111,12 +113,20 @@ void RecordSet::open()
     for (const Column& c : std::as_const(m_columns))
         if (!c.visible)
             hidden << c.name;
-    if (isActive())
+    if (!m_db.isOpen()) {
         close();
-
-    if (!m_db.isOpen())
         fail(QStringLiteral("База данных не открыта"));
-    storage::Statement st(m_db.handle(), m_sql);
+    }
+    // An open set is replaced in one reset of its views once the new rows are read; when the
+    // reading fails it is closed, as a set that could not be opened.
+    std::optional<storage::Statement> prepared;
+    try {
+        prepared.emplace(m_db.handle(), m_sql);
+    } catch (...) {
+        close();
+        throw;
+    }
+    storage::Statement& st = *prepared;
     const QString table = tableAfterFrom(m_sql);
     QVector<Column> columns;
     bool writable = !table.isEmpty();
@@ -133,11 +143,16 @@ void RecordSet::open()
         columns << c;
     }
     QVector<QVector<QVariant>> rows;
-    while (st.step()) {
-        QVector<QVariant> row(columns.size());
-        for (int i = 0; i < columns.size(); ++i)
-            row[i] = st.column(i);
-        rows << row;
+    try {
+        while (st.step()) {
+            QVector<QVariant> row(columns.size());
+            for (int i = 0; i < columns.size(); ++i)
+                row[i] = st.column(i);
+            rows << row;
+        }
+    } catch (...) {
+        close();
+        throw;
     }
 
     emit aboutToReset();
