@@ -1,31 +1,18 @@
 #include "UnitGlavn.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QMenu>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
-#include <algorithm>
 
 #include "dataaccess.h"
-#include "pictures.h"
 #include "recordset.h"
-#include "tab3d.h"
-#include "tabanalysis.h"
-#include "tabangles.h"
-#include "tabcritical.h"
-#include "tabdatabase.h"
-#include "tabinput.h"
-#include "tabreport.h"
-#include "tabvelocity.h"
 #include "widgets.h"
 
 namespace {
@@ -42,19 +29,11 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
     setWindowTitle(QStringLiteral("Окно главное"));
     setFont(pixelFont(11, false));
 
-    auto* client = new QWidget;
-    client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(kClientWidth, kClientHeight);
-    m_client = client;
-    // The client area keeps its fixed size; on a screen smaller than the window it scrolls inside
-    // the window instead of leaving its bottom (the calculate buttons) off the screen.
-    m_clientScroll = new QScrollArea(this);
-    m_clientScroll->setObjectName(QStringLiteral("ClientScroll"));
-    m_clientScroll->setFrameShape(QFrame::NoFrame);
-    m_clientScroll->setWidgetResizable(false);
-    m_clientScroll->setWidget(client);
-    setCentralWidget(m_clientScroll);
-
+    const ClientArea area = buildClientArea(this, QSize(kClientWidth, kClientHeight));
+    m_client = area.client;
+    m_clientScroll = area.scroll;
+    m_connectButton = area.connect;
+    m_mainPanel = area.panel;
     m_menus = buildWindowMenus(this);
     connect(m_menus.about, &QAction::triggered, this, [this] { ОПриложенииClick(); });
     connect(m_menus.print, &QAction::triggered, this, [this] { ПечатьClick(); });
@@ -62,16 +41,6 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { m_menus.popup->popup(mapToGlobal(pos)); });
 
-    m_connectButton = makeButton(client, QStringLiteral("Подлючиться"), QStringLiteral("Подключиться..."),
-                                 392, 304, 473, 121, pixelFont(27));
-    m_connectButton->setFlat(true);
-    m_connectButton->setIcon(QIcon(pictureIcon(QStringLiteral("connect"), 64)));
-    m_connectButton->setIconSize(QSize(64, 64));
-
-    m_mainPanel = new QWidget(client);
-    m_mainPanel->setObjectName(QStringLiteral("ПанельГлавная"));
-    m_mainPanel->setGeometry(0, 0, kClientWidth, kClientHeight);
-    m_mainPanel->hide();
     m_tabs = buildWindowTabs(m_mainPanel);
 
     m_data = std::make_unique<DataAccess>();
@@ -140,20 +109,9 @@ void TFormGlavn::fitToScreen(const QSize& available)
     if (!isVisible() || frame.isEmpty())
         frame = QSize(2 * 4, 30 + 4);
     const int menu = menuBar()->sizeHint().height();
-    const int room_w = available.width() - frame.width();
-    const int room_h = available.height() - frame.height() - menu;
-    int w = kClientWidth;
-    int h = kClientHeight;
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_clientScroll);
-    if (h > room_h) {
-        h = std::max(room_h, 200);
-        w += bar; // the vertical scroll bar beside the client area
-    }
-    if (w > room_w) {
-        w = std::max(room_w, 300);
-        h = std::min(h + bar, kClientHeight); // the horizontal one below it
-    }
-    m_clientScroll->setFixedSize(w, h);
+    m_clientScroll->setFixedSize(
+        clientViewSize(QSize(kClientWidth, kClientHeight), available - frame - QSize(0, menu), bar));
 }
 
 void TFormGlavn::FormResize()
@@ -177,16 +135,10 @@ void TFormGlavn::ОПриложенииClick()
 void TFormGlavn::FormClose()
 {
     // A grid row still being edited is written, not lost with the program.
-    for (RecordSet* rs : {&m_data->dataSets(), &m_data->permissibleCurve()}) {
-        if (rs->state() != RecordSet::State::Edit && rs->state() != RecordSet::State::Insert)
-            continue;
-        try {
-            rs->Post();
-        } catch (const StorageError& e) {
-            Message_Glav().show(QStringLiteral("Изменённая строка таблицы не записана в базу данных."),
-                                MessageService::Type::Error, QString::fromUtf8(e.what()));
-        }
-    }
+    m_data->postPendingEdits([this](const StorageError& e) {
+        Message_Glav().show(QStringLiteral("Изменённая строка таблицы не записана в базу данных."),
+                            MessageService::Type::Error, QString::fromUtf8(e.what()));
+    });
     // The hidden splash is the application's main form: closing it ends the program.
     if (m_mainForm)
         m_mainForm->close();

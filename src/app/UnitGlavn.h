@@ -181,11 +181,6 @@ private:
     QImage analysisPicture();
     /// Shows the inner tab `page` and takes its picture as the report and the printout take it.
     QImage tabPicture(int page);
-    /// Hands the saved report to the desktop's application for it; false when none opened it (or
-    /// opening is switched off).
-    bool openReport(const QString& file) const;
-    /// Where the save dialog opens: the last report's folder while it exists, else D:\ or Documents.
-    QString reportFolder() const;
     /// The data-set list filled from the names' record set (read again from the file first when
     /// `reread`), in name order, with `editText` as its text (no load runs).
     void fillDataSetList(const QString& editText, bool reread);

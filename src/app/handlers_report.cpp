@@ -1,17 +1,14 @@
 // The tab "Отчёт": the title, pictures of the first four tabs, the 3D readouts and the date written
 // into a document under the name the user chooses.
 #include <QDate>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QStandardPaths>
 #include <QTabWidget>
-#include <QUrl>
 
 #include "UnitGlavn.h"
-#include "programsettings.h"
 #include "report.h"
+#include "reportfiles.h"
 #include "reportlines.h"
 #include "savedialog.h"
 #include "tabanalysis.h"
@@ -28,17 +25,6 @@ void TFormGlavn::wireReportHandlers()
     m_reportDialog->FilterIndex = 1;
 }
 
-QString TFormGlavn::reportFolder() const
-{
-    // The folder of the last report, while it is there; otherwise drive D: where there is one, else
-    // the user's documents.
-    const QString last = settings::read(settings::keys::ReportLastFolder);
-    if (!last.isEmpty() && QDir(last).exists())
-        return last;
-    const QString d = QStringLiteral("D:\\");
-    return QDir(d).exists() ? d : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
 bool TFormGlavn::WordInstalled() const
 {
     return ReportWriterAvailable();
@@ -50,7 +36,7 @@ void TFormGlavn::SpeedButton1Click()
         Message_Glav().show(QStringLiteral("Не установлен MS Word。"));
         return;
     }
-    m_reportDialog->InitialDir = reportFolder();
+    m_reportDialog->InitialDir = ReportStartFolder();
     if (!m_reportDialog->Execute(this))
         return;
     const QString file = m_reportDialog->FileName;
@@ -75,18 +61,9 @@ void TFormGlavn::SpeedButton1Click()
         Message_Glav().show(error, MessageService::Type::Error);
         return;
     }
-    settings::write(settings::keys::ReportLastFolder, QFileInfo(file).absolutePath());
-    if (!openReport(file))
+    RememberReportFolder(file);
+    if (!OpenSavedReport(file))
         Message_Glav().show(QStringLiteral("Отчёт сохранён в файл %1").arg(QDir::toNativeSeparators(file)));
-}
-
-bool TFormGlavn::openReport(const QString& file) const
-{
-    // The document is shown in the desktop's application for its type, as a word processor would
-    // be left showing it; where none opens it, the saved file is all there is to it.
-    const bool wanted =
-        settings::read(settings::keys::ReportOpenAfterSave) && qEnvironmentVariableIsEmpty("KARDVAL_NO_OPEN");
-    return wanted && QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 QImage TFormGlavn::analysisPicture()

@@ -4,10 +4,16 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSize>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "pictures.h"
 #include "tab3d.h"
 #include "tabanalysis.h"
 #include "tabangles.h"
@@ -17,6 +23,32 @@
 #include "tabreport.h"
 #include "tabvelocity.h"
 #include "widgets.h"
+
+ClientArea buildClientArea(QMainWindow* window, const QSize& size)
+{
+    ClientArea a;
+    a.client = new QWidget;
+    a.client->setObjectName(QStringLiteral("ClientArea"));
+    a.client->setFixedSize(size);
+    a.scroll = new QScrollArea(window);
+    a.scroll->setObjectName(QStringLiteral("ClientScroll"));
+    a.scroll->setFrameShape(QFrame::NoFrame);
+    a.scroll->setWidgetResizable(false);
+    a.scroll->setWidget(a.client);
+    window->setCentralWidget(a.scroll);
+
+    a.connect = makeButton(a.client, QStringLiteral("Подлючиться"), QStringLiteral("Подключиться..."), 392,
+                           304, 473, 121, pixelFont(27));
+    a.connect->setFlat(true);
+    a.connect->setIcon(QIcon(pictureIcon(QStringLiteral("connect"), 64)));
+    a.connect->setIconSize(QSize(64, 64));
+
+    a.panel = new QWidget(a.client);
+    a.panel->setObjectName(QStringLiteral("ПанельГлавная"));
+    a.panel->setGeometry(QRect(QPoint(0, 0), size));
+    a.panel->hide();
+    return a;
+}
 
 WindowMenus buildWindowMenus(QMainWindow* window)
 {
@@ -97,4 +129,19 @@ WindowTabs buildWindowTabs(QWidget* panel)
     t.main->setCurrentIndex(0);
     t.inner->setCurrentIndex(0);
     return t;
+}
+
+QSize clientViewSize(const QSize& client, const QSize& room, int bar)
+{
+    int w = client.width();
+    int h = client.height();
+    if (h > room.height()) {
+        h = std::max(room.height(), 200);
+        w += bar; // the vertical scroll bar beside the client area
+    }
+    if (w > room.width()) {
+        w = std::max(room.width(), 300);
+        h = std::min(h + bar, client.height()); // the horizontal one below it
+    }
+    return {w, h};
 }

@@ -4,6 +4,9 @@
 // The window wires them to its handlers.
 
 class QAction;
+class QPushButton;
+class QScrollArea;
+class QSize;
 class QMainWindow;
 class QMenu;
 class QTabWidget;
@@ -16,6 +19,17 @@ class TabReport;
 class TabDatabase;
 class TabCritical;
 class TabAnalysis;
+
+/// The window's fixed client area of size `size` in a frameless scroll area (the window's central
+/// widget): on a screen smaller than the window it scrolls instead of leaving its bottom (the
+/// calculate buttons) off the screen. On it, the connect button and the hidden panel of the tabs.
+struct ClientArea {
+    QScrollArea* scroll = nullptr;
+    QWidget* client = nullptr;
+    QPushButton* connect = nullptr; // "Подключиться..."
+    QWidget* panel = nullptr;       // ПанельГлавная, shown once connected
+};
+ClientArea buildClientArea(QMainWindow* window, const QSize& size);
 
 struct WindowMenus {
     QAction* about = nullptr; // "О приложении", acts when clicked (no drop-down)
@@ -42,3 +56,8 @@ struct WindowTabs {
 
 /// The tab tree filling `panel`, the first outer and inner tabs current.
 WindowTabs buildWindowTabs(QWidget* panel);
+
+/// The size of the view onto a client area of fixed size `client` in `room` (the screen's available
+/// area less the window's frame and menu bar): the client area where it fits, else the room with
+/// the scroll bars (`bar` pixels) beside and below (never less than 300 x 200).
+QSize clientViewSize(const QSize& client, const QSize& room, int bar);

@@ -166,6 +166,19 @@ VelocityExtremes DataAccess::replaceVelocityRows(const std::vector<VelocityRow>&
     return x;
 }
 
+void DataAccess::postPendingEdits(const std::function<void(const StorageError&)>& refused)
+{
+    for (RecordSet* rs : {m_dataSets.get(), m_curve.get()}) {
+        if (rs->state() != RecordSet::State::Edit && rs->state() != RecordSet::State::Insert)
+            continue;
+        try {
+            rs->Post();
+        } catch (const StorageError& e) {
+            refused(e);
+        }
+    }
+}
+
 // The second line of the connect message: what stands in the way, then the file.
 QString OpenFailureLine(const std::exception& e, const QString& file)
 {

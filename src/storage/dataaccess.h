@@ -60,6 +60,10 @@ public:
     /// (after the snapshot is read again).
     VelocityExtremes replaceVelocityRows(const std::vector<VelocityRow>& rows);
 
+    /// Writes the row of the data sets and of the curve still being edited in a grid; each one the
+    /// file refuses is handed to `refused` (the other is still written).
+    void postPendingEdits(const std::function<void(const StorageError&)>& refused);
+
 private:
     std::unique_ptr<Database> m_connection;
     std::unique_ptr<RecordSet> m_curve;
