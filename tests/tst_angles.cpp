@@ -104,11 +104,11 @@ struct AnglesWindow {
         named<TbsSkinNumericEdit>(in, "NE_Ls_Вар2")->setValue(m.lcard);
     }
 
-    void setScheme0(double betta1, double betta2)
+    void setScheme0(double beta1, double beta2)
     {
         named<TRadioGroup>(in, "ВыборВарРасч")->setItemIndex(0);
-        named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(betta1);
-        named<TbsSkinNumericEdit>(in, "NE_Betta2_Вар1")->setValue(betta2);
+        named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(beta1);
+        named<TbsSkinNumericEdit>(in, "NE_Betta2_Вар1")->setValue(beta2);
     }
 
     void run()
@@ -321,9 +321,9 @@ void TestAngles::signsDoNotMatter()
 
 void TestAngles::angleDifference_data()
 {
-    QTest::addColumn<double>("betta1");
-    QTest::addColumn<double>("betta2");
-    QTest::addColumn<double>("bettaE");
+    QTest::addColumn<double>("beta1");
+    QTest::addColumn<double>("beta2");
+    QTest::addColumn<double>("betaE");
     QTest::addColumn<QString>("verdict");
     // sqrt(|25 - 16|) = 3 exactly: the limit itself passes; sqrt(|9 - 25|) = 4.
     QTest::newRow("exactly 3") << 5.0 << 4.0 << 3.0 << "OK";
@@ -332,14 +332,14 @@ void TestAngles::angleDifference_data()
 
 void TestAngles::angleDifference()
 {
-    QFETCH(double, betta1);
-    QFETCH(double, betta2);
-    QFETCH(double, bettaE);
+    QFETCH(double, beta1);
+    QFETCH(double, beta2);
+    QFETCH(double, betaE);
     QFETCH(QString, verdict);
     AnglesWindow a;
-    a.setScheme0(betta1, betta2);
+    a.setScheme0(beta1, beta2);
     a.run();
-    QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_BettaE")->Value(), bettaE);
+    QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_BettaE")->Value(), betaE);
     QCOMPARE(named<QLabel>(a.tab, "Вар1УгOKNO")->text(), verdict);
 }
 
@@ -377,8 +377,8 @@ void TestAngles::shaftLength()
 
 void TestAngles::minimumAngle_data()
 {
-    QTest::addColumn<double>("betta1");
-    QTest::addColumn<double>("betta2");
+    QTest::addColumn<double>("beta1");
+    QTest::addColumn<double>("beta2");
     QTest::addColumn<QString>("caption");
     // "ОК" in these two captions is Cyrillic.
     QTest::newRow("exactly 1") << 1.0 << 0.5 << "Min угол >= 1 ОК.";
@@ -388,11 +388,11 @@ void TestAngles::minimumAngle_data()
 
 void TestAngles::minimumAngle()
 {
-    QFETCH(double, betta1);
-    QFETCH(double, betta2);
+    QFETCH(double, beta1);
+    QFETCH(double, beta2);
     QFETCH(QString, caption);
     AnglesWindow a;
-    a.setScheme0(betta1, betta2);
+    a.setScheme0(beta1, beta2);
     a.run();
     QVERIFY(named<QLabel>(a.tab, "MinУг")->isVisibleTo(a.tab));
     QCOMPARE(named<QLabel>(a.tab, "MinУг")->text(), caption);
@@ -425,8 +425,8 @@ void TestAngles::enteredSchemeKeepsMeasuredState()
 void TestAngles::permissibleAngle_data()
 {
     QTest::addColumn<double>("nMax");
-    QTest::addColumn<double>("betta1");
-    QTest::addColumn<double>("bettaDop");
+    QTest::addColumn<double>("beta1");
+    QTest::addColumn<double>("betaDop");
     QTest::addColumn<QString>("caption");
     // The permissible angle comes first: " > " says it exceeds joint 1's angle. "ОК" is Cyrillic.
     QTest::newRow("2501, within") << 2501.0 << 3.07 << 7.0 << kCrossingCaption + "7,00 град > 03,07 ОК";
@@ -438,11 +438,11 @@ void TestAngles::permissibleAngle_data()
 void TestAngles::permissibleAngle()
 {
     QFETCH(double, nMax);
-    QFETCH(double, betta1);
-    QFETCH(double, bettaDop);
+    QFETCH(double, beta1);
+    QFETCH(double, betaDop);
     QFETCH(QString, caption);
     AnglesWindow a;
-    a.setScheme0(betta1, 1);
+    a.setScheme0(beta1, 1);
     named<TbsSkinNumericEdit>(a.in, "NE_nMax")->setValue(nMax);
     a.run();
 
@@ -450,8 +450,8 @@ void TestAngles::permissibleAngle()
     QVERIFY(named<QLabel>(a.tab, "КоордТочПересеч")->isVisibleTo(a.tab));
     QCOMPARE(named<QLabel>(a.tab, "КоордТочПересеч")->text(), caption);
     const double n = nMax - 1;
-    QVERIFY(samePoints(a.vertical(), {{n, 0}, {n, bettaDop}}, 1e-9));
-    QVERIFY(samePoints(a.horizontal(), {{0, bettaDop}, {n, bettaDop}}, 1e-9));
+    QVERIFY(samePoints(a.vertical(), {{n, 0}, {n, betaDop}}, 1e-9));
+    QVERIFY(samePoints(a.horizontal(), {{0, betaDop}, {n, betaDop}}, 1e-9));
     QCOMPARE(a.w->session().permissible.curve.size(), 4);
     QCOMPARE(a.w->session().permissible.result.lineN.size(), 2);
     QCOMPARE(a.w->session().permissible.result.cross.size(), 1);
@@ -533,12 +533,12 @@ void TestAngles::gridEditMovesCurve()
 
     auto* model = qobject_cast<RecordSetModel*>(named<TDBGrid>(a.tab, "GridInerUskor")->model());
     QVERIFY(model);
-    int bettaColumn = -1;
+    int betaColumn = -1;
     for (int c = 0; c < model->columnCount(); ++c)
         if (model->fieldOfColumn(c) == QStringLiteral("Betta"))
-            bettaColumn = c;
-    QVERIFY(bettaColumn >= 0);
-    QVERIFY(model->setData(model->index(1, bettaColumn), 9.5));
+            betaColumn = c;
+    QVERIFY(betaColumn >= 0);
+    QVERIFY(model->setData(model->index(1, betaColumn), 9.5));
     QCOMPARE(curve->at(1), QPointF(2000, 9.5));
     QCOMPARE(named<ValueMarks>(a.tab, "marksMaxРезУгла")->texts().at(1), QStringLiteral("9,5"));
 

@@ -35,12 +35,12 @@ JointAnglesInput measuredInstallation()
     return in;
 }
 
-JointAnglesInput enteredAngles(double betta1, double betta2, double lsMm = 1000)
+JointAnglesInput enteredAngles(double beta1, double beta2, double lsMm = 1000)
 {
     JointAnglesInput in;
     in.scheme = 0;
-    in.betta1Deg = betta1;
-    in.betta2Deg = betta2;
+    in.beta1Deg = beta1;
+    in.beta2Deg = beta2;
     in.lsMm = lsMm;
     return in;
 }
@@ -92,8 +92,8 @@ void TestAngles::measuredScheme_data()
     std::swap(in.ltopMax, in.ltopMin);
     QTest::newRow("offsets swapped") << in;
     in = measuredInstallation();
-    in.betta1Deg = 50; // what the angle fields held before: replaced by the computed angles
-    in.betta2Deg = 40;
+    in.beta1Deg = 50; // what the angle fields held before: replaced by the computed angles
+    in.beta2Deg = 40;
     QTest::newRow("stale entered angles ignored") << in;
 }
 
@@ -112,10 +112,10 @@ void TestAngles::measuredScheme()
     QCOMPARE_NEAR(r.B2h, 1.1457628, kTol);
     QCOMPARE_NEAR(r.Bres1, 3.0684666, kTol);
     QCOMPARE_NEAR(r.Bres2, 4.1598393, kTol);
-    QCOMPARE(r.betta1Deg, r.Bres1);
-    QCOMPARE(r.betta2Deg, r.Bres2);
-    QCOMPARE_NEAR(r.bettaE, 2.8086964, kTol);
-    QVERIFY(r.bettaEOk);
+    QCOMPARE(r.beta1Deg, r.Bres1);
+    QCOMPARE(r.beta2Deg, r.Bres2);
+    QCOMPARE_NEAR(r.betaE, 2.8086964, kTol);
+    QVERIFY(r.betaEOk);
     QVERIFY(r.minAngleOk);
     QVERIFY(!r.lengthBelow);
     QVERIFY(!r.lengthAbove);
@@ -157,8 +157,8 @@ void TestAngles::rightAngleComponent()
 void TestAngles::checks_data()
 {
     QTest::addColumn<JointAnglesInput>("in");
-    QTest::addColumn<double>("bettaE");
-    QTest::addColumn<bool>("bettaEOk");
+    QTest::addColumn<double>("betaE");
+    QTest::addColumn<bool>("betaEOk");
     QTest::addColumn<bool>("below");
     QTest::addColumn<bool>("above");
     QTest::addColumn<bool>("minAngleOk");
@@ -188,8 +188,8 @@ void TestAngles::checks_data()
 void TestAngles::checks()
 {
     QFETCH(JointAnglesInput, in);
-    QFETCH(double, bettaE);
-    QFETCH(bool, bettaEOk);
+    QFETCH(double, betaE);
+    QFETCH(bool, betaEOk);
     QFETCH(bool, below);
     QFETCH(bool, above);
     QFETCH(bool, minAngleOk);
@@ -197,10 +197,10 @@ void TestAngles::checks()
     QVERIFY(r.ok);
     QVERIFY(!r.hasVertical);
     QVERIFY(!r.hasComponents);
-    QCOMPARE(r.betta1Deg, in.betta1Deg);
-    QCOMPARE(r.betta2Deg, in.betta2Deg);
-    QCOMPARE_NEAR(r.bettaE, bettaE, 1e-12);
-    QCOMPARE(r.bettaEOk, bettaEOk);
+    QCOMPARE(r.beta1Deg, in.beta1Deg);
+    QCOMPARE(r.beta2Deg, in.beta2Deg);
+    QCOMPARE_NEAR(r.betaE, betaE, 1e-12);
+    QCOMPARE(r.betaEOk, betaEOk);
     QCOMPARE(r.lengthBelow, below);
     QCOMPARE(r.lengthAbove, above);
     QCOMPARE(r.minAngleOk, minAngleOk);
@@ -305,7 +305,7 @@ void TestAngles::permissibleAngle()
         QCOMPARE_NEAR(r.cross[k].Y, crossings[2 * k + 1], 1e-9);
     }
     if (r.found)
-        QCOMPARE(r.bettaDop, r.cross.back().Y);
+        QCOMPARE(r.betaDop, r.cross.back().Y);
 }
 
 QTEST_APPLESS_MAIN(TestAngles)

@@ -27,8 +27,8 @@ SupportForcesInput workedDrive()
     in.b = 0.2;
     in.e = 0.1;
     in.f = 0.15;
-    in.betta1Deg = 6;
-    in.betta2Deg = 4;
+    in.beta1Deg = 6;
+    in.beta2Deg = 4;
     return in;
 }
 
@@ -76,8 +76,8 @@ void TestForces::workedExample()
 
 void TestForces::angleCases_data()
 {
-    QTest::addColumn<double>("betta1");
-    QTest::addColumn<double>("betta2");
+    QTest::addColumn<double>("beta1");
+    QTest::addColumn<double>("beta2");
     QTest::addColumn<int>("zzSign"); // sign of A1, B1, F1, E1 in Z-Z: −1, 0, +1
     QTest::addColumn<int>("wwSign");
 
@@ -88,20 +88,20 @@ void TestForces::angleCases_data()
 
 void TestForces::angleCases()
 {
-    QFETCH(double, betta1);
-    QFETCH(double, betta2);
+    QFETCH(double, beta1);
+    QFETCH(double, beta2);
     QFETCH(int, zzSign);
     QFETCH(int, wwSign);
     SupportForcesInput in = workedDrive();
-    in.betta1Deg = betta1;
-    in.betta2Deg = betta2;
+    in.beta1Deg = beta1;
+    in.beta2Deg = beta2;
     const SupportForcesResult r = CalcSupportForces(in);
     const auto sign = [](double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); };
     for (const double v : {r.A1z, r.B1z, r.F1z, r.E1z})
         QCOMPARE(sign(v), zzSign);
     for (const double v : {r.A1w, r.B1w, r.F1w, r.E1w})
         QCOMPARE(sign(v), wwSign);
-    if (betta1 == 0 && betta2 == 0) {
+    if (beta1 == 0 && beta2 == 0) {
         // Straight shaft: no angle gain on the torque, Fa = 2 · 1000 · 0.1 / 0.05 = 4000.
         QCOMPARE(r.M2max, in.M1);
         QVERIFY(near(r.Fa, 4000));

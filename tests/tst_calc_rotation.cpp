@@ -50,7 +50,7 @@ void TestRotation::pose()
 void TestRotation::readout_data()
 {
     QTest::addColumn<double>("W1");
-    QTest::addColumn<double>("betta1Deg");
+    QTest::addColumn<double>("beta1Deg");
     QTest::addColumn<double>("alfaDeg");
     QTest::addColumn<double>("W2");
     QTest::addColumn<double>("percent");
@@ -68,12 +68,12 @@ void TestRotation::readout_data()
 void TestRotation::readout()
 {
     QFETCH(double, W1);
-    QFETCH(double, betta1Deg);
+    QFETCH(double, beta1Deg);
     QFETCH(double, alfaDeg);
     QFETCH(double, W2);
     QFETCH(double, percent);
     const RotationReadout r =
-        CalcRotationReadout(W1, betta1Deg * std::numbers::pi / 180, alfaDeg * std::numbers::pi / 180);
+        CalcRotationReadout(W1, beta1Deg * std::numbers::pi / 180, alfaDeg * std::numbers::pi / 180);
     QCOMPARE_NEAR(r.W2, W2, 1e-9);
     QCOMPARE_NEAR(r.percent, percent, 1e-9);
 }

@@ -18,10 +18,10 @@ namespace {
 constexpr double kTol = 1e-9;
 constexpr double kDeg = std::numbers::pi / 180;
 
-AngularVelocityInput run(double betta1, double n, int end, int step, double previousUDivisor = 0)
+AngularVelocityInput run(double beta1, double n, int end, int step, double previousUDivisor = 0)
 {
     AngularVelocityInput in;
-    in.betta1Deg = betta1;
+    in.beta1Deg = beta1;
     in.nPerMin = n;
     in.endAngleDeg = end;
     in.stepDeg = step;
@@ -53,7 +53,7 @@ private slots:
 
 void TestVelocity::drivenVelocity_data()
 {
-    QTest::addColumn<double>("betta1Deg");
+    QTest::addColumn<double>("beta1Deg");
     QTest::addColumn<double>("alfaDeg");
 
     QTest::newRow("joint 10°, yoke at 0°") << 10.0 << 0.0;
@@ -66,10 +66,10 @@ void TestVelocity::drivenVelocity_data()
 // Against the joint relation in its other form, W1·cosB / (1 − sin²B·cos²α).
 void TestVelocity::drivenVelocity()
 {
-    QFETCH(double, betta1Deg);
+    QFETCH(double, beta1Deg);
     QFETCH(double, alfaDeg);
     const double W1 = 314.1592653589793;
-    const double B = betta1Deg * kDeg;
+    const double B = beta1Deg * kDeg;
     const double alfa = alfaDeg * kDeg;
     const double expected = W1 * std::cos(B) / (1 - std::pow(std::sin(B) * std::cos(alfa), 2));
     QVERIFY(near(DrivenVelocity(W1, B, alfa), expected, 1e-9));
@@ -178,7 +178,7 @@ void TestVelocity::summary()
     QVERIFY(near(r.fullCycle, fullCycle));
     QVERIFY(near(r.stepTimeS, stepTime, 1e-15));
     QVERIFY(near(r.W1, in.nPerMin * std::numbers::pi / 30, 1e-12));
-    QVERIFY(near(r.Betta1Rad, in.betta1Deg * kDeg, 1e-15));
+    QVERIFY(near(r.Betta1Rad, in.beta1Deg * kDeg, 1e-15));
 }
 
 // A straight joint passes the speed on unchanged: W = W1 rounded (314.15927), no acceleration, and the

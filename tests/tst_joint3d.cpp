@@ -44,10 +44,10 @@ struct Joint3D {
         named<QComboBox>(w->inputTab(), "ComboBox_Данные")->setCurrentIndex(0);
     }
 
-    void velocityRun(double betta1, double n)
+    void velocityRun(double beta1, double n)
     {
         TabVvod* in = w->inputTab();
-        named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(betta1);
+        named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(beta1);
         named<TbsSkinNumericEdit>(in, "NE_nMax")->setValue(n);
         named<TbsSkinNumericEdit>(in, "NE_Al_до")->setValue(180);
         named<TbsSkinNumericEdit>(in, "NE_ШагУгла")->setValue(5);

@@ -573,10 +573,10 @@ private slots:
 
         // The grid edit raises the first point to 40 degrees: the curve and the axes move.
         QAbstractItemModel* model = named<TDBGrid>(tab, "GridInerUskor")->model();
-        int betta = 0;
-        while (model->headerData(betta, Qt::Horizontal).toString() != QLatin1String("Betta"))
-            ++betta;
-        QVERIFY(model->setData(model->index(0, betta), QStringLiteral("40")));
+        int beta = 0;
+        while (model->headerData(beta, Qt::Horizontal).toString() != QLatin1String("Betta"))
+            ++beta;
+        QVERIFY(model->setData(model->index(0, beta), QStringLiteral("40")));
         named<TDBNavigator>(tab, "NavigatorMaxРезУгол")->click(TDBNavigator::nbPost);
         QCOMPARE(named<QLineSeries>(tab, "SeriesГрафикMaxРезУгла")->points().first(), QPointF(500, 40));
         // Padded 0 to 42, step 10 -> 0..50, six ticks.

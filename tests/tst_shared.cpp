@@ -29,10 +29,10 @@ struct Program {
         named<QComboBox>(w->inputTab(), "ComboBox_Данные")->setCurrentIndex(0);
     }
 
-    void velocityRun(double betta1, double n, int end, int step)
+    void velocityRun(double beta1, double n, int end, int step)
     {
         TabVvod* in = w->inputTab();
-        named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(betta1);
+        named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(beta1);
         named<TbsSkinNumericEdit>(in, "NE_nMax")->setValue(n);
         named<TbsSkinNumericEdit>(in, "NE_Al_до")->setValue(end);
         named<TbsSkinNumericEdit>(in, "NE_ШагУгла")->setValue(step);

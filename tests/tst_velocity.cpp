@@ -97,9 +97,9 @@ struct Window {
         list->setCurrentIndex(0);
     }
 
-    void run(double betta1, double n, int end, int step)
+    void run(double beta1, double n, int end, int step)
     {
-        named<TbsSkinNumericEdit>(input, "NE_Betta1_Вар1")->setValue(betta1);
+        named<TbsSkinNumericEdit>(input, "NE_Betta1_Вар1")->setValue(beta1);
         named<TbsSkinNumericEdit>(input, "NE_nMax")->setValue(n);
         named<TbsSkinNumericEdit>(input, "NE_Al_до")->setValue(end);
         named<TbsSkinNumericEdit>(input, "NE_ШагУгла")->setValue(step);
@@ -388,7 +388,7 @@ void TestVelocity::noSpeed()
 
 void TestVelocity::extremesFromTable_data()
 {
-    QTest::addColumn<double>("betta1");
+    QTest::addColumn<double>("beta1");
     QTest::addColumn<double>("n");
     QTest::addColumn<int>("end");
     QTest::addColumn<int>("step");
@@ -427,7 +427,7 @@ void TestVelocity::extremesFromTable_data()
 
 void TestVelocity::extremesFromTable()
 {
-    QFETCH(double, betta1);
+    QFETCH(double, beta1);
     QFETCH(double, n);
     QFETCH(int, end);
     QFETCH(int, step);
@@ -436,7 +436,7 @@ void TestVelocity::extremesFromTable()
     RuntimeFolder folder;
     Window w(folder);
     w.selectDataSet();
-    w.run(betta1, n, end, step);
+    w.run(beta1, n, end, step);
     QVERIFY(w.fx.messages->messages.isEmpty());
 
     const QStringList shown{

@@ -66,7 +66,7 @@ void TFormGlavn::loadJointModels()
 
 void TFormGlavn::NE_Betta1_Вар1Change()
 {
-    m_tabs.joint->setDrivenTurn(m_tabs.input->betta1Deg());
+    m_tabs.joint->setDrivenTurn(m_tabs.input->beta1Deg());
 }
 
 void TFormGlavn::JointAnglesTo3D()

@@ -71,7 +71,7 @@ bool TFormGlavn::runJointAngles()
     }
     if (angles.scheme == 0 || angles.scheme == 1) {
         readouts.hasBres1 = true;
-        readouts.Bres1 = angles.scheme == 1 ? state.Bres1 : m_tabs.input->betta1Deg();
+        readouts.Bres1 = angles.scheme == 1 ? state.Bres1 : m_tabs.input->beta1Deg();
         m_tabs.joint->showReadouts(readouts);
     }
     return true;
@@ -91,8 +91,8 @@ bool TFormGlavn::runPermissibleAngle()
     }
     const double nLine = m_session.anglesState.nLine;
     run.result = CalcPermissibleAngle(run.curve, nLine);
-    run.betta1Deg = m_tabs.input->betta1Deg();
-    run.angleOk = PermissibleAngleOk(run.result, run.betta1Deg);
+    run.beta1Deg = m_tabs.input->beta1Deg();
+    run.angleOk = PermissibleAngleOk(run.result, run.beta1Deg);
     run.done = true;
     if (!run.result.found)
         Message_Glav().show(QStringLiteral("Точки пересечения не обнаружены"));

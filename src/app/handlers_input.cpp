@@ -13,7 +13,7 @@ void TFormGlavn::wireInputHandlers()
 {
     connect(m_tabs.input, &TabVvod::schemeClicked, this, [this] { ВыборВарРасчClick(); });
     // Joint 1's angle turns the 3D yoke whenever its text changes (typed, loaded or calculated).
-    connect(m_tabs.input, &TabVvod::betta1Changed, this, [this] { NE_Betta1_Вар1Change(); });
+    connect(m_tabs.input, &TabVvod::beta1Changed, this, [this] { NE_Betta1_Вар1Change(); });
     connect(m_tabs.input, &TabVvod::dataSetChanged, this, [this] { ComboBox_ДанныеChange(); });
     connect(m_tabs.input, &TabVvod::saveRequested, this, [this] { СохрВбазуИсхДанныеClick(); });
 }

@@ -174,9 +174,9 @@ void Tab3D::setJointComponents(double B1vDeg, double B1hDeg)
     m_scene->Krestovina->setTurnAngle(float(B1hDeg));
 }
 
-void Tab3D::setDrivenTurn(double betta1Deg)
+void Tab3D::setDrivenTurn(double beta1Deg)
 {
-    m_scene->GLVilkaKV->setTurnAngle(float(betta1Deg));
+    m_scene->GLVilkaKV->setTurnAngle(float(beta1Deg));
 }
 
 void Tab3D::turnOneDegree(double bres1Deg)

@@ -63,7 +63,7 @@ public:
     /// Joint 1's components: the driven yoke's group and the cross bent by them (degrees).
     void setJointComponents(double B1vDeg, double B1hDeg);
     /// The driven yoke's group turned by joint 1's angle in the horizontal plane (degrees).
-    void setDrivenTurn(double betta1Deg);
+    void setDrivenTurn(double beta1Deg);
     /// A degree of the rotation: the driving parts turn on, the driven yoke and the cross follow
     /// the joint of angle `bres1Deg`.
     void turnOneDegree(double bres1Deg);

@@ -257,9 +257,9 @@ void TabAngles::showSchemeOneAngles(bool visible)
 
 void TabAngles::showChecks(const JointAnglesResult& checks)
 {
-    NE_BettaE->setValue(checks.bettaE);
+    NE_BettaE->setValue(checks.betaE);
     Вар1УгOKNO->setVisible(true);
-    setCaption(Вар1УгOKNO, checks.bettaEOk ? QStringLiteral("OK") : QStringLiteral("NO OK"));
+    setCaption(Вар1УгOKNO, checks.betaEOk ? QStringLiteral("OK") : QStringLiteral("NO OK"));
     // An in-range length puts the design caption back, so no earlier run's warning stays standing.
     if (checks.lengthBelow)
         setCaption(ДлинВалШар, QStringLiteral("Длина вала по шарнирам(треб Zandr)< 460мм"));
@@ -288,17 +288,17 @@ void TabAngles::showPermissible(const PermissibleRun& run, double nLine)
         setCaption(result, QStringLiteral("Допуск-й пространственный угол (точ. пересеч-я графиков)= ")
                                + fmtGrouped2(p.Y) + QStringLiteral(" град"));
 
-    const double bettaDop = run.result.bettaDop;
+    const double betaDop = run.result.betaDop;
     SeriesГрафикВеличУгла->append(nLine, 0);
-    SeriesГрафикВеличУгла->append(nLine, bettaDop);
-    SeriesГрафикВеличУглаГориз->append(0, bettaDop);
-    SeriesГрафикВеличУглаГориз->append(nLine, bettaDop);
+    SeriesГрафикВеличУгла->append(nLine, betaDop);
+    SeriesГрафикВеличУглаГориз->append(0, betaDop);
+    SeriesГрафикВеличУглаГориз->append(nLine, betaDop);
 
     // The permissible angle is written first: " > " says it exceeds joint 1's angle.
-    const QString betta1 = angleText(run.betta1Deg);
+    const QString beta1 = angleText(run.beta1Deg);
     setCaption(result, result->text()
-                           + (run.angleOk ? QStringLiteral(" > ") + betta1 + QStringLiteral(" ОК")
-                                          : QStringLiteral(" < ") + betta1 + QStringLiteral(" NO ОК")));
+                           + (run.angleOk ? QStringLiteral(" > ") + beta1 + QStringLiteral(" ОК")
+                                          : QStringLiteral(" < ") + beta1 + QStringLiteral(" NO ОК")));
 }
 
 void TabAngles::showMinAngle(bool ok)

@@ -34,11 +34,11 @@ double roundHalfEven(double x)
 
 } // namespace
 
-double DrivenVelocity(double W1, double betta1Rad, double alfaRad)
+double DrivenVelocity(double W1, double beta1Rad, double alfaRad)
 {
     // Hooke's joint: W2/W1 = cosB / (1 − sin²B·cos²α), written with tan α so that α = 90° needs
     // no special case (the tangent there is huge but finite and the ratio tends to cos B).
-    const double cosB = std::cos(betta1Rad);
+    const double cosB = std::cos(beta1Rad);
     const double tan2 = std::tan(alfaRad) * std::tan(alfaRad);
     return W1 * cosB * (1 + tan2) / (cosB * cosB + tan2);
 }
@@ -56,7 +56,7 @@ double FullCycle(double emax, double emin)
 AngularVelocityResult CalcAngularVelocity(const AngularVelocityInput& in)
 {
     AngularVelocityResult r;
-    r.Betta1Rad = in.betta1Deg * std::numbers::pi / 180;
+    r.Betta1Rad = in.beta1Deg * std::numbers::pi / 180;
     r.W1 = in.nPerMin * std::numbers::pi / 30;
     // Time of one step at constant driving speed; infinite at n = 0, which makes every E zero.
     r.stepTimeS = 60 / in.nPerMin * in.stepDeg / 360;

@@ -19,7 +19,7 @@ struct VelocityRow {
 };
 
 struct AngularVelocityInput {
-    double betta1Deg = 0;
+    double beta1Deg = 0;
     double nPerMin = 0;
     int endAngleDeg = 180;
     int stepDeg = 5;
@@ -36,7 +36,7 @@ struct AngularVelocityResult {
 };
 
 /// Driven velocity of a Hooke's joint at driving angle alfaRad: W1·cosB·(1+tan²α)/(cos²B+tan²α).
-double DrivenVelocity(double W1, double betta1Rad, double alfaRad);
+double DrivenVelocity(double W1, double beta1Rad, double alfaRad);
 
 /// Degree of non-uniformity: (Wmax − Wmin) / divisor; undefined (NaN) or infinite when the divisor is 0.
 double NonUniformity(double wmax, double wmin, double divisor);

@@ -25,15 +25,15 @@ JointAnglesInput MeasuredAnglesInput(const DataSetValues& v)
 
 void TakeResultantAngles(DataSetValues& v, const JointAnglesResult& measured)
 {
-    v.betta1Deg = measured.Bres1;
-    v.betta2Deg = measured.Bres2;
+    v.beta1Deg = measured.Bres1;
+    v.beta2Deg = measured.Bres2;
 }
 
 JointAnglesInput AngleChecksInput(const DataSetValues& v)
 {
     JointAnglesInput c;
-    c.betta1Deg = v.betta1Deg;
-    c.betta2Deg = v.betta2Deg;
+    c.beta1Deg = v.beta1Deg;
+    c.beta2Deg = v.beta2Deg;
     c.lsMm = v.lsMm;
     return c;
 }
@@ -49,12 +49,12 @@ SupportForcesInput SupportForcesInputOf(const DataSetValues& v)
     f.b = v.b;
     f.e = v.e;
     f.f = v.f;
-    f.betta1Deg = v.betta1Deg;
-    f.betta2Deg = v.betta2Deg;
+    f.beta1Deg = v.beta1Deg;
+    f.beta2Deg = v.beta2Deg;
     return f;
 }
 
-bool PermissibleAngleOk(const PermissibleAngleResult& r, double betta1Deg)
+bool PermissibleAngleOk(const PermissibleAngleResult& r, double beta1Deg)
 {
-    return r.found && JointAnglePermissible(betta1Deg, r.bettaDop);
+    return r.found && JointAnglePermissible(beta1Deg, r.betaDop);
 }

@@ -31,8 +31,8 @@ struct DataSetValues {
     double lsMm = 0;                 // Lsвар1: shaft length between the joints, mm
     double lcard = 0;                // Lsвар2: length across which Lbag and Lbgeg are taken
     double betvDeg = 0;              // Betv: shaft inclination in the vertical plane, degrees
-    double betta1Deg = 0;            // Betta1: spatial angle of joint 1, degrees
-    double betta2Deg = 0;            // Betta2: spatial angle of joint 2, degrees
+    double beta1Deg = 0;            // Betta1: spatial angle of joint 1, degrees
+    double beta2Deg = 0;            // Betta2: spatial angle of joint 2, degrees
 };
 
 /// A column of Tab_Dannye (UTF-8, as the table spells it) and the value it holds.
@@ -61,8 +61,8 @@ inline constexpr std::array<DataSetColumn, 20> kDataSetColumns{{
     {"Lsвар1", &DataSetValues::lsMm},
     {"Lsвар2", &DataSetValues::lcard},
     {"Betv", &DataSetValues::betvDeg},
-    {"Betta1", &DataSetValues::betta1Deg},
-    {"Betta2", &DataSetValues::betta2Deg},
+    {"Betta1", &DataSetValues::beta1Deg},
+    {"Betta2", &DataSetValues::beta2Deg},
 }};
 
 /// The value a column (UTF-8 name, exact spelling) holds; nullptr for a name that is no value column.
@@ -82,4 +82,4 @@ SupportForcesInput SupportForcesInputOf(const DataSetValues& v);
 
 /// Joint 1 against the permissible angle: false also when the curve gave no permissible angle at
 /// the shaft's speed (nothing to compare with).
-bool PermissibleAngleOk(const PermissibleAngleResult& r, double betta1Deg);
+bool PermissibleAngleOk(const PermissibleAngleResult& r, double beta1Deg);

@@ -40,22 +40,22 @@ JointAnglesResult CalcMeasuredAngles(const JointAnglesInput& in)
     r.Bres1 = resultantAngle(r.B1v, r.B1h);
     r.Bres2 = resultantAngle(r.B2v, r.B2h);
     r.hasComponents = true;
-    r.betta1Deg = r.Bres1;
-    r.betta2Deg = r.Bres2;
+    r.beta1Deg = r.Bres1;
+    r.beta2Deg = r.Bres2;
     return r;
 }
 
 JointAnglesResult CalcAngleChecks(const JointAnglesInput& in)
 {
     JointAnglesResult r;
-    r.betta1Deg = in.betta1Deg;
-    r.betta2Deg = in.betta2Deg;
+    r.beta1Deg = in.beta1Deg;
+    r.beta2Deg = in.beta2Deg;
     // Squares of degrees on purpose: the coefficient is defined on the angles as the engineer reads them.
-    r.bettaE = std::sqrt(std::fabs(r.betta1Deg * r.betta1Deg - r.betta2Deg * r.betta2Deg));
-    r.bettaEOk = !(r.bettaE > 3);
+    r.betaE = std::sqrt(std::fabs(r.beta1Deg * r.beta1Deg - r.beta2Deg * r.beta2Deg));
+    r.betaEOk = !(r.betaE > 3);
     r.lengthBelow = in.lsMm < 460;
     r.lengthAbove = in.lsMm > 1450;
-    r.minAngleOk = r.betta1Deg >= 1;
+    r.minAngleOk = r.beta1Deg >= 1;
     return r;
 }
 
@@ -67,11 +67,11 @@ JointAnglesResult CalcJointAngles(const JointAnglesInput& in)
     if (!r.ok)
         return r;
     JointAnglesInput checked = in;
-    checked.betta1Deg = r.Bres1;
-    checked.betta2Deg = r.Bres2;
+    checked.beta1Deg = r.Bres1;
+    checked.beta2Deg = r.Bres2;
     const JointAnglesResult checks = CalcAngleChecks(checked);
-    r.bettaE = checks.bettaE;
-    r.bettaEOk = checks.bettaEOk;
+    r.betaE = checks.betaE;
+    r.betaEOk = checks.betaEOk;
     r.lengthBelow = checks.lengthBelow;
     r.lengthAbove = checks.lengthAbove;
     r.minAngleOk = checks.minAngleOk;

@@ -11,8 +11,8 @@ struct AnglesCalcState {
 
 struct JointAnglesInput {
     int scheme = 0;                    // 0: spatial angles entered; 1: computed from the measured geometry
-    double betta1Deg = 0;              // scheme 0: joint 1 (end A)
-    double betta2Deg = 0;              // scheme 0: joint 2 (end G)
+    double beta1Deg = 0;              // scheme 0: joint 1 (end A)
+    double beta2Deg = 0;              // scheme 0: joint 2 (end G)
     double betvDeg = 0;                // scheme 1: shaft inclination in the vertical plane
     double altsADeg = 0, altsGDeg = 0; // units' angles in the vertical plane
     double altoADeg = 0, altoGDeg = 0; // units' angles in the horizontal plane
@@ -27,9 +27,9 @@ struct JointAnglesResult {
     bool hasComponents = false; // scheme 1: the six component/resultant values below are set
     bool hasVertical = false;   // scheme 1: B1v and B2v are set (also when the Lcard check fails)
     double B1v = 0, B2v = 0, B1h = 0, B2h = 0, Bres1 = 0, Bres2 = 0;
-    double betta1Deg = 0, betta2Deg = 0; // entered values (scheme 0) or Bres1/Bres2 (scheme 1)
-    double bettaE = 0;                   // sqrt(|Betta1² − Betta2²|), degrees
-    bool bettaEOk = true;                // BettaE ≤ 3
+    double beta1Deg = 0, beta2Deg = 0; // entered values (scheme 0) or Bres1/Bres2 (scheme 1)
+    double betaE = 0;                   // sqrt(|Betta1² − Betta2²|), degrees
+    bool betaEOk = true;                // BettaE ≤ 3
     bool lengthBelow = false;            // Ls < 460 mm
     bool lengthAbove = false;            // Ls > 1450 mm
     bool minAngleOk = true;              // Betta1 ≥ 1°
@@ -40,7 +40,7 @@ struct JointAnglesResult {
 /// computed (hasVertical) and nothing else is. In scheme 0 there is nothing to measure: ok, no values.
 JointAnglesResult CalcMeasuredAngles(const JointAnglesInput& in);
 
-/// The checks of the two joint angles as entered (betta1Deg, betta2Deg) and of the shaft's length:
+/// The checks of the two joint angles as entered (beta1Deg, beta2Deg) and of the shaft's length:
 /// the angle-difference coefficient, the length range and joint 1's minimum angle. Only the angles
 /// and the checks' fields are set.
 JointAnglesResult CalcAngleChecks(const JointAnglesInput& in);

@@ -44,7 +44,7 @@ PermissibleAngleResult CalcPermissibleAngle(const std::vector<TPointInterseption
     }
     r.found = !r.cross.empty();
     if (r.found)
-        r.bettaDop = r.cross.back().Y;
+        r.betaDop = r.cross.back().Y;
     return r;
 }
 
@@ -53,8 +53,8 @@ double SpeedLine(double nMaxPerMin)
     return nMaxPerMin - 1;
 }
 
-bool JointAnglePermissible(double betta1Deg, double bettaDopDeg)
+bool JointAnglePermissible(double beta1Deg, double betaDopDeg)
 {
     // A joint exactly at the permissible angle passes.
-    return !(betta1Deg > bettaDopDeg);
+    return !(beta1Deg > betaDopDeg);
 }

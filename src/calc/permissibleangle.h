@@ -22,7 +22,7 @@ struct PermissibleAngleResult {
     std::vector<TPointInterseption> lineN; // the search line: (nLine, 0), (nLine, 100)
     std::vector<TPointInterseption> cross; // crossings in the order found
     bool found = false;                    // cross is not empty
-    double bettaDop = 0;                   // Y of the last crossing when found
+    double betaDop = 0;                   // Y of the last crossing when found
 };
 
 /// The speed at which the permissible angle is searched: one below the shaft's maximum speed
@@ -30,7 +30,7 @@ struct PermissibleAngleResult {
 double SpeedLine(double nMaxPerMin);
 
 /// Joint 1's angle against the permissible one: true ("ОК") unless it exceeds it.
-bool JointAnglePermissible(double betta1Deg, double bettaDopDeg);
+bool JointAnglePermissible(double beta1Deg, double betaDopDeg);
 
 /// Intersects the curve (points in the table's order) with the vertical line at nLine,
 /// trying every curve segment.

@@ -21,10 +21,10 @@ RotationPose CalcRotationPose(double gDeg, double bres1Deg)
     return p;
 }
 
-RotationReadout CalcRotationReadout(double W1, double betta1Rad, double alfa3DRad)
+RotationReadout CalcRotationReadout(double W1, double beta1Rad, double alfa3DRad)
 {
     RotationReadout r;
-    r.W2 = DrivenVelocity(W1, betta1Rad, alfa3DRad);
+    r.W2 = DrivenVelocity(W1, beta1Rad, alfa3DRad);
     r.percent = W1 == 0 ? 0 : r.W2 * 100 / W1;
     return r;
 }

@@ -19,5 +19,5 @@ struct RotationReadout {
 };
 
 /// W2 by the exact relation of a Hooke's joint (the one the velocity table uses) for W1 (rad/s), the
-/// joint angle betta1Rad and the driving angle alfa3DRad.
-RotationReadout CalcRotationReadout(double W1, double betta1Rad, double alfa3DRad);
+/// joint angle beta1Rad and the driving angle alfa3DRad.
+RotationReadout CalcRotationReadout(double W1, double beta1Rad, double alfa3DRad);

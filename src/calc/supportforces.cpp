@@ -6,8 +6,8 @@
 SupportForcesResult CalcSupportForces(const SupportForcesInput& in)
 {
     constexpr double kDegToRad = std::numbers::pi / 180;
-    const double b1 = in.betta1Deg * kDegToRad;
-    const double b2 = in.betta2Deg * kDegToRad;
+    const double b1 = in.beta1Deg * kDegToRad;
+    const double b2 = in.beta2Deg * kDegToRad;
     const double c1 = std::cos(b1);
     const double t1 = std::tan(b1);
     const double t2 = std::tan(b2);

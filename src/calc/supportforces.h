@@ -6,7 +6,7 @@ struct SupportForcesInput {
     double W = 0;                             // mean spline diameter, m
     double MU = 0;                            // friction coefficient of the sliding spline
     double L = 0, a = 0, b = 0, e = 0, f = 0; // m
-    double betta1Deg = 0, betta2Deg = 0;
+    double beta1Deg = 0, beta2Deg = 0;
 };
 
 struct SupportForcesResult {

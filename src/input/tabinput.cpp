@@ -251,7 +251,7 @@ TabVvod::TabVvod(QWidget* parent) : QWidget(parent)
 void TabVvod::wireSignals()
 {
     connect(ВыборВарРасч, &TRadioGroup::clicked, this, &TabVvod::schemeClicked);
-    connect(NE_Betta1_Вар1, &TbsSkinNumericEdit::changed, this, &TabVvod::betta1Changed);
+    connect(NE_Betta1_Вар1, &TbsSkinNumericEdit::changed, this, &TabVvod::beta1Changed);
     connect(СохрВбазуИсхДанные, &QPushButton::clicked, this, &TabVvod::saveRequested);
 
     // The list's change event: once per change of its text, whether typed or picked. Picking an
@@ -302,13 +302,13 @@ void TabVvod::showValue(std::size_t column, double value)
     m_dataSetFields.at(qsizetype(column))->setValue(value);
 }
 
-void TabVvod::showJointAngles(double betta1Deg, double betta2Deg)
+void TabVvod::showJointAngles(double beta1Deg, double beta2Deg)
 {
-    NE_Betta1_Вар1->setValue(betta1Deg);
-    NE_Betta2_Вар1->setValue(betta2Deg);
+    NE_Betta1_Вар1->setValue(beta1Deg);
+    NE_Betta2_Вар1->setValue(beta2Deg);
 }
 
-double TabVvod::betta1Deg() const
+double TabVvod::beta1Deg() const
 {
     return NE_Betta1_Вар1->Value();
 }
@@ -340,7 +340,7 @@ int wholeDegrees(double value)
 AngularVelocityInput TabVvod::velocityInput() const
 {
     AngularVelocityInput in;
-    in.betta1Deg = NE_Betta1_Вар1->Value();
+    in.beta1Deg = NE_Betta1_Вар1->Value();
     in.nPerMin = NE_nMax->Value();
     in.endAngleDeg = wholeDegrees(NE_Al_до->Value());
     in.stepDeg = wholeDegrees(NE_ШагУгла->Value());

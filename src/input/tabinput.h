@@ -63,9 +63,9 @@ public:
     void showValue(std::size_t column, double value);
     /// The joints' angles the measured geometry gave, into the joint-angle fields every later step
     /// reads (a new text in joint 1's field turns the 3D yoke through its change event).
-    void showJointAngles(double betta1Deg, double betta2Deg);
+    void showJointAngles(double beta1Deg, double beta2Deg);
     /// Joint 1's angle and the shaft's maximum speed as the fields hold them.
-    double betta1Deg() const;
+    double beta1Deg() const;
     double nMaxPerMin() const;
     /// The interval of the velocity run, degrees, as the fields hold them.
     struct VelocityInterval {
@@ -88,7 +88,7 @@ signals:
     /// The user chose the other scheme.
     void schemeClicked();
     /// Joint 1's angle field changed its text (typed, loaded or calculated).
-    void betta1Changed();
+    void beta1Changed();
     /// The data-set list's text changed, typed or picked (once per change).
     void dataSetChanged();
     void saveRequested();

@@ -83,7 +83,7 @@ QJsonObject jsonOfRun(const SetRun& run)
                                                  {QStringLiteral("B2h"), number(m.B2h)},
                                                  {QStringLiteral("Bres1"), number(m.Bres1)},
                                                  {QStringLiteral("Bres2"), number(m.Bres2)},
-                                                 {QStringLiteral("BettaE"), number(s.angles.checks.bettaE)},
+                                                 {QStringLiteral("BettaE"), number(s.angles.checks.betaE)},
                                              });
         if (s.permissible.done) {
             const PermissibleRun& p = s.permissible;
@@ -92,8 +92,8 @@ QJsonObject jsonOfRun(const SetRun& run)
                            {QStringLiteral("n"), number(s.anglesState.nLine)},
                            {QStringLiteral("found"), p.result.found},
                            {QStringLiteral("BettaDop"),
-                            p.result.found ? number(p.result.bettaDop) : QJsonValue(QJsonValue::Null)},
-                           {QStringLiteral("Betta1"), number(p.betta1Deg)},
+                            p.result.found ? number(p.result.betaDop) : QJsonValue(QJsonValue::Null)},
+                           {QStringLiteral("Betta1"), number(p.beta1Deg)},
                        });
         } else {
             out.insert(QStringLiteral("permissible"), kNoCurve);
@@ -194,8 +194,8 @@ QString textOfRun(const SetRun& run)
         t.row(QStringLiteral("Bres1, пространственный угол шарнира 1"), angleText(m.Bres1), grad,
               verdictText(c.minAngleOk) + QStringLiteral(" (не меньше 1)"));
         t.row(QStringLiteral("Bres2, пространственный угол шарнира 2"), angleText(m.Bres2), grad);
-        t.row(QStringLiteral("BettaE, разность углов"), fieldText(c.bettaE), grad,
-              verdictText(c.bettaEOk) + QStringLiteral(" (не больше 3)"));
+        t.row(QStringLiteral("BettaE, разность углов"), fieldText(c.betaE), grad,
+              verdictText(c.betaEOk) + QStringLiteral(" (не больше 3)"));
         t.row(QStringLiteral("Длина вала по шарнирам"), fmtGeneral(s.angles.checksInput.lsMm),
               QStringLiteral("мм"),
               verdictText(!c.lengthBelow && !c.lengthAbove) + QStringLiteral(" (460…1450)"));
@@ -205,8 +205,8 @@ QString textOfRun(const SetRun& run)
             const PermissibleRun& p = s.permissible;
             t.row(QStringLiteral("при n"), fmtGrouped2(s.anglesState.nLine), QStringLiteral("мин⁻¹"));
             if (p.result.found)
-                t.row(QStringLiteral("по графику (точка пересечения)"), fmtGrouped2(p.result.bettaDop), grad,
-                      verdictText(p.angleOk) + QStringLiteral(" (Bres1 ") + angleText(p.betta1Deg)
+                t.row(QStringLiteral("по графику (точка пересечения)"), fmtGrouped2(p.result.betaDop), grad,
+                      verdictText(p.angleOk) + QStringLiteral(" (Bres1 ") + angleText(p.beta1Deg)
                           + QStringLiteral(")"));
             else
                 t.row(QStringLiteral("по графику: точки пересечения не обнаружены"), QStringLiteral("—"),

@@ -74,8 +74,8 @@ SetRun runDataSet(const NamedDataSet& set, const std::vector<TPointInterseption>
         PermissibleRun& p = s.permissible;
         p.curve = *curve;
         p.result = CalcPermissibleAngle(p.curve, s.anglesState.nLine);
-        p.betta1Deg = v.betta1Deg;
-        p.angleOk = PermissibleAngleOk(p.result, p.betta1Deg);
+        p.beta1Deg = v.beta1Deg;
+        p.angleOk = PermissibleAngleOk(p.result, p.beta1Deg);
         p.done = true;
     }
 
@@ -85,7 +85,7 @@ SetRun runDataSet(const NamedDataSet& set, const std::vector<TPointInterseption>
     // The velocity tab's interval is no part of a data set: its defaults, as in a new window (no
     // earlier run's divisor).
     VelocityRun& w = s.velocity;
-    w.input.betta1Deg = v.betta1Deg;
+    w.input.beta1Deg = v.beta1Deg;
     w.input.nPerMin = v.nMaxPerMin;
     w.result = CalcAngularVelocity(w.input);
     s.velocityState = {w.result.W1, w.result.Betta1Rad, w.result.UDivisor};
@@ -127,7 +127,7 @@ std::vector<Verdict> verdictsOf(const SetRun& run)
     if (s.angles.done) {
         const JointAnglesResult& c = s.angles.checks;
         out.push_back(
-            {"BettaE", QStringLiteral("Разность углов шарниров BettaE не больше 3 град"), c.bettaEOk});
+            {"BettaE", QStringLiteral("Разность углов шарниров BettaE не больше 3 град"), c.betaEOk});
         out.push_back({"shaftLength", QStringLiteral("Длина вала по шарнирам от 460 до 1450 мм"),
                        !c.lengthBelow && !c.lengthAbove});
         out.push_back({"minAngle", QStringLiteral("Угол шарнира 1 не меньше 1 град"), c.minAngleOk});
