@@ -20,13 +20,13 @@ SupportForcesInput workedDrive()
 {
     SupportForcesInput in;
     in.M1 = 1000;
-    in.W = 0.05;
+    in.splineDiameterM = 0.05;
     in.MU = 0.1;
-    in.L = 1.0;
-    in.a = 0.1;
-    in.b = 0.2;
-    in.e = 0.1;
-    in.f = 0.15;
+    in.jointsM = 1.0;
+    in.abM = 0.1;
+    in.bJoint1M = 0.2;
+    in.joint2EM = 0.1;
+    in.efM = 0.15;
     in.beta1Deg = 6;
     in.beta2Deg = 4;
     return in;
@@ -114,7 +114,7 @@ void TestForces::angleCases()
 void TestForces::zeroDivisors()
 {
     SupportForcesInput in = workedDrive();
-    in.W = 0;
+    in.splineDiameterM = 0;
     SupportForcesResult r = CalcSupportForces(in);
     QVERIFY(!std::isfinite(r.Fa));
     QVERIFY(near(r.M2max, 1005.5082796));
@@ -122,7 +122,7 @@ void TestForces::zeroDivisors()
     QVERIFY(near(r.E1w, 290.1203480));
 
     in = workedDrive();
-    in.f = 0;
+    in.efM = 0;
     r = CalcSupportForces(in);
     for (const double v : {r.F1z, r.E1z, r.F2E2z, r.F1w, r.E1w, r.F2E2w})
         QVERIFY(!std::isfinite(v));

@@ -42,13 +42,13 @@ SupportForcesInput SupportForcesInputOf(const DataSetValues& v)
 {
     SupportForcesInput f;
     f.M1 = v.M1;
-    f.W = v.W;
+    f.splineDiameterM = v.splineDiameterM;
     f.MU = v.MU;
-    f.L = v.L;
-    f.a = v.a;
-    f.b = v.b;
-    f.e = v.e;
-    f.f = v.f;
+    f.jointsM = v.jointsM;
+    f.abM = v.abM;
+    f.bJoint1M = v.bJoint1M;
+    f.joint2EM = v.joint2EM;
+    f.efM = v.efM;
     f.beta1Deg = v.beta1Deg;
     f.beta2Deg = v.beta2Deg;
     return f;

@@ -18,11 +18,12 @@
 /// The twenty values of a data set, in the units of their columns.
 struct DataSetValues {
     double nMaxPerMin = 0;           // n_eng: maximum shaft speed, min-1
-    double W = 0;                    // mean spline diameter, m
+    double splineDiameterM = 0;      // W: mean spline diameter, m
     double M1 = 0;                   // M1_eng: torque on the shaft, N·m
     double MU = 0;                   // friction coefficient of the spline
-    double L = 0, a = 0, b = 0;      // joint centres, bearings A–B, bearing B to joint 1; m
-    double e = 0, f = 0;             // joint 2 to bearing E, bearings E–F; m
+    double jointsM = 0;              // L: between the joints' centres, m
+    double abM = 0, bJoint1M = 0;    // a, b: bearings A–B, bearing B to joint 1; m
+    double joint2EM = 0, efM = 0;    // e, f: joint 2 to bearing E, bearings E–F; m
     double altsADeg = 0;             // Aaxv: unit at end A, vertical plane, degrees
     double altsGDeg = 0;             // Agev: unit at end G, vertical plane, degrees
     double altoADeg = 0;             // Aaxg: unit at end A, horizontal plane, degrees
@@ -31,8 +32,8 @@ struct DataSetValues {
     double lsMm = 0;                 // Lsвар1: shaft length between the joints, mm
     double lcard = 0;                // Lsвар2: length across which Lbag and Lbgeg are taken
     double betvDeg = 0;              // Betv: shaft inclination in the vertical plane, degrees
-    double beta1Deg = 0;            // Betta1: spatial angle of joint 1, degrees
-    double beta2Deg = 0;            // Betta2: spatial angle of joint 2, degrees
+    double beta1Deg = 0;             // Betta1: spatial angle of joint 1, degrees
+    double beta2Deg = 0;             // Betta2: spatial angle of joint 2, degrees
 };
 
 /// A column of Tab_Dannye (UTF-8, as the table spells it) and the value it holds.
@@ -44,14 +45,14 @@ struct DataSetColumn {
 /// The value columns of Tab_Dannye in the table's order (the name column "Model" apart).
 inline constexpr std::array<DataSetColumn, 20> kDataSetColumns{{
     {"n_eng", &DataSetValues::nMaxPerMin},
-    {"W", &DataSetValues::W},
+    {"W", &DataSetValues::splineDiameterM},
     {"M1_eng", &DataSetValues::M1},
     {"MU", &DataSetValues::MU},
-    {"L", &DataSetValues::L},
-    {"a", &DataSetValues::a},
-    {"b", &DataSetValues::b},
-    {"e", &DataSetValues::e},
-    {"f", &DataSetValues::f},
+    {"L", &DataSetValues::jointsM},
+    {"a", &DataSetValues::abM},
+    {"b", &DataSetValues::bJoint1M},
+    {"e", &DataSetValues::joint2EM},
+    {"f", &DataSetValues::efM},
     {"Aaxv", &DataSetValues::altsADeg},
     {"Agev", &DataSetValues::altsGDeg},
     {"Aaxg", &DataSetValues::altoADeg},

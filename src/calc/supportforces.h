@@ -2,10 +2,14 @@
 // Driven torque, spline force and the support reactions of both joints for two arrangements.
 
 struct SupportForcesInput {
-    double M1 = 0;                            // torque on the shaft, N·m
-    double W = 0;                             // mean spline diameter, m
-    double MU = 0;                            // friction coefficient of the sliding spline
-    double L = 0, a = 0, b = 0, e = 0, f = 0; // m
+    double M1 = 0;              // torque on the shaft, N·m
+    double splineDiameterM = 0; // mean spline diameter, m
+    double MU = 0;              // friction coefficient of the sliding spline
+    double jointsM = 0;         // between the joints' centres, m
+    double abM = 0;             // between bearings A and B, m
+    double bJoint1M = 0;        // from bearing B to joint 1's centre, m
+    double joint2EM = 0;        // from joint 2's centre to bearing E, m
+    double efM = 0;             // between bearings E and F, m
     double beta1Deg = 0, beta2Deg = 0;
 };
 
