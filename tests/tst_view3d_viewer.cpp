@@ -247,13 +247,17 @@ private slots:
             QCoreApplication::processEvents();
         }
         QTRY_VERIFY(viewer.FramesPerSecond() > 0);
-        // Every redraw asked for has been made; with nothing changing, nothing more is drawn.
-        for (int k = 0; k < 5; ++k)
-            QCoreApplication::processEvents();
-        viewer.ResetPerformanceMonitor();
-        for (int k = 0; k < 5; ++k)
-            QCoreApplication::processEvents();
-        QCOMPARE(viewer.FramesPerSecond(), 0.0);
+        // With nothing changing, nothing more is drawn. On a busy machine a redraw asked for may
+        // still be on its way: a round of events without a frame must come, and a viewer that kept
+        // drawing would never give one.
+        bool quiet = false;
+        for (int round = 0; round < 50 && !quiet; ++round) {
+            viewer.ResetPerformanceMonitor();
+            for (int k = 0; k < 5; ++k)
+                QCoreApplication::processEvents();
+            quiet = viewer.FramesPerSecond() == 0.0;
+        }
+        QVERIFY(quiet);
     }
 
     void reportsMousePressAndMove()
