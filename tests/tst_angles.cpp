@@ -14,7 +14,6 @@
 #include <QtTest>
 
 #include <QChart>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
@@ -69,13 +68,10 @@ struct AnglesWindow {
         in = w->inputTab();
         tab = w->anglesTab();
         scene = w->jointTab();
-        if (!fx->connectDatabase())
-            qFatal("the test database does not connect");
-        if (chooseDataSet) {
-            // The inputs below are the test's own: choosing the set must not load the stored values.
-            const QSignalBlocker quiet(named<QComboBox>(in, "ComboBox_Данные"));
-            named<QComboBox>(in, "ComboBox_Данные")->setCurrentIndex(0);
-        }
+        fx->connectOrAbort();
+        // The inputs below are the test's own: choosing the set must not load the stored values.
+        if (chooseDataSet)
+            fx->chooseDataSet(0, SetValues::Keep);
         named<TRadioGroup>(in, "ВыборВарРасч")->setItemIndex(0);
         named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(3.07);
         named<TbsSkinNumericEdit>(in, "NE_Betta2_Вар1")->setValue(2);

@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
-#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QJsonArray>
@@ -128,15 +127,12 @@ struct ExportWindow {
     {
         fx = std::make_unique<WindowFixture>(folder);
         w = fx->window.get();
-        if (!fx->connectDatabase())
-            qFatal("the test database does not connect");
+        fx->connectOrAbort();
         // The scheme-1 example (as in the angles and analysis tests) and a turn in steps of 30°.
         TabVvod* in = w->inputTab();
         enterSchemeOneExample(in);
         named<QPushButton>(w->anglesTab(), "РасчитатьУгВар1")->click();
-        named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(10);
-        named<TbsSkinNumericEdit>(in, "NE_Al_до")->setValue(360);
-        named<TbsSkinNumericEdit>(in, "NE_ШагУгла")->setValue(30);
+        enterVelocityRun(in, 10, 3000, 360, 30);
         named<QPushButton>(w->velocityTab(), "РасчитатьСкорУскВар1")->click();
         w->analysisTab()->findChild<QPushButton*>(QStringLiteral("РассчитатьАнализ"))->click();
         w->show();

@@ -175,8 +175,7 @@ void TestKardvalCalc::windowShowsTheJson()
     WindowFixture fx(folder);
     TFormGlavn& w = *fx.window;
     QVERIFY(fx.connectDatabase());
-    QComboBox* list = named<QComboBox>(w.inputTab(), "ComboBox_Данные");
-    list->setCurrentIndex(list->findText(set));
+    fx.chooseDataSet(set);
     named<TRadioGroup>(w.inputTab(), "ВыборВарРасч")->setItemIndex(1);
     w.РасчитатьУгВар1Click();
     w.РасчитатьСкорУскВар1Click();

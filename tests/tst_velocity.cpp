@@ -9,7 +9,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
@@ -80,27 +79,18 @@ double labelNumber(const QLabel* label, const QString& head, const QString& tail
 struct Window {
     explicit Window(const RuntimeFolder& folder) : fx(folder)
     {
-        if (!fx.connectDatabase())
-            qFatal("the test database did not connect");
+        fx.connectOrAbort();
         tab = fx.window->velocityTab();
         input = fx.window->inputTab();
     }
 
     // A data set selected, which is all the run asks of the list; the run reads only the four fields
     // set below, so the data set's own values are not loaded.
-    void selectDataSet()
-    {
-        QComboBox* list = named<QComboBox>(input, "ComboBox_Данные");
-        const QSignalBlocker quiet(list);
-        list->setCurrentIndex(0);
-    }
+    void selectDataSet() { fx.chooseDataSet(0, SetValues::Keep); }
 
     void run(double betta1, double n, int end, int step)
     {
-        named<TbsSkinNumericEdit>(input, "NE_Betta1_Вар1")->setValue(betta1);
-        named<TbsSkinNumericEdit>(input, "NE_nMax")->setValue(n);
-        named<TbsSkinNumericEdit>(input, "NE_Al_до")->setValue(end);
-        named<TbsSkinNumericEdit>(input, "NE_ШагУгла")->setValue(step);
+        enterVelocityRun(input, betta1, n, end, step);
         named<QPushButton>(tab, "РасчитатьСкорУскВар1")->click();
     }
 
