@@ -36,6 +36,7 @@
 #include "numericedit.h"
 #include "printing.h"
 #include "savedialog.h"
+#include "support/near.h"
 #include "tabanalysis.h"
 #include "tabangles.h"
 #include "tabinput.h"
@@ -390,11 +391,12 @@ private slots:
                     ink |= QRect(x, y, 1, 1);
         for (int d : {ink.left() - expected.left(), ink.top() - expected.top(),
                       ink.right() - expected.right(), ink.bottom() - expected.bottom()})
-            QVERIFY2(std::abs(d) <= 1, qPrintable(QStringLiteral("ink %1,%2 %3x%4")
-                                                      .arg(ink.x())
-                                                      .arg(ink.y())
-                                                      .arg(ink.width())
-                                                      .arg(ink.height())));
+            QCOMPARE_NEAR(d, 0, 1,
+                          QStringLiteral("ink %1,%2 %3x%4")
+                              .arg(ink.x())
+                              .arg(ink.y())
+                              .arg(ink.width())
+                              .arg(ink.height()));
     }
 
 private:
@@ -454,10 +456,10 @@ private slots:
                 if (qGray(page.pixel(x, y)) < 250)
                     ink |= QRect(x, y, 1, 1);
         // Proportions kept (to a pixel of 40 dpi), centred, and the width filled to the margins.
-        QVERIFY2(std::abs(double(ink.width()) / ink.height() - double(tab.width()) / tab.height()) < 0.02,
-                 qPrintable(QStringLiteral("%1x%2").arg(ink.width()).arg(ink.height())));
-        QVERIFY(std::abs(ink.left() - (page.width() - 1 - ink.right())) <= 2);
-        QVERIFY(std::abs(ink.top() - (page.height() - 1 - ink.bottom())) <= 2);
+        QCOMPARE_NEAR(double(ink.width()) / ink.height(), double(tab.width()) / tab.height(), 0.02,
+                      QStringLiteral("%1x%2").arg(ink.width()).arg(ink.height()));
+        QCOMPARE_NEAR(ink.left(), page.width() - 1 - ink.right(), 2);
+        QCOMPARE_NEAR(ink.top(), page.height() - 1 - ink.bottom(), 2);
         QVERIFY(ink.width() > page.width() * 0.85);
     }
 };

@@ -284,10 +284,10 @@ void TestVelocity::referenceJoint()
     for (const auto& ref : reference) {
         const StoredRow& got = rows[ref.row];
         const QByteArray where = "row " + QByteArray::number(ref.row);
-        QVERIFY2(std::abs(got.alfa - ref.expected.alfa) < kTol, where);
-        QVERIFY2(std::abs(got.alfa2 - ref.expected.alfa2) < kTol, where);
-        QVERIFY2(std::abs(got.w - ref.expected.w) < kTol, where);
-        QVERIFY2(std::abs(got.e - ref.expected.e) < kTol, where);
+        QCOMPARE_NEAR(got.alfa, ref.expected.alfa, kTol, where);
+        QCOMPARE_NEAR(got.alfa2, ref.expected.alfa2, kTol, where);
+        QCOMPARE_NEAR(got.w, ref.expected.w, kTol, where);
+        QCOMPARE_NEAR(got.e, ref.expected.e, kTol, where);
     }
 
     QCOMPARE(w.labelTexts(),
@@ -325,10 +325,10 @@ void TestVelocity::jointWithoutAngle()
     QCOMPARE(rows.size(), 37);
     for (const StoredRow& r : rows) {
         const QByteArray where = "Alfa " + QByteArray::number(r.alfa);
-        QVERIFY2(std::abs(r.w - 314.15927) < kTol, where);
+        QCOMPARE_NEAR(r.w, 314.15927, kTol, where);
         QVERIFY2(r.e == 0, where);
         const double expectedAlfa2 = r.alfa <= 90 ? r.alfa : r.alfa - 180;
-        QVERIFY2(std::abs(r.alfa2 - expectedAlfa2) < kTol, where);
+        QCOMPARE_NEAR(r.alfa2, expectedAlfa2, kTol, where);
     }
     QCOMPARE(w.labelTexts(),
              (QStringList{QStringLiteral("Max W=314,15927 rad/s"), QStringLiteral("Min W=314,15927 rad/s"),
