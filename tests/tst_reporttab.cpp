@@ -182,6 +182,9 @@ private slots:
         const auto restore = qScopeGuard([] { GLSceneViewer::setMeshFragmentSourceForTest({}); });
         RuntimeFolder folder;
         ReportWindow r(folder);
+        // The frame-rate readout rewrites the 3D tab's caption a second after the window is made; held,
+        // the caption the message names stays "3D" however slowly the test runs.
+        named<QTimer>(r.w, "GLCadencer1")->stop();
         QTemporaryDir out;
         const QString refused =
             QStringLiteral("Не удалось снять изображение вкладки «3D»: отчёт не сохранён.");
