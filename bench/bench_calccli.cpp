@@ -20,6 +20,7 @@
 #include "database.h"
 #include "dataset.h"
 #include "programsettings.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -131,16 +132,12 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     settings::setProgramNames(app);
     const int repetitions = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
-    QTemporaryDir dir;
-    // The settings (the database password, the limits) of the bench and of the runs apart from the user's.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("settings"))));
-    const QString file = dir.filePath(QStringLiteral("Data/DB_KardVal.mdb"));
-    QString error;
-    if (!Database::createFromSeed(file, databasePassword(), Database::builtInSeed(), &error)) {
-        std::fprintf(stderr, "cannot create the database: %s\n", qPrintable(error));
-        return 1;
-    }
-    if (!fillSets(file))
+    // The settings (the database password, the limits) of the bench and of the runs apart from the
+    // user's, set before the folder's database is made with the password they hold.
+    QTemporaryDir settingsDir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsDir.path()));
+    const RuntimeFolder folder;
+    if (!fillSets(folder.databasePath()))
         return 1;
 
     std::printf("kardval-calc --all over %d stored sets, best of %d runs (whole process)\n", kSets,
@@ -152,7 +149,7 @@ int main(int argc, char* argv[])
     for (const auto& form : forms) {
         qsizetype lines = 0;
         double cpuMs = 0;
-        const double ms = timeRuns(dir.path(), form.extra, repetitions, &lines, &cpuMs);
+        const double ms = timeRuns(folder.path(), form.extra, repetitions, &lines, &cpuMs);
         if (ms < 0)
             return 1;
         std::printf(

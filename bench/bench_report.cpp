@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -24,16 +23,15 @@
 #include "savedialog.h"
 #include "startup.h"
 #include "tabinput.h"
+#include "testsupport.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const int repetitions = prepareBench(argc, argv, 10);
 
-    QTemporaryDir dir;
-    const QString file = makeRuntimeFolder(dir);
-    if (file.isEmpty())
-        return 1;
+    const RuntimeFolder folder;
+    QDir::setCurrent(folder.path());
 
     auto messages = std::make_unique<ConsoleMessages>();
     ConsoleMessages* said = messages.get();
@@ -47,7 +45,7 @@ int main(int argc, char* argv[])
     if (said->count > 0)
         return 1;
 
-    const QString report = dir.filePath(QStringLiteral("report.docx"));
+    const QString report = folder.filePath(QStringLiteral("report.docx"));
     window.reportDialog()->answer = [&report](TspSkinSaveDialog& d) {
         d.FileName = report;
         return true;

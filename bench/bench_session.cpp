@@ -29,6 +29,7 @@
 #include "savedialog.h"
 #include "startup.h"
 #include "tabinput.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -71,10 +72,9 @@ int main(int argc, char* argv[])
     const int n = prepareBench(argc, argv, 15);
     TrySetStyle(app, "Windows10 Blue");
 
-    QTemporaryDir dir;
-    const QString file = makeRuntimeFolder(dir);
-    if (file.isEmpty())
-        return 1;
+    const RuntimeFolder dir;
+    QDir::setCurrent(dir.path());
+    const QString file = dir.databasePath();
 
     // One window through a whole session first, so that the peak memory is that of a session.
     auto messages = std::make_unique<ConsoleMessages>();

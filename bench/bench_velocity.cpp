@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,16 +25,15 @@
 #include "startup.h"
 #include "tabinput.h"
 #include "tabvelocity.h"
+#include "testsupport.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const int repetitions = prepareBench(argc, argv, 20);
 
-    QTemporaryDir dir;
-    const QString file = makeRuntimeFolder(dir);
-    if (file.isEmpty())
-        return 1;
+    const RuntimeFolder folder;
+    QDir::setCurrent(folder.path());
 
     auto messages = std::make_unique<ConsoleMessages>();
     ConsoleMessages* said = messages.get();

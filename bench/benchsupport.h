@@ -1,18 +1,14 @@
 #pragma once
-// What the window benchmarks share: a message service that prints instead of showing dialogs, and a
-// runtime folder (database, joint models) in a temporary directory made the current one.
+// What the window benchmarks share: a message service that prints instead of showing dialogs, and
+// the settings they start with. Their runtime folder is the tests' RuntimeFolder (testsupport.h).
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 
-#include "database.h"
 #include "messageservice.h"
 #include "programsettings.h"
 #include "startup.h"
@@ -42,24 +38,4 @@ inline int prepareBench(int argc, char* argv[], int fallback)
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     installFonts();
     return argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : fallback;
-}
-
-/// Lays out `dir` as the program's runtime folder (the seeded database and the shipped models) and
-/// makes it the current directory; the database file's path, or an empty text when it failed.
-inline QString makeRuntimeFolder(const QTemporaryDir& dir)
-{
-    QDir root(dir.path());
-    root.mkpath(QStringLiteral("Data"));
-    root.mkpath(QStringLiteral("3Dмодели"));
-    for (const char* model : {"FlanM_VilkaKV.stl", "VilkaKV.stl", "KrestovinaKV.stl"})
-        QFile::copy(QStringLiteral(KARDVAL_SOURCE_DIR "/data/models/") + QString::fromLatin1(model),
-                    root.filePath(QStringLiteral("3Dмодели/") + QString::fromLatin1(model)));
-    const QString file = root.filePath(QStringLiteral("Data/DB_KardVal.mdb"));
-    QString error;
-    if (!Database::createFromSeed(file, databasePassword(), Database::builtInSeed(), &error)) {
-        std::fprintf(stderr, "cannot create the database: %s\n", qPrintable(error));
-        return {};
-    }
-    QDir::setCurrent(dir.path());
-    return file;
 }

@@ -61,8 +61,7 @@ struct AnalysisWindow {
         fx = std::make_unique<WindowFixture>(folder);
         w = fx->window.get();
         tab = w->analysisTab();
-        if (!fx->connectDatabase())
-            qFatal("the test database does not connect");
+        fx->connectOrAbort();
         TabVvod* in = w->inputTab();
         enterSchemeOneExample(in);
         named<QPushButton>(w->anglesTab(), "РасчитатьУгВар1")->click();

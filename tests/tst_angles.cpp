@@ -14,7 +14,6 @@
 #include <QtTest>
 
 #include <QChart>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
@@ -69,13 +68,10 @@ struct AnglesWindow {
         in = w->inputTab();
         tab = w->anglesTab();
         scene = w->jointTab();
-        if (!fx->connectDatabase())
-            qFatal("the test database does not connect");
-        if (chooseDataSet) {
-            // The inputs below are the test's own: choosing the set must not load the stored values.
-            const QSignalBlocker quiet(named<QComboBox>(in, "ComboBox_Данные"));
-            named<QComboBox>(in, "ComboBox_Данные")->setCurrentIndex(0);
-        }
+        fx->connectOrAbort();
+        // The inputs below are the test's own: choosing the set must not load the stored values.
+        if (chooseDataSet)
+            fx->chooseDataSet(0, SetValues::Keep);
         named<TRadioGroup>(in, "ВыборВарРасч")->setItemIndex(0);
         named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(3.07);
         named<TbsSkinNumericEdit>(in, "NE_Betta2_Вар1")->setValue(2);
@@ -125,15 +121,14 @@ struct AnglesWindow {
     }
 };
 
-bool samePoints(const QList<QPointF>& actual, const QList<QPointF>& expected, double tol)
+/// Each point's two coordinates within `tol` (0: exact); the caller checks QTest::currentTestFailed().
+void comparePoints(const QList<QPointF>& actual, const QList<QPointF>& expected, double tol)
 {
-    if (actual.size() != expected.size())
-        return false;
-    for (int i = 0; i < actual.size(); ++i)
-        if (std::abs(actual[i].x() - expected[i].x()) > tol
-            || std::abs(actual[i].y() - expected[i].y()) > tol)
-            return false;
-    return true;
+    QCOMPARE(actual.size(), expected.size());
+    for (int i = 0; i < actual.size(); ++i) {
+        QCOMPARE_NEAR(actual[i].x(), expected[i].x(), tol, QStringLiteral("point %1").arg(i));
+        QCOMPARE_NEAR(actual[i].y(), expected[i].y(), tol, QStringLiteral("point %1").arg(i));
+    }
 }
 
 } // namespace
@@ -450,8 +445,10 @@ void TestAngles::permissibleAngle()
     QVERIFY(named<QLabel>(a.tab, "КоордТочПересеч")->isVisibleTo(a.tab));
     QCOMPARE(named<QLabel>(a.tab, "КоордТочПересеч")->text(), caption);
     const double n = nMax - 1;
-    QVERIFY(samePoints(a.vertical(), {{n, 0}, {n, betaDop}}, 1e-9));
-    QVERIFY(samePoints(a.horizontal(), {{0, betaDop}, {n, betaDop}}, 1e-9));
+    comparePoints(a.vertical(), {{n, 0}, {n, betaDop}}, 1e-9);
+    comparePoints(a.horizontal(), {{0, betaDop}, {n, betaDop}}, 1e-9);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(a.w->session().permissible.curve.size(), 4);
     QCOMPARE(a.w->session().permissible.result.lineN.size(), 2);
     QCOMPARE(a.w->session().permissible.result.cross.size(), 1);
@@ -528,7 +525,9 @@ void TestAngles::gridEditMovesCurve()
 {
     AnglesWindow a;
     QLineSeries* curve = named<QLineSeries>(a.tab, "SeriesГрафикMaxРезУгла");
-    QVERIFY(samePoints(curve->points(), {{1000, 10}, {2000, 8}, {3000, 6}, {4000, 4.5}}, 0));
+    comparePoints(curve->points(), {{1000, 10}, {2000, 8}, {3000, 6}, {4000, 4.5}}, 0);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(named<ValueMarks>(a.tab, "marksMaxРезУгла")->texts(), (QStringList{"10", "8", "6", "4,5"}));
 
     auto* model = qobject_cast<RecordSetModel*>(named<TDBGrid>(a.tab, "GridInerUskor")->model());
@@ -577,11 +576,7 @@ void TestAngles::forces()
         {named<TbsSkinNumericEdit>(a.tab, "NE_F2E2w"), 466.1787463},
     };
     for (const Expected& e : expected)
-        QVERIFY2(std::abs(e.field->Value() - e.value) < kForceTol,
-                 qPrintable(QStringLiteral("%1: %2, expected %3")
-                                .arg(e.field->objectName())
-                                .arg(e.field->Value(), 0, 'f', 7)
-                                .arg(e.value, 0, 'f', 7)));
+        QCOMPARE_NEAR(e.field->Value(), e.value, kForceTol, e.field->objectName());
     QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_M2_max")->text(), QStringLiteral("1005,51"));
     QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_A2B2w")->Value(),
              named<TbsSkinNumericEdit>(a.tab, "NE_A2B2z")->Value());

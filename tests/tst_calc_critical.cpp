@@ -8,6 +8,7 @@
 #include <string>
 
 #include "criticalspeed.h"
+#include "support/near.h"
 
 Q_DECLARE_METATYPE(CriticalSpeedInput)
 
@@ -16,11 +17,6 @@ namespace {
 CriticalSpeedInput startValues()
 {
     return {3307, 0.65, 8.9, 8.2, 40};
-}
-
-bool near(double a, double b, double tol)
-{
-    return std::fabs(a - b) <= tol;
 }
 
 } // namespace
@@ -64,9 +60,9 @@ void TestCritical::speeds()
     QVERIFY(r.ok);
     QCOMPARE(r.failedInput, 0);
     QVERIFY(r.error.empty());
-    QVERIFY(near(r.n, n, 1e-6)); // min-1
-    QVERIFY(near(r.ncr, ncr, 1e-6));
-    QVERIFY(near(r.sharePercent, share, 1e-7)); // percent
+    QCOMPARE_NEAR(r.n, n, 1e-6); // min-1
+    QCOMPARE_NEAR(r.ncr, ncr, 1e-6);
+    QCOMPARE_NEAR(r.sharePercent, share, 1e-7); // percent
 }
 
 void TestCritical::emptyInputs_data()

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "support/near.h"
 #include "supportforces.h"
 
 Q_DECLARE_METATYPE(SupportForcesInput)
@@ -32,11 +33,6 @@ SupportForcesInput workedDrive()
     return in;
 }
 
-bool near(double actual, double expected)
-{
-    return std::fabs(actual - expected) < kTol;
-}
-
 bool sameBits(double x, double y)
 {
     return std::memcmp(&x, &y, sizeof x) == 0;
@@ -57,18 +53,18 @@ private slots:
 void TestForces::workedExample()
 {
     const SupportForcesResult r = CalcSupportForces(workedDrive());
-    QVERIFY(near(r.M2max, 1005.5082796));
-    QVERIFY(near(r.Fa, 4022.0331183));
-    QVERIFY(near(r.A1z, 69.9694354));
-    QVERIFY(near(r.B1z, 104.9541531));
-    QVERIFY(near(r.F1z, 23.3231451));
-    QVERIFY(near(r.E1z, 58.3078629));
-    QVERIFY(near(r.A2B2z, 1051.0423527));
-    QVERIFY(near(r.F2E2z, 466.1787463));
-    QVERIFY(near(r.A1w, 348.1444176));
-    QVERIFY(near(r.B1w, 522.2166265));
-    QVERIFY(near(r.F1w, 116.0481392));
-    QVERIFY(near(r.E1w, 290.1203480));
+    QCOMPARE_NEAR(r.M2max, 1005.5082796, kTol);
+    QCOMPARE_NEAR(r.Fa, 4022.0331183, kTol);
+    QCOMPARE_NEAR(r.A1z, 69.9694354, kTol);
+    QCOMPARE_NEAR(r.B1z, 104.9541531, kTol);
+    QCOMPARE_NEAR(r.F1z, 23.3231451, kTol);
+    QCOMPARE_NEAR(r.E1z, 58.3078629, kTol);
+    QCOMPARE_NEAR(r.A2B2z, 1051.0423527, kTol);
+    QCOMPARE_NEAR(r.F2E2z, 466.1787463, kTol);
+    QCOMPARE_NEAR(r.A1w, 348.1444176, kTol);
+    QCOMPARE_NEAR(r.B1w, 522.2166265, kTol);
+    QCOMPARE_NEAR(r.F1w, 116.0481392, kTol);
+    QCOMPARE_NEAR(r.E1w, 290.1203480, kTol);
     // At 90° of the driving yoke both arrangements load the bearings alike: the very same values.
     QVERIFY(sameBits(r.A2B2w, r.A2B2z));
     QVERIFY(sameBits(r.F2E2w, r.F2E2z));
@@ -104,7 +100,7 @@ void TestForces::angleCases()
     if (beta1 == 0 && beta2 == 0) {
         // Straight shaft: no angle gain on the torque, Fa = 2 · 1000 · 0.1 / 0.05 = 4000.
         QCOMPARE(r.M2max, in.M1);
-        QVERIFY(near(r.Fa, 4000));
+        QCOMPARE_NEAR(r.Fa, 4000, kTol);
         QCOMPARE(r.A2B2z, 0.0);
         QCOMPARE(r.F2E2z, 0.0);
     }
@@ -117,18 +113,18 @@ void TestForces::zeroDivisors()
     in.splineDiameterM = 0;
     SupportForcesResult r = CalcSupportForces(in);
     QVERIFY(!std::isfinite(r.Fa));
-    QVERIFY(near(r.M2max, 1005.5082796));
-    QVERIFY(near(r.A1z, 69.9694354));
-    QVERIFY(near(r.E1w, 290.1203480));
+    QCOMPARE_NEAR(r.M2max, 1005.5082796, kTol);
+    QCOMPARE_NEAR(r.A1z, 69.9694354, kTol);
+    QCOMPARE_NEAR(r.E1w, 290.1203480, kTol);
 
     in = workedDrive();
     in.efM = 0;
     r = CalcSupportForces(in);
     for (const double v : {r.F1z, r.E1z, r.F2E2z, r.F1w, r.E1w, r.F2E2w})
         QVERIFY(!std::isfinite(v));
-    QVERIFY(near(r.A1z, 69.9694354));
-    QVERIFY(near(r.A2B2w, 1051.0423527));
-    QVERIFY(near(r.Fa, 4022.0331183));
+    QCOMPARE_NEAR(r.A1z, 69.9694354, kTol);
+    QCOMPARE_NEAR(r.A2B2w, 1051.0423527, kTol);
+    QCOMPARE_NEAR(r.Fa, 4022.0331183, kTol);
 }
 
 QTEST_APPLESS_MAIN(TestForces)

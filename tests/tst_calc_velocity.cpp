@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "angularvelocity.h"
+#include "support/near.h"
 
 Q_DECLARE_METATYPE(AngularVelocityInput)
 
@@ -27,11 +28,6 @@ AngularVelocityInput run(double beta1, double n, int end, int step, double previ
     in.stepDeg = step;
     in.previousUDivisor = previousUDivisor;
     return in;
-}
-
-bool near(double a, double b, double tol = kTol)
-{
-    return std::fabs(a - b) <= tol;
 }
 
 } // namespace
@@ -72,7 +68,7 @@ void TestVelocity::drivenVelocity()
     const double B = beta1Deg * kDeg;
     const double alfa = alfaDeg * kDeg;
     const double expected = W1 * std::cos(B) / (1 - std::pow(std::sin(B) * std::cos(alfa), 2));
-    QVERIFY(near(DrivenVelocity(W1, B, alfa), expected, 1e-9));
+    QCOMPARE_NEAR(DrivenVelocity(W1, B, alfa), expected, 1e-9);
 }
 
 void TestVelocity::rows_data()
@@ -118,10 +114,10 @@ void TestVelocity::rows()
     const AngularVelocityResult r = CalcAngularVelocity(in);
     QVERIFY(index < int(r.rows.size()));
     const VelocityRow& row = r.rows[index];
-    QVERIFY2(near(row.Alfa, Alfa), qPrintable(QString::number(row.Alfa, 'g', 17)));
-    QVERIFY2(near(row.Alfa2, Alfa2), qPrintable(QString::number(row.Alfa2, 'g', 17)));
-    QVERIFY2(near(row.W, W), qPrintable(QString::number(row.W, 'g', 17)));
-    QVERIFY2(near(row.E, E), qPrintable(QString::number(row.E, 'g', 17)));
+    QCOMPARE_NEAR(row.Alfa, Alfa, kTol);
+    QCOMPARE_NEAR(row.Alfa2, Alfa2, kTol);
+    QCOMPARE_NEAR(row.W, W, kTol);
+    QCOMPARE_NEAR(row.E, E, kTol);
 }
 
 void TestVelocity::summary_data()
@@ -168,17 +164,17 @@ void TestVelocity::summary()
     const AngularVelocityResult r = CalcAngularVelocity(in);
     QCOMPARE(int(r.rows.size()), rowCount);
     for (int k = 0; k < rowCount; ++k) // whole steps from 0
-        QVERIFY(near(r.rows[k].Alfa, double(k * in.stepDeg)));
-    QVERIFY(near(r.Wmax, Wmax));
-    QVERIFY(near(r.Wmin, Wmin));
-    QVERIFY(near(r.Emax, Emax));
-    QVERIFY(near(r.Emin, Emin));
-    QVERIFY(near(r.UDivisor, UDivisor));
-    QVERIFY(near(r.U, U, 1e-12));
-    QVERIFY(near(r.fullCycle, fullCycle));
-    QVERIFY(near(r.stepTimeS, stepTime, 1e-15));
-    QVERIFY(near(r.W1, in.nPerMin * std::numbers::pi / 30, 1e-12));
-    QVERIFY(near(r.Betta1Rad, in.beta1Deg * kDeg, 1e-15));
+        QCOMPARE_NEAR(r.rows[k].Alfa, double(k * in.stepDeg), kTol);
+    QCOMPARE_NEAR(r.Wmax, Wmax, kTol);
+    QCOMPARE_NEAR(r.Wmin, Wmin, kTol);
+    QCOMPARE_NEAR(r.Emax, Emax, kTol);
+    QCOMPARE_NEAR(r.Emin, Emin, kTol);
+    QCOMPARE_NEAR(r.UDivisor, UDivisor, kTol);
+    QCOMPARE_NEAR(r.U, U, 1e-12);
+    QCOMPARE_NEAR(r.fullCycle, fullCycle, kTol);
+    QCOMPARE_NEAR(r.stepTimeS, stepTime, 1e-15);
+    QCOMPARE_NEAR(r.W1, in.nPerMin * std::numbers::pi / 30, 1e-12);
+    QCOMPARE_NEAR(r.Betta1Rad, in.beta1Deg * kDeg, 1e-15);
 }
 
 // A straight joint passes the speed on unchanged: W = W1 rounded (314.15927), no acceleration, and the
@@ -188,10 +184,10 @@ void TestVelocity::straightJoint()
     const AngularVelocityResult r = CalcAngularVelocity(run(0, 3000, 180, 5));
     QCOMPARE(int(r.rows.size()), 37);
     for (const VelocityRow& row : r.rows) {
-        QVERIFY(near(row.W, 314.15927));
+        QCOMPARE_NEAR(row.W, 314.15927, kTol);
         QCOMPARE(row.E, 0.0);
         const double expected = row.Alfa <= 90 ? row.Alfa : row.Alfa - 180;
-        QVERIFY2(near(row.Alfa2, expected), qPrintable(QString::number(row.Alfa)));
+        QCOMPARE_NEAR(row.Alfa2, expected, kTol, QStringLiteral("Alfa %1").arg(row.Alfa));
     }
     QCOMPARE(r.U, 0.0);
     QCOMPARE(r.fullCycle, 0.0);
@@ -203,7 +199,7 @@ void TestVelocity::noStepPass()
     for (const AngularVelocityInput& in : {run(10, 3000, 180, 0, 318.5), run(10, 3000, 3, 5, 318.5)}) {
         const AngularVelocityResult r = CalcAngularVelocity(in);
         QCOMPARE(int(r.rows.size()), 1);
-        QVERIFY(near(r.rows[0].W, 319.00568));
+        QCOMPARE_NEAR(r.rows[0].W, 319.00568, kTol);
         QCOMPARE(r.rows[0].E, 0.0);
         QCOMPARE(r.UDivisor, 318.5);
         QCOMPARE(r.Wmax, r.Wmin);

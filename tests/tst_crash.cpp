@@ -40,6 +40,8 @@ private slots:
                     ++seen;
                 }
             }
+            // Still writing: a child that stopped by itself (a crash, a sanitizer's report) is a fault.
+            QVERIFY2(child.state() == QProcess::Running, qPrintable(child.readAllStandardError()));
             child.kill();
             child.waitForFinished();
 

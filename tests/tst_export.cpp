@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
-#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QJsonArray>
@@ -37,6 +36,7 @@
 #include "numericedit.h"
 #include "printing.h"
 #include "savedialog.h"
+#include "support/near.h"
 #include "tabanalysis.h"
 #include "tabangles.h"
 #include "tabinput.h"
@@ -128,15 +128,12 @@ struct ExportWindow {
     {
         fx = std::make_unique<WindowFixture>(folder);
         w = fx->window.get();
-        if (!fx->connectDatabase())
-            qFatal("the test database does not connect");
+        fx->connectOrAbort();
         // The scheme-1 example (as in the angles and analysis tests) and a turn in steps of 30°.
         TabVvod* in = w->inputTab();
         enterSchemeOneExample(in);
         named<QPushButton>(w->anglesTab(), "РасчитатьУгВар1")->click();
-        named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(10);
-        named<TbsSkinNumericEdit>(in, "NE_Al_до")->setValue(360);
-        named<TbsSkinNumericEdit>(in, "NE_ШагУгла")->setValue(30);
+        enterVelocityRun(in, 10, 3000, 360, 30);
         named<QPushButton>(w->velocityTab(), "РасчитатьСкорУскВар1")->click();
         w->analysisTab()->findChild<QPushButton*>(QStringLiteral("РассчитатьАнализ"))->click();
         w->show();
@@ -394,11 +391,12 @@ private slots:
                     ink |= QRect(x, y, 1, 1);
         for (int d : {ink.left() - expected.left(), ink.top() - expected.top(),
                       ink.right() - expected.right(), ink.bottom() - expected.bottom()})
-            QVERIFY2(std::abs(d) <= 1, qPrintable(QStringLiteral("ink %1,%2 %3x%4")
-                                                      .arg(ink.x())
-                                                      .arg(ink.y())
-                                                      .arg(ink.width())
-                                                      .arg(ink.height())));
+            QCOMPARE_NEAR(d, 0, 1,
+                          QStringLiteral("ink %1,%2 %3x%4")
+                              .arg(ink.x())
+                              .arg(ink.y())
+                              .arg(ink.width())
+                              .arg(ink.height()));
     }
 
 private:
@@ -458,10 +456,10 @@ private slots:
                 if (qGray(page.pixel(x, y)) < 250)
                     ink |= QRect(x, y, 1, 1);
         // Proportions kept (to a pixel of 40 dpi), centred, and the width filled to the margins.
-        QVERIFY2(std::abs(double(ink.width()) / ink.height() - double(tab.width()) / tab.height()) < 0.02,
-                 qPrintable(QStringLiteral("%1x%2").arg(ink.width()).arg(ink.height())));
-        QVERIFY(std::abs(ink.left() - (page.width() - 1 - ink.right())) <= 2);
-        QVERIFY(std::abs(ink.top() - (page.height() - 1 - ink.bottom())) <= 2);
+        QCOMPARE_NEAR(double(ink.width()) / ink.height(), double(tab.width()) / tab.height(), 0.02,
+                      QStringLiteral("%1x%2").arg(ink.width()).arg(ink.height()));
+        QCOMPARE_NEAR(ink.left(), page.width() - 1 - ink.right(), 2);
+        QCOMPARE_NEAR(ink.top(), page.height() - 1 - ink.bottom(), 2);
         QVERIFY(ink.width() > page.width() * 0.85);
     }
 };

@@ -15,6 +15,7 @@
 #include "datasetfields.h"
 #include "numericedit.h"
 #include "recordset.h"
+#include "support/near.h"
 #include "tabinput.h"
 #include "testsupport.h"
 
@@ -518,7 +519,7 @@ void TestInput::loadKeepsTheFullValue()
     w.findChild<QComboBox*>(QStringLiteral("ComboBox_Данные"))->setEditText(QStringLiteral("Точн"));
     // Shown rounded to two decimals (3.06847 -> "3,07"), held in full.
     QCOMPARE(field(w, "NE_W")->text(), QStringLiteral("3,07"));
-    QVERIFY(qAbs(field(w, "NE_W")->Value() - 3.06847) < 1e-12);
+    QCOMPARE_NEAR(field(w, "NE_W")->Value(), 3.06847, 1e-12);
 
     // A later save writes the full value back, not the shown text.
     w.findChild<QLineEdit*>(QStringLiteral("EditМодель"))->setText(QStringLiteral("Копия"));
@@ -526,13 +527,12 @@ void TestInput::loadKeepsTheFullValue()
     FileReader file(folder);
     const QVariant stored =
         file.db.scalar(QStringLiteral("SELECT W FROM Tab_Dannye WHERE Model = ?"), {QStringLiteral("Копия")});
-    QVERIFY(qAbs(stored.toDouble() - 3.06847) < 1e-12);
-    QVERIFY(qAbs(file.db
-                     .scalar(QStringLiteral("SELECT Betta1 FROM Tab_Dannye WHERE Model = ?"),
-                             {QStringLiteral("Копия")})
-                     .toDouble()
-                 - 2.345)
-            < 1e-12);
+    QCOMPARE_NEAR(stored.toDouble(), 3.06847, 1e-12);
+    QCOMPARE_NEAR(file.db
+                      .scalar(QStringLiteral("SELECT Betta1 FROM Tab_Dannye WHERE Model = ?"),
+                              {QStringLiteral("Копия")})
+                      .toDouble(),
+                  2.345, 1e-12);
 }
 
 // The calculations read the fields through the calculation layer's table of columns: every column

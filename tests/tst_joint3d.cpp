@@ -1,7 +1,6 @@
 // The 3D tab in the main window: the joint's models, views, mouse and wheel, the hand-overs of the
 // angles calculation, the frame-rate caption and the rotation with its readouts.
 #include <QAction>
-#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineSeries>
@@ -38,19 +37,13 @@ struct Joint3D {
         w = fx.window.get();
         tab = w->jointTab();
         scene = &tab->scene();
-        if (!fx.connectDatabase())
-            qFatal("the test database did not connect");
-        const QSignalBlocker quiet(named<QComboBox>(w->inputTab(), "ComboBox_Данные"));
-        named<QComboBox>(w->inputTab(), "ComboBox_Данные")->setCurrentIndex(0);
+        fx.connectOrAbort();
+        fx.chooseDataSet(0, SetValues::Keep);
     }
 
     void velocityRun(double beta1, double n)
     {
-        TabVvod* in = w->inputTab();
-        named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(beta1);
-        named<TbsSkinNumericEdit>(in, "NE_nMax")->setValue(n);
-        named<TbsSkinNumericEdit>(in, "NE_Al_до")->setValue(180);
-        named<TbsSkinNumericEdit>(in, "NE_ШагУгла")->setValue(5);
+        enterVelocityRun(w->inputTab(), beta1, n, 180, 5);
         w->РасчитатьСкорУскВар1Click();
     }
 

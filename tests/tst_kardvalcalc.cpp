@@ -28,6 +28,7 @@
 #include "namedchild.h"
 #include "numericedit.h"
 #include "recordset.h"
+#include "support/near.h"
 #include "tabanalysis.h"
 #include "tabangles.h"
 #include "tabinput.h"
@@ -175,8 +176,7 @@ void TestKardvalCalc::windowShowsTheJson()
     WindowFixture fx(folder);
     TFormGlavn& w = *fx.window;
     QVERIFY(fx.connectDatabase());
-    QComboBox* list = named<QComboBox>(w.inputTab(), "ComboBox_Данные");
-    list->setCurrentIndex(list->findText(set));
+    fx.chooseDataSet(set);
     named<TRadioGroup>(w.inputTab(), "ВыборВарРасч")->setItemIndex(1);
     w.РасчитатьУгВар1Click();
     w.РасчитатьСкорУскВар1Click();
@@ -507,8 +507,8 @@ void TestKardvalCalc::exitStatus()
     if (set == QLatin1String("Внедорожник")) {
         const QJsonObject angles = j.value(QStringLiteral("angles")).toObject();
         QCOMPARE(angles.value(QStringLiteral("B1v")).toDouble(), 0.5);
-        QVERIFY(std::fabs(angles.value(QStringLiteral("B1h")).toDouble() - 0.8532) < 1e-4);
-        QVERIFY(std::fabs(angles.value(QStringLiteral("Bres1")).toDouble() - 0.9889) < 1e-4);
+        QCOMPARE_NEAR(angles.value(QStringLiteral("B1h")).toDouble(), 0.8532, 1e-4);
+        QCOMPARE_NEAR(angles.value(QStringLiteral("Bres1")).toDouble(), 0.9889, 1e-4);
     }
     // The table says the same in words.
     const QString text = QString::fromUtf8(

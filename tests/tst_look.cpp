@@ -124,9 +124,8 @@ struct ShownWindow {
                      QStringLiteral("INSERT INTO Tab_ResUgol (n, Betta) VALUES ") + kCurve});
         fx = std::make_unique<WindowFixture>(folder);
         w = fx->window.get();
-        if (!fx->connectDatabase())
-            qFatal("the test database does not connect");
-        named<QComboBox>(w->inputTab(), "ComboBox_Данные")->setCurrentIndex(0);
+        fx->connectOrAbort();
+        fx->chooseDataSet(0);
         w->show();
         if (!QTest::qWaitForWindowExposed(w))
             qFatal("the main window is not shown");

@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "numericedit.h"
+#include "support/near.h"
 
 using VT = TbsSkinNumericEdit::ValueType;
 Q_DECLARE_METATYPE(TbsSkinNumericEdit::ValueType)
@@ -24,14 +25,17 @@ namespace {
 // rounding noise is a fault.
 constexpr double kTol = 1e-12;
 
-bool sameReal(double a, double b)
-{
-    if (std::isnan(a) || std::isnan(b))
-        return std::isnan(a) && std::isnan(b);
-    if (std::isinf(a) || std::isinf(b))
-        return a == b;
-    return std::abs(a - b) <= kTol;
-}
+// The field's value against the expected one: a finite value within kTol, NaN and the infinities
+// exactly.
+#define COMPARE_VALUE(actual, expected)                                                                      \
+    do {                                                                                                     \
+        if (std::isnan(expected))                                                                            \
+            QVERIFY2(std::isnan(actual), qPrintable(QString::number(actual, 'g', 17)));                      \
+        else if (std::isinf(expected))                                                                       \
+            QCOMPARE(actual, expected);                                                                      \
+        else                                                                                                 \
+            QCOMPARE_NEAR(actual, expected, kTol);                                                           \
+    } while (false)
 
 void setUp(TbsSkinNumericEdit& f, VT type, int decimals = 2, double min = 0, double max = 0)
 {
@@ -150,13 +154,13 @@ void TestNumericEdit::typing()
     QSignalSpy spy(&f, &TbsSkinNumericEdit::changed);
     QTest::keyClicks(&f, keys);
     QCOMPARE(f.text(), shown);
-    QVERIFY2(sameReal(f.Value(), value), qPrintable(QString::number(f.Value(), 'g', 17)));
+    COMPARE_VALUE(f.Value(), value);
     // Each accepted key adds one character and one change event; rejected keys give none.
     QCOMPARE(spy.count(), shown.size());
 
     QTest::keyClick(&f, Qt::Key_Return);
     QCOMPARE(f.text(), finished);
-    QVERIFY(sameReal(f.Value(), value)); // the rewrite shows the value, it does not round it
+    COMPARE_VALUE(f.Value(), value); // the rewrite shows the value, it does not round it
 }
 
 void TestNumericEdit::paste_data()
@@ -192,7 +196,7 @@ void TestNumericEdit::paste()
     f.selectAll();
     f.paste();
     QCOMPARE(f.text(), shown);
-    QVERIFY(sameReal(f.Value(), value));
+    COMPARE_VALUE(f.Value(), value);
 }
 
 void TestNumericEdit::setValueShown_data()
@@ -260,7 +264,7 @@ void TestNumericEdit::clampSet()
     TbsSkinNumericEdit f;
     setUp(f, type, 2, min, max);
     f.setValue(set);
-    QVERIFY(sameReal(f.Value(), value));
+    COMPARE_VALUE(f.Value(), value);
     QCOMPARE(f.text(), shown);
 }
 
@@ -293,7 +297,7 @@ void TestNumericEdit::clampTyped()
     f.clear();
     QTest::keyClicks(&f, keys);
     QCOMPARE(f.text(), keys); // the typed text stands until the edit is finished
-    QVERIFY(sameReal(f.Value(), value));
+    COMPARE_VALUE(f.Value(), value);
 
     QSignalSpy spy(&f, &TbsSkinNumericEdit::changed);
     QTest::keyClick(&f, Qt::Key_Return);
@@ -395,7 +399,7 @@ void TestNumericEdit::editNonFinite()
     f.end(false);
     QTest::keyClick(&f, Qt::Key(key));
     QCOMPARE(f.text(), shown);
-    QVERIFY(sameReal(f.Value(), value));
+    COMPARE_VALUE(f.Value(), value);
 }
 
 void TestNumericEdit::focusOutRewrites()
@@ -450,7 +454,7 @@ void TestNumericEdit::english()
     f.clear();
     QTest::keyClicks(&f, keys);
     QCOMPARE(f.text(), shown);
-    QVERIFY(sameReal(f.Value(), value));
+    COMPARE_VALUE(f.Value(), value);
     QTest::keyClick(&f, Qt::Key_Return);
     QCOMPARE(f.text(), finished);
 }
@@ -474,6 +478,8 @@ void TestNumericEdit::decimalKeys_data()
     const QLocale en(QLocale::English, QLocale::UnitedStates);
     const int kp = int(Qt::KeypadModifier);
     const int none = int(Qt::NoModifier);
+    // One row a line, read as a table.
+    // clang-format off
     QTest::newRow("ru, typed 1.5") << ru << VT::vtFloat << "1.5" << 0 << none << "" << "" << "1,5" << 1.5;
     QTest::newRow("ru, typed 1,5") << ru << VT::vtFloat << "1,5" << 0 << none << "" << "" << "1,5" << 1.5;
     QTest::newRow("ru, keypad point") << ru << VT::vtFloat << "1" << int(Qt::Key_Period) << kp << "5" << ""
@@ -497,6 +503,7 @@ void TestNumericEdit::decimalKeys_data()
     QTest::newRow("en, paste 2.75") << en << VT::vtFloat << "" << 0 << none << "" << "2.75" << "2.75" << 2.75;
     QTest::newRow("en, integer refuses 1.5") << en << VT::vtInteger << "1.5" << 0 << none << "" << ""
                                              << "15" << 15.0;
+    // clang-format on
 }
 
 void TestNumericEdit::decimalKeys()
@@ -525,7 +532,7 @@ void TestNumericEdit::decimalKeys()
         f.paste();
     }
     QCOMPARE(f.text(), shown);
-    QVERIFY2(sameReal(f.Value(), value), qPrintable(QString::number(f.Value(), 'g', 17)));
+    COMPARE_VALUE(f.Value(), value);
 }
 
 QTEST_MAIN(TestNumericEdit)

@@ -11,7 +11,6 @@
 // - the critical-speed tab's start values: n = 3307 / 0.65 = 5087.7 min-1 (tst_critical, by hand);
 // - the velocity run 10 degrees, 3000 min-1, 0..180 by 5: tests/ref/velocity_window_ref.py 10 3000 180 5.
 
-#include <QComboBox>
 #include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,8 +122,7 @@ void TestReadOnly::readOnlyFile()
 
     // A data set loads into the fields.
     TabVvod* in = w.inputTab();
-    named<QComboBox>(in, "ComboBox_Данные")
-        ->setCurrentIndex(named<QComboBox>(in, "ComboBox_Данные")->findText(QStringLiteral("Проба")));
+    fx.chooseDataSet(QStringLiteral("Проба"));
     QVERIFY(fx.messages->messages.isEmpty());
     QCOMPARE(named<TbsSkinNumericEdit>(in, "NE_nMax")->Value(), 2501.0);
     QCOMPARE(named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->Value(), 3.07);

@@ -6,12 +6,10 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 
-#include <zip.h>
-
 #include "report.h"
+#include "support/docxtexts.h"
 
 namespace {
 
@@ -34,93 +32,6 @@ const QStringList kLines{"Bv1= 03,00 grad", "Bh1= 00,65 grad", "Bres1= 03,07 gra
 ReportDocument sampleReport(const QString& title)
 {
     return BuildReport(title, tabPictures(), kLines, QStringLiteral("16.12.2026"));
-}
-
-/// The entries of a zip file as the test's own reader finds them.
-QMap<QString, QByteArray> unzip(const QString& path)
-{
-    QMap<QString, QByteArray> out;
-    int err = 0;
-    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
-    if (!za)
-        return out;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i) {
-        zip_stat_t st;
-        zip_stat_index(za, zip_uint64_t(i), 0, &st);
-        QByteArray bytes(qsizetype(st.size), Qt::Uninitialized);
-        zip_file_t* f = zip_fopen_index(za, zip_uint64_t(i), 0);
-        zip_fread(f, bytes.data(), st.size);
-        zip_fclose(f);
-        out.insert(QString::fromUtf8(st.name), bytes);
-    }
-    zip_close(za);
-    return out;
-}
-
-/// What the document's XML says about its paragraphs and page.
-struct Parsed {
-    QStringList texts;           // one per paragraph
-    QList<bool> pictures;        // a picture in the paragraph
-    QList<QSize> extentsPt;      // of each picture, points
-    QStringList paragraphJc;     // w:jc of each paragraph
-    QStringList runFormats;      // "font|bold|size|underline" of every run
-    QMap<QString, QString> page; // pgSz / pgMar attributes
-    QString xmlError;
-};
-
-Parsed parseDocument(const QByteArray& xml)
-{
-    Parsed p;
-    QXmlStreamReader r(xml);
-    QString font, size, underline;
-    bool bold = false, inRun = false, inRunFormat = false;
-    while (!r.atEnd()) {
-        r.readNext();
-        const QString name = r.qualifiedName().toString();
-        const QXmlStreamAttributes a = r.attributes();
-        if (r.isStartElement()) {
-            if (name == QLatin1String("w:p")) {
-                p.texts.append(QString());
-                p.pictures.append(false);
-                p.paragraphJc.append(QString());
-            } else if (name == QLatin1String("w:jc")) {
-                p.paragraphJc.last() = a.value(QLatin1String("w:val")).toString();
-            } else if (name == QLatin1String("w:r")) {
-                inRun = true;
-                font.clear(), size.clear(), underline.clear(), bold = false;
-            } else if (name == QLatin1String("w:rPr")) {
-                inRunFormat = inRun;
-            } else if (inRunFormat && name == QLatin1String("w:rFonts")) {
-                font = a.value(QLatin1String("w:ascii")).toString();
-            } else if (inRunFormat && name == QLatin1String("w:b")) {
-                bold = true;
-            } else if (inRunFormat && name == QLatin1String("w:sz")) {
-                size = a.value(QLatin1String("w:val")).toString();
-            } else if (inRunFormat && name == QLatin1String("w:u")) {
-                underline = a.value(QLatin1String("w:val")).toString();
-            } else if (name == QLatin1String("w:t")) {
-                p.texts.last() += r.readElementText();
-            } else if (name == QLatin1String("wp:extent")) {
-                p.pictures.last() = true;
-                p.extentsPt.append(QSize(qRound(a.value(QLatin1String("cx")).toDouble() / 12700),
-                                         qRound(a.value(QLatin1String("cy")).toDouble() / 12700)));
-            } else if (name == QLatin1String("w:pgSz") || name == QLatin1String("w:pgMar")) {
-                for (const QXmlStreamAttribute& at : a)
-                    p.page.insert(name + QLatin1Char('.') + at.qualifiedName().toString(),
-                                  at.value().toString());
-            }
-        } else if (r.isEndElement()) {
-            if (name == QLatin1String("w:rPr"))
-                inRunFormat = false;
-            if (name == QLatin1String("w:r")) {
-                inRun = false;
-                p.runFormats.append(QStringList{font, bold ? "bold" : "regular", size, underline}.join('|'));
-            }
-        }
-    }
-    if (r.hasError())
-        p.xmlError = r.errorString();
-    return p;
 }
 
 } // namespace
@@ -168,11 +79,11 @@ private slots:
         QString error;
         QVERIFY2(WriteDocx(sampleReport(title), file, &error), qPrintable(error));
 
-        const QMap<QString, QByteArray> parts = unzip(file);
+        const QMap<QString, QByteArray> parts = zipEntries(file);
         for (const char* name : {"[Content_Types].xml", "_rels/.rels", "word/document.xml",
                                  "word/_rels/document.xml.rels", "word/styles.xml"})
             QVERIFY2(parts.contains(QString::fromLatin1(name)), name);
-        const Parsed p = parseDocument(parts.value(QStringLiteral("word/document.xml")));
+        const DocxContent p = parseDocumentXml(parts.value(QStringLiteral("word/document.xml")));
         QVERIFY2(p.xmlError.isEmpty(), qPrintable(p.xmlError));
 
         QStringList expectedTexts{QString(), expected, {}, {}, {}, {}};

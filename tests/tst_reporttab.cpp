@@ -2,7 +2,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDate>
 #include <QFile>
 #include <QFileDialog>
@@ -43,8 +42,7 @@ struct ReportWindow {
     explicit ReportWindow(const RuntimeFolder& folder) : fx(folder)
     {
         w = fx.window.get();
-        if (!fx.connectDatabase())
-            qFatal("the test database did not connect");
+        fx.connectOrAbort();
         w->innerTabs()->setCurrentWidget(w->reportTab());
     }
 
@@ -121,7 +119,7 @@ private slots:
     {
         RuntimeFolder folder;
         ReportWindow r(folder);
-        r.w->inputTab()->findChild<QComboBox*>(QStringLiteral("ComboBox_Данные"))->setCurrentIndex(0);
+        r.fx.chooseDataSet(0);
         r.w->РасчитатьСкорУскВар1Click();
         QTemporaryDir out;
         r.report(out.filePath(QStringLiteral("r.docx")));
@@ -184,6 +182,9 @@ private slots:
         const auto restore = qScopeGuard([] { GLSceneViewer::setMeshFragmentSourceForTest({}); });
         RuntimeFolder folder;
         ReportWindow r(folder);
+        // The frame-rate readout rewrites the 3D tab's caption a second after the window is made; held,
+        // the caption the message names stays "3D" however slowly the test runs.
+        named<QTimer>(r.w, "GLCadencer1")->stop();
         QTemporaryDir out;
         const QString refused =
             QStringLiteral("Не удалось снять изображение вкладки «3D»: отчёт не сохранён.");

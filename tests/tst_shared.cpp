@@ -23,19 +23,13 @@ struct Program {
     explicit Program(const RuntimeFolder& folder) : fx(folder)
     {
         w = fx.window.get();
-        if (!fx.connectDatabase())
-            qFatal("the test database did not connect");
-        const QSignalBlocker quiet(named<QComboBox>(w->inputTab(), "ComboBox_Данные"));
-        named<QComboBox>(w->inputTab(), "ComboBox_Данные")->setCurrentIndex(0);
+        fx.connectOrAbort();
+        fx.chooseDataSet(0, SetValues::Keep);
     }
 
     void velocityRun(double beta1, double n, int end, int step)
     {
-        TabVvod* in = w->inputTab();
-        named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(beta1);
-        named<TbsSkinNumericEdit>(in, "NE_nMax")->setValue(n);
-        named<TbsSkinNumericEdit>(in, "NE_Al_до")->setValue(end);
-        named<TbsSkinNumericEdit>(in, "NE_ШагУгла")->setValue(step);
+        enterVelocityRun(w->inputTab(), beta1, n, end, step);
         fx.messages->clear();
         w->РасчитатьСкорУскВар1Click();
     }

@@ -11,6 +11,7 @@
 #include "localenumber.h"
 #include "recordset.h"
 #include "recordsetmodel.h"
+#include "support/near.h"
 
 #include <QAbstractItemModelTester>
 #include <QLocale>
@@ -267,7 +268,7 @@ private slots:
         rs.Post();
         const QVariant inFile = fresh("SELECT Alfa FROM Tab_WE WHERE ID = ?", {rs.asInteger("ID")});
         QCOMPARE(inFile.isValid(), !isNull);
-        QVERIFY(qAbs(inFile.toDouble() - stored) <= Tol * qMax(1.0, qAbs(stored)));
+        QCOMPARE_NEAR(inFile.toDouble(), stored, Tol * qMax(1.0, qAbs(stored)));
         QCOMPARE(rs.asString("Alfa"), readBack);
     }
 

@@ -9,7 +9,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
@@ -82,27 +81,18 @@ double labelNumber(const QLabel* label, const QString& head, const QString& tail
 struct Window {
     explicit Window(const RuntimeFolder& folder) : fx(folder)
     {
-        if (!fx.connectDatabase())
-            qFatal("the test database did not connect");
+        fx.connectOrAbort();
         tab = fx.window->velocityTab();
         input = fx.window->inputTab();
     }
 
     // A data set selected, which is all the run asks of the list; the run reads only the four fields
     // set below, so the data set's own values are not loaded.
-    void selectDataSet()
-    {
-        QComboBox* list = named<QComboBox>(input, "ComboBox_Данные");
-        const QSignalBlocker quiet(list);
-        list->setCurrentIndex(0);
-    }
+    void selectDataSet() { fx.chooseDataSet(0, SetValues::Keep); }
 
     void run(double beta1, double n, int end, int step)
     {
-        named<TbsSkinNumericEdit>(input, "NE_Betta1_Вар1")->setValue(beta1);
-        named<TbsSkinNumericEdit>(input, "NE_nMax")->setValue(n);
-        named<TbsSkinNumericEdit>(input, "NE_Al_до")->setValue(end);
-        named<TbsSkinNumericEdit>(input, "NE_ШагУгла")->setValue(step);
+        enterVelocityRun(input, beta1, n, end, step);
         named<QPushButton>(tab, "РасчитатьСкорУскВар1")->click();
     }
 
@@ -309,10 +299,10 @@ void TestVelocity::referenceJoint()
     for (const auto& ref : reference) {
         const StoredRow& got = rows[ref.row];
         const QByteArray where = "row " + QByteArray::number(ref.row);
-        QVERIFY2(std::abs(got.alfa - ref.expected.alfa) < kTol, where);
-        QVERIFY2(std::abs(got.alfa2 - ref.expected.alfa2) < kTol, where);
-        QVERIFY2(std::abs(got.w - ref.expected.w) < kTol, where);
-        QVERIFY2(std::abs(got.e - ref.expected.e) < kTol, where);
+        QCOMPARE_NEAR(got.alfa, ref.expected.alfa, kTol, where);
+        QCOMPARE_NEAR(got.alfa2, ref.expected.alfa2, kTol, where);
+        QCOMPARE_NEAR(got.w, ref.expected.w, kTol, where);
+        QCOMPARE_NEAR(got.e, ref.expected.e, kTol, where);
     }
 
     QCOMPARE(w.labelTexts(),
@@ -350,10 +340,10 @@ void TestVelocity::jointWithoutAngle()
     QCOMPARE(rows.size(), 37);
     for (const StoredRow& r : rows) {
         const QByteArray where = "Alfa " + QByteArray::number(r.alfa);
-        QVERIFY2(std::abs(r.w - 314.15927) < kTol, where);
+        QCOMPARE_NEAR(r.w, 314.15927, kTol, where);
         QVERIFY2(r.e == 0, where);
         const double expectedAlfa2 = r.alfa <= 90 ? r.alfa : r.alfa - 180;
-        QVERIFY2(std::abs(r.alfa2 - expectedAlfa2) < kTol, where);
+        QCOMPARE_NEAR(r.alfa2, expectedAlfa2, kTol, where);
     }
     QCOMPARE(w.labelTexts(),
              (QStringList{QStringLiteral("Max W=314,15927 rad/s"), QStringLiteral("Min W=314,15927 rad/s"),

@@ -9,31 +9,11 @@
 
 #include "camera.h"
 #include "jointscene.h"
+#include "support/near.h"
 
 namespace {
 
 constexpr float kTol = 1e-4f; // unit vectors: five decimals of the hand values
-
-bool near(const QVector3D& a, const QVector3D& b, float tol)
-{
-    return (a - b).length() <= tol;
-}
-
-QString text(const QVector3D& v)
-{
-    return QStringLiteral("(%1, %2, %3)").arg(v.x(), 0, 'f', 5).arg(v.y(), 0, 'f', 5).arg(v.z(), 0, 'f', 5);
-}
-
-#define COMPARE_VEC(actual, expected, tol)                                                                   \
-    QVERIFY2(near((actual), (expected), (tol)),                                                              \
-             qPrintable(QStringLiteral("%1 is %2, expected %3").arg(#actual, text(actual), text(expected))))
-
-#define COMPARE_REAL(actual, expected, tol)                                                                  \
-    QVERIFY2(std::fabs(double(actual) - double(expected)) <= (tol),                                          \
-             qPrintable(QStringLiteral("%1 is %2, expected %3")                                              \
-                            .arg(#actual)                                                                    \
-                            .arg(double(actual), 0, 'g', 10)                                                 \
-                            .arg(double(expected), 0, 'g', 10)))
 
 enum class Angle { Pitch, Turn, Roll };
 
@@ -131,10 +111,10 @@ private slots:
         for (float v : values)
             setAngle(o, which, v);
         QCOMPARE(stored(o, which), expectedStored);
-        COMPARE_VEC(o.direction(), expectedDir, kTol);
-        COMPARE_VEC(o.up(), expectedUp, kTol);
-        COMPARE_VEC(o.position(), QVector3D(1, 2, 3), 0.0f);
-        QCOMPARE_LE(std::fabs(QVector3D::dotProduct(o.direction(), o.up())), 1e-6f);
+        QCOMPARE_NEAR_3D(o.direction(), expectedDir, kTol);
+        QCOMPARE_NEAR_3D(o.up(), expectedUp, kTol);
+        QCOMPARE_NEAR_3D(o.position(), QVector3D(1, 2, 3), 0.0f);
+        QCOMPARE_NEAR(QVector3D::dotProduct(o.direction(), o.up()), 0, 1e-6f);
     }
 
     void sameValueTwiceChangesNothing()
@@ -164,8 +144,8 @@ private slots:
             o.setPitchAngle(o.PitchAngle() + 1);
         QCOMPARE(o.PitchAngle(), -179.0f);
         // 181 about -X is 179 about +X: dir (0, -sin 179, cos 179), up (0, cos 179, sin 179).
-        COMPARE_VEC(o.direction(), QVector3D(0, -0.01745f, -0.99985f), 1e-3f);
-        COMPARE_VEC(o.up(), QVector3D(0, -0.99985f, 0.01745f), 1e-3f);
+        QCOMPARE_NEAR_3D(o.direction(), QVector3D(0, -0.01745f, -0.99985f), 1e-3f);
+        QCOMPARE_NEAR_3D(o.up(), QVector3D(0, -0.99985f, 0.01745f), 1e-3f);
     }
 
     void resetKeepsPosition()
@@ -190,25 +170,25 @@ private slots:
         // "Вид 3D": pitch -30 (+30 about X): dir (0, -0.5, 0.86603), up (0, 0.86603, 0.5); then turn -30,
         // +30 about that up: dir = dir cos 30 + (up x dir) sin 30 = (0.5, -0.43301, 0.75).
         s.view3D();
-        COMPARE_VEC(s.Scene->direction(), QVector3D(0.5f, -0.43301f, 0.75f), kTol);
-        COMPARE_VEC(s.Scene->up(), QVector3D(0, 0.86603f, 0.5f), kTol);
+        QCOMPARE_NEAR_3D(s.Scene->direction(), QVector3D(0.5f, -0.43301f, 0.75f), kTol);
+        QCOMPARE_NEAR_3D(s.Scene->up(), QVector3D(0, 0.86603f, 0.5f), kTol);
         int changes = 0;
         s.setChangeHook([&] { ++changes; });
         s.view3D(); // the stored angles are already -30: nothing turns
         QCOMPARE(changes, 0);
-        COMPARE_VEC(s.Scene->direction(), QVector3D(0.5f, -0.43301f, 0.75f), kTol);
+        QCOMPARE_NEAR_3D(s.Scene->direction(), QVector3D(0.5f, -0.43301f, 0.75f), kTol);
 
         // "Вид сверху" from there: reset, then pitch -90 -> the joint's up faces the camera.
         s.viewFromAbove();
-        COMPARE_VEC(s.Scene->direction(), QVector3D(0, -1, 0), kTol);
-        COMPARE_VEC(s.Scene->up(), QVector3D(0, 0, 1), kTol);
+        QCOMPARE_NEAR_3D(s.Scene->direction(), QVector3D(0, -1, 0), kTol);
+        QCOMPARE_NEAR_3D(s.Scene->up(), QVector3D(0, 0, 1), kTol);
         QCOMPARE(s.Scene->PitchAngle(), -90.0f);
 
         // "Вид спереди" twice from the side view: the shaft (X) ends up along the line of sight.
         s.viewFromSide();
         s.viewFromFront();
         s.viewFromFront();
-        COMPARE_VEC(s.Scene->right(), QVector3D(0, 0, 1), kTol);
+        QCOMPARE_NEAR_3D(s.Scene->right(), QVector3D(0, 0, 1), kTol);
         QCOMPARE(s.Scene->TurnAngle(), 90.0f);
     }
 
@@ -217,7 +197,7 @@ private slots:
         JointScene s;
         Camera* cam = s.GLCamera1;
         cam->RotateObject(s.Scene, 20, 35, 0);
-        QVERIFY(!near(s.Scene->direction(), QVector3D(0, 0, 1), 0.1f));
+        QVERIFY((s.Scene->direction() - QVector3D(0, 0, 1)).length() > 0.1f);
         QCOMPARE(s.Scene->PitchAngle(), 0.0f); // the orbit leaves the stored angles
         QCOMPARE(s.Scene->TurnAngle(), 0.0f);
         s.Scene->translate(shiftVector(cam->position(), 10, 5, cam->DistanceToTarget(), cam->SceneScale(),
@@ -230,8 +210,8 @@ private slots:
         QCOMPARE(s.Scene->direction(), QVector3D(0, 0, 1));
         QCOMPARE(s.Scene->up(), QVector3D(0, 1, 0));
         QCOMPARE(s.Scene->position(), shifted); // the shift and the zoom stay
-        COMPARE_REAL(cam->DistanceToTarget(), distance, 1e-3);
-        COMPARE_VEC(shifted, QVector3D(-4.8f, 2.4f, 0), 1e-3f); // k = 0.48 at the start: see shift()
+        QCOMPARE_NEAR(cam->DistanceToTarget(), distance, 1e-3);
+        QCOMPARE_NEAR_3D(shifted, QVector3D(-4.8f, 2.4f, 0), 1e-3f); // k = 0.48 at the start: see shift()
     }
 
     void view3DAfterOrbitTurnsFurther()
@@ -239,13 +219,13 @@ private slots:
         JointScene s;
         // Orbit 90 pixels left: -90 about the camera's up (Y): dir (-1, 0, 0), up (0, 1, 0).
         s.GLCamera1->RotateObject(s.Scene, 0, 90, 0);
-        COMPARE_VEC(s.Scene->direction(), QVector3D(-1, 0, 0), kTol);
+        QCOMPARE_NEAR_3D(s.Scene->direction(), QVector3D(-1, 0, 0), kTol);
         // Then pitch -30 about the scene's own -right = (0, 0, -1), i.e. +30 about Z: up (-0.5, 0.86603, 0),
         // dir (-0.86603, -0.5, 0); turn -30: +30 about that up: dir = dir cos 30 + (up x dir) sin 30,
         // up x dir = (0, 0, 1), so dir = (-0.75, -0.43301, 0.5).
         s.view3D();
-        COMPARE_VEC(s.Scene->direction(), QVector3D(-0.75f, -0.43301f, 0.5f), kTol);
-        COMPARE_VEC(s.Scene->up(), QVector3D(-0.5f, 0.86603f, 0), kTol);
+        QCOMPARE_NEAR_3D(s.Scene->direction(), QVector3D(-0.75f, -0.43301f, 0.5f), kTol);
+        QCOMPARE_NEAR_3D(s.Scene->up(), QVector3D(-0.5f, 0.86603f, 0), kTol);
     }
 
     // Orbit: turn about the camera's up, then pitch about the camera's right, both fixed by the camera.
@@ -273,8 +253,8 @@ private slots:
         JointScene s;
         s.Scene->setPosition(QVector3D(0, 0, 0));
         s.GLCamera1->RotateObject(s.Scene, float(dy), float(dx), 0);
-        COMPARE_VEC(s.Scene->direction(), expectedDir, kTol);
-        COMPARE_VEC(s.Scene->up(), expectedUp, kTol);
+        QCOMPARE_NEAR_3D(s.Scene->direction(), expectedDir, kTol);
+        QCOMPARE_NEAR_3D(s.Scene->up(), expectedUp, kTol);
         QCOMPARE(s.Scene->position(), QVector3D(0, 0, 0));
     }
 
@@ -300,7 +280,7 @@ private slots:
         QFETCH(int, dy);
         QFETCH(double, distance);
         QFETCH(QVector3D, expected);
-        COMPARE_VEC(shiftVector(cameraPos, dx, dy, distance, 1.0, 165.00003), expected, 1e-4f);
+        QCOMPARE_NEAR_3D(shiftVector(cameraPos, dx, dy, distance, 1.0, 165.00003), expected, 1e-4f);
     }
 
     void zoom_data()
@@ -319,11 +299,11 @@ private slots:
         QFETCH(double, expectedDistance);
         JointScene s;
         s.GLCamera1->AdjustDistanceToTarget(ratio);
-        COMPARE_REAL(s.GLCamera1->DistanceToTarget(), expectedDistance, 0.01);
-        COMPARE_REAL(s.GLCamera1->position().z(), expectedDistance, 0.01);
+        QCOMPARE_NEAR(s.GLCamera1->DistanceToTarget(), expectedDistance, 0.01);
+        QCOMPARE_NEAR(s.GLCamera1->position().z(), expectedDistance, 0.01);
         // The light rides along, 100 beyond the camera.
-        COMPARE_VEC(s.GLLightSource1->worldPosition(), QVector3D(100, 0, float(expectedDistance) + 100),
-                    0.01f);
+        QCOMPARE_NEAR_3D(s.GLLightSource1->worldPosition(), QVector3D(100, 0, float(expectedDistance) + 100),
+                         0.01f);
     }
 
     void zoomTowardShiftedTarget()
@@ -332,16 +312,16 @@ private slots:
         s.Scene->setPosition(QVector3D(10, 0, 0));
         s.GLCamera1->AdjustDistanceToTarget(0.5);
         // (10, 0, 0) + ((0, 0, 600) - (10, 0, 0)) x 0.5
-        COMPARE_VEC(s.GLCamera1->position(), QVector3D(5, 0, 300), 1e-3f);
+        QCOMPARE_NEAR_3D(s.GLCamera1->position(), QVector3D(5, 0, 300), 1e-3f);
     }
 
     void fieldOfView()
     {
         Camera cam(QStringLiteral("c"));
-        COMPARE_REAL(cam.FocalLength(), 165.00003, 1e-9);
-        COMPARE_REAL(cam.fieldOfViewDeg(693), 129.07, 0.01); // 2 atan(346.5 / 165)
-        COMPARE_REAL(cam.DepthOfView(), 1e7, 0.0);
-        COMPARE_REAL(cam.SceneScale(), 1.0, 0.0);
+        QCOMPARE_NEAR(cam.FocalLength(), 165.00003, 1e-9);
+        QCOMPARE_NEAR(cam.fieldOfViewDeg(693), 129.07, 0.01); // 2 atan(346.5 / 165)
+        QCOMPARE_NEAR(cam.DepthOfView(), 1e7, 0.0);
+        QCOMPARE_NEAR(cam.SceneScale(), 1.0, 0.0);
     }
 
     void screenToPlane_data()
@@ -367,7 +347,7 @@ private slots:
         s.Scene->setPosition(scenePos);
         QVector3D hit;
         QVERIFY(s.GLCamera1->screenVectorIntersectWithPlaneXY(screen, 999, 693, scenePos.z(), &hit));
-        COMPARE_VEC(hit, expected, 0.05f);
+        QCOMPARE_NEAR_3D(hit, expected, 0.05f);
     }
 
     void screenToPlaneParallel()
@@ -378,7 +358,7 @@ private slots:
         s.GLCamera1->setPosition(QVector3D(600, 0, 0));
         QVector3D hit;
         QVERIFY(!s.GLCamera1->screenVectorIntersectWithPlaneXY(QPointF(499.5, 346.5), 999, 693, 5, &hit));
-        COMPARE_VEC(hit, QVector3D(600, 0, 5), 1e-3f);
+        QCOMPARE_NEAR_3D(hit, QVector3D(600, 0, 5), 1e-3f);
     }
 
     void jointTree()
@@ -407,9 +387,9 @@ private slots:
         QCOMPARE(s.GLSphere1->radius(), 0.1f);
         QCOMPARE(s.GLScene1->find(QStringLiteral("Krestovina")), s.Krestovina);
         // The driven yoke's file maps (x, y, z) to the joint's (x, z, -y).
-        COMPARE_VEC(s.VilkaKV->worldMatrix().map(QVector3D(0, 1, 0)), QVector3D(0, 0, -1), 1e-6f);
-        COMPARE_VEC(s.VilkaKV->worldMatrix().map(QVector3D(0, 0, 1)), QVector3D(0, 1, 0), 1e-6f);
-        COMPARE_VEC(s.VilkaKV->worldMatrix().map(QVector3D(1, 0, 0)), QVector3D(1, 0, 0), 1e-6f);
+        QCOMPARE_NEAR_3D(s.VilkaKV->worldMatrix().map(QVector3D(0, 1, 0)), QVector3D(0, 0, -1), 1e-6f);
+        QCOMPARE_NEAR_3D(s.VilkaKV->worldMatrix().map(QVector3D(0, 0, 1)), QVector3D(0, 1, 0), 1e-6f);
+        QCOMPARE_NEAR_3D(s.VilkaKV->worldMatrix().map(QVector3D(1, 0, 0)), QVector3D(1, 0, 0), 1e-6f);
     }
 
     // The animation's angles move the parts about the right axes of the joint.
@@ -421,17 +401,17 @@ private slots:
         s.FlanM_VilkaKV->setPitchAngle(37);
         s.GLKrestovina->setPitchAngle(37);
         s.VilkaKV->setPitchAngle(-53);
-        COMPARE_VEC(s.FlanM_VilkaKV->worldMatrix().map(onShaft), onShaft, 1e-3f);
-        COMPARE_VEC(s.VilkaKV->worldMatrix().map(onShaft), onShaft, 1e-3f);
+        QCOMPARE_NEAR_3D(s.FlanM_VilkaKV->worldMatrix().map(onShaft), onShaft, 1e-3f);
+        QCOMPARE_NEAR_3D(s.VilkaKV->worldMatrix().map(onShaft), onShaft, 1e-3f);
         // ...and turns a trunnion (0, 54, 0) about it: 37 about -X takes Y toward -Z.
-        COMPARE_VEC(s.GLKrestovina->worldMatrix().map(QVector3D(0, 54, 0)), QVector3D(0, 43.127f, -32.499f),
-                    1e-2f);
+        QCOMPARE_NEAR_3D(s.GLKrestovina->worldMatrix().map(QVector3D(0, 54, 0)),
+                         QVector3D(0, 43.127f, -32.499f), 1e-2f);
         // The joint's horizontal angle bends the driven side about Y, the vertical one about Z.
         s.GLVilkaKV->setTurnAngle(30);
-        COMPARE_VEC(s.GLVilkaKV->worldMatrix().map(onShaft), QVector3D(86.603f, 0, 50), 1e-2f);
+        QCOMPARE_NEAR_3D(s.GLVilkaKV->worldMatrix().map(onShaft), QVector3D(86.603f, 0, 50), 1e-2f);
         s.GLVilkaKV->ResetRotations();
         s.GLVilkaKV->setRollAngle(30);
-        COMPARE_VEC(s.GLVilkaKV->worldMatrix().map(onShaft), QVector3D(86.603f, 50, 0), 1e-2f);
+        QCOMPARE_NEAR_3D(s.GLVilkaKV->worldMatrix().map(onShaft), QVector3D(86.603f, 50, 0), 1e-2f);
     }
 
     void meshRevisionAndHook()

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "stlreader.h"
+#include "support/near.h"
 
 namespace {
 
@@ -64,11 +65,6 @@ QByteArray pngPicture()
     buf.open(QIODevice::WriteOnly);
     image.save(&buf, "PNG");
     return bytes;
-}
-
-bool near(const QVector3D& a, const QVector3D& b)
-{
-    return (a - b).length() < 1e-6f;
 }
 
 // Test-data columns hold plain lists: QVector3D's metatype lives in QtGui, not loaded by this test.
@@ -184,8 +180,8 @@ private slots:
         QCOMPARE(r.mesh->positions.capacity(), r.mesh->positions.size());
         QCOMPARE(r.mesh->normals.capacity(), r.mesh->normals.size());
         if (triangles > 0) {
-            QVERIFY(near(r.mesh->normals.front(), vec(firstNormal)));
-            QVERIFY(near(r.mesh->positions.back(), vec(lastVertex)));
+            QCOMPARE_NEAR_3D(r.mesh->normals.front(), vec(firstNormal), 1e-6f);
+            QCOMPARE_NEAR_3D(r.mesh->positions.back(), vec(lastVertex), 1e-6f);
         }
     }
 

@@ -83,6 +83,30 @@ bool WindowFixture::connectDatabase()
     return window->findChild<QWidget*>(QStringLiteral("ПанельГлавная"))->isVisibleTo(window.get());
 }
 
+void WindowFixture::connectOrAbort()
+{
+    if (!connectDatabase())
+        qFatal("the test database does not connect");
+}
+
+void WindowFixture::chooseDataSet(int index, SetValues values)
+{
+    auto* list = named<QComboBox>(window->inputTab(), "ComboBox_Данные");
+    if (index < 0 || index >= list->count())
+        qFatal("no stored data set %d in the list (%d entries)", index, int(list->count()));
+    // The list's change signal is what loads a set; held back, only the choice is made.
+    const QSignalBlocker quiet(values == SetValues::Keep ? list : nullptr);
+    list->setCurrentIndex(index);
+}
+
+void WindowFixture::chooseDataSet(const QString& model, SetValues values)
+{
+    const int index = named<QComboBox>(window->inputTab(), "ComboBox_Данные")->findText(model);
+    if (index < 0)
+        qFatal("no stored data set \"%s\" in the list", qUtf8Printable(model));
+    chooseDataSet(index, values);
+}
+
 void enterSchemeOneExample(TabVvod* in)
 {
     {
@@ -100,6 +124,14 @@ void enterSchemeOneExample(TabVvod* in)
     named<TbsSkinNumericEdit>(in, "NE_Ls_Вар2")->setValue(1000);
     named<TbsSkinNumericEdit>(in, "NE_Ls_Вар1")->setValue(1000);
     named<TbsSkinNumericEdit>(in, "NE_nMax")->setValue(3000);
+}
+
+void enterVelocityRun(TabVvod* in, double betta1Deg, double nPerMin, int endDeg, int stepDeg)
+{
+    named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(betta1Deg);
+    named<TbsSkinNumericEdit>(in, "NE_nMax")->setValue(nPerMin);
+    named<TbsSkinNumericEdit>(in, "NE_Al_до")->setValue(endDeg);
+    named<TbsSkinNumericEdit>(in, "NE_ШагУгла")->setValue(stepDeg);
 }
 
 void initTestEnvironment()

@@ -56,6 +56,8 @@ class RuntimeFolder {
 public:
     explicit RuntimeFolder(bool withDatabase = true);
     QString path() const { return m_dir.path(); }
+    /// The path of `name` inside the folder (which need not exist).
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
     QString databasePath() const;
     /// Runs statements on the folder's database (e.g. to shape a test's data).
     void exec(const QStringList& statements) const;
@@ -64,12 +66,26 @@ private:
     QTemporaryDir m_dir;
 };
 
+/// Whether choosing a data set loads its stored values into the fields.
+enum class SetValues {
+    Load, ///< as the user's choice: the fields show the stored set
+    Keep, ///< only the choice is made (a run asks for one); the fields keep the test's own values
+};
+
 /// The main window built with `folder` as the current directory, its messages recorded.
 struct WindowFixture {
     explicit WindowFixture(const RuntimeFolder& folder);
     ~WindowFixture();
     /// Presses the connect button; true when the tabs are shown.
     bool connectDatabase();
+    /// Presses the connect button and ends the test program when the tabs do not appear (for
+    /// fixtures whose every test needs the database).
+    void connectOrAbort();
+    /// Picks the stored set at `index` of the list "ComboBox_Данные" of the input tab (ends the test
+    /// program when the list has no such entry).
+    void chooseDataSet(int index, SetValues values = SetValues::Load);
+    /// Picks the stored set named `model` (ends the test program when the list has none).
+    void chooseDataSet(const QString& model, SetValues values = SetValues::Load);
 
     std::unique_ptr<TFormGlavn> window;
     RecordingMessageService* messages = nullptr; // owned by the window
@@ -81,6 +97,10 @@ class TabVvod;
 /// Ltopmax 30, Ltopmin 10, Lcard 1000, nMax 3000) after choosing the first data set without loading
 /// it (the values are the test's own).
 void enterSchemeOneExample(TabVvod* in);
+
+/// Enters a velocity run: the first unit's angle Betta1 (degrees), the speed nMax (min-1) and the
+/// turn from 0 to `endDeg` in steps of `stepDeg` degrees; the other fields keep their values.
+void enterVelocityRun(TabVvod* in, double betta1Deg, double nPerMin, int endDeg, int stepDeg);
 
 /// Test mode for settings and a Russian locale, once per test program.
 void initTestEnvironment();
