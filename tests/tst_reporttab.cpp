@@ -184,7 +184,7 @@ private slots:
         ReportWindow r(folder);
         // The frame-rate readout rewrites the 3D tab's caption a second after the window is made; held,
         // the caption the message names stays "3D" however slowly the test runs.
-        named<QTimer>(r.w, "GLCadencer1")->stop();
+        r.w->cadencer()->stop();
         QTemporaryDir out;
         const QString refused =
             QStringLiteral("Не удалось снять изображение вкладки «3D»: отчёт не сохранён.");

@@ -74,6 +74,9 @@ private slots:
         RuntimeFolder folder;
         WindowFixture fx(folder);
         TFormGlavn& w = *fx.window;
+        // The state before the first tick: a second after the window is made the frame-rate readout
+        // rewrites the 3D tab's caption, and a slow run reaches the checks later than that.
+        w.cadencer()->stop();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
