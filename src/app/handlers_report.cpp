@@ -11,6 +11,7 @@
 #include "reportfiles.h"
 #include "reportlines.h"
 #include "savedialog.h"
+#include "tab3d.h"
 #include "tabanalysis.h"
 #include "tabreport.h"
 
@@ -48,7 +49,10 @@ void TFormGlavn::SpeedButton1Click()
 
     std::vector<ReportPicture> pictures;
     for (int page = 0; page <= 3; ++page)
-        pictures.push_back({m_tabs.inner->tabText(page), tabPicture(page)});
+        // The 3D tab's caption carries the frame rate: the tab is named by its own title.
+        pictures.push_back(
+            {m_tabs.inner->widget(page) == m_tabs.joint ? QStringLiteral("3D") : m_tabs.inner->tabText(page),
+             tabPicture(page)});
     ReportDocument doc = BuildReport(m_tabs.report->title(), pictures, JointReportLines(m_session.readouts),
                                      QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     // Asked for only: after the date line, the analysis tab's picture and its figures.
