@@ -1,7 +1,8 @@
 // Writes pictures of the main window into a folder, for the documentation: the start state, then
 // each inner tab after connecting and running the calculations on the first stored data set, a chart's
 // context menu (context-menu.png) and the report of that state (report.docx).
-// Usage: kardval-screens RUNTIME_FOLDER OUTPUT_FOLDER (the runtime folder holds Data/DB_KardVal.mdb).
+// Usage: kardval-screens [--lang en|ru] RUNTIME_FOLDER OUTPUT_FOLDER (the runtime folder holds
+// Data/DB_KardVal.mdb); the window speaks Russian unless --lang en is given.
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 
 #include "UnitGlavn.h"
 #include "jointscene.h"
+#include "language.h"
 #include "namedchild.h"
 #include "numericedit.h"
 #include "programsettings.h"
@@ -48,16 +50,18 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     settings::setProgramNames(app);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: kardval-screens RUNTIME_FOLDER OUTPUT_FOLDER\n");
+    const QStringList args = lang::withoutLanguageOption(QCoreApplication::arguments());
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: kardval-screens [--lang en|ru] RUNTIME_FOLDER OUTPUT_FOLDER\n");
         return 2;
     }
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    // Russian, the documentation's language, whatever the user's setting, unless --lang is given.
+    const bool languageGiven = args.size() != QCoreApplication::arguments().size();
+    lang::apply(languageGiven ? lang::chosen(QCoreApplication::arguments()) : lang::Language::Russian);
     installFonts();
-    installTranslations();
     TrySetStyle(app, "Windows10 Blue");
-    const QDir out(QString::fromLocal8Bit(argv[2]));
-    QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
+    const QDir out(args.at(2));
+    QDir::setCurrent(args.at(1));
 
     TFormGlavn w(nullptr, std::make_unique<SilentMessages>());
     w.show();

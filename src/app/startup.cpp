@@ -14,6 +14,7 @@
 #include "UnitGlavn.h"
 #include "UnitZastavka.h"
 #include "Unit_o_prilojenii.h"
+#include "language.h"
 #include "programsettings.h"
 
 void installFonts()
@@ -40,19 +41,7 @@ void installFonts()
 
 bool installTranslations()
 {
-    // The program speaks Russian whatever the system's language, and so do the dialogs Qt draws.
-    static QTranslator* qt = nullptr;
-    if (qt)
-        return true;
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qt"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    QCoreApplication::installTranslator(translator);
-    qt = translator;
-    return true;
+    return lang::apply(lang::Language::Russian);
 }
 
 bool TrySetStyle(QApplication& app, const char* name)
@@ -118,12 +107,15 @@ int runApplication(int argc, char* argv[])
     settings::setProgramNames(app);
     app.setQuitOnLastWindowClosed(false);
     installFonts();
-    installTranslations();
+    // Russian whatever the system's language, unless English is chosen (the menu's setting, or
+    // `--lang` for this run); Qt's own dialogs follow.
+    QString languageError;
+    lang::apply(lang::chosen(QCoreApplication::arguments(), &languageError));
     const bool styled = TrySetStyle(app, "Windows10 Blue");
 
     // The launcher's first start failed (no space, an unwritable home): only its reason is shown,
     // in the program's own message box, for a user who started it from the menu.
-    const QStringList args = QCoreApplication::arguments();
+    const QStringList args = lang::withoutLanguageOption(QCoreApplication::arguments());
     if (args.size() == 3 && args.at(1) == QLatin1String("--show-start-failure")) {
         DialogMessageService(nullptr).show(args.at(2), MessageService::Type::Error, {});
         return 1;
@@ -132,6 +124,8 @@ int runApplication(int argc, char* argv[])
     // The splash is created first and is the main form: when it closes, the program ends.
     ProgramWindows windows(styled);
     app.mainWindow = windows.main.get();
+    if (!languageError.isEmpty())
+        windows.main->Message_Glav().show(languageError, MessageService::Type::Error);
     QObject::connect(&windows.splash, &TFarmZastavka::closed, &app, &QApplication::quit);
     windows.start();
     return app.exec();

@@ -14,8 +14,8 @@ class MessageService;
 /// to installed fonts with Cyrillic glyphs and matching metrics.
 void installFonts();
 
-/// Loads Qt's own Russian texts (file dialogs, standard buttons, context menus of text fields)
-/// into the running application; false when the translation files are missing.
+/// Makes the running application speak Russian, with Qt's own Russian texts (file dialogs, standard
+/// buttons, context menus of text fields); false when Qt's translation files are missing.
 bool installTranslations();
 
 /// Applies the named visual style from the program's resources; false (and the style is left

@@ -68,6 +68,8 @@ inline const SettingKey<QString> ExportLastFolder{"Export/LastFolder", QString()
 inline const SettingKey<double> AnalysisTorsionalLimit{"Analysis/TorsionalLimit",
                                                        DrivelineLimits{}.torsional};
 inline const SettingKey<double> AnalysisInertiaLimit{"Analysis/InertiaLimit", DrivelineLimits{}.inertia};
+/// The language of the window, the report and the messages: "ru" (the default) or "en".
+inline const SettingKey<QString> InterfaceLanguage{"Interface/Language", QStringLiteral("ru")};
 
 } // namespace keys
 
