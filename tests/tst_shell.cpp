@@ -157,8 +157,12 @@ private slots:
         fx.window->setAboutWindow(&about);
         fx.window->show();
 
-        // "О приложении" and, beside it, "Печать…".
-        QCOMPARE(fx.window->mainMenu()->actions().size(), 2);
+        // "О приложении" and, beside it, "Печать…", the language and the guide.
+        QStringList items;
+        for (QAction* a : fx.window->mainMenu()->actions())
+            items << a->text();
+        QCOMPARE(items, (QStringList{QStringLiteral("О приложении"), QStringLiteral("Печать…"),
+                                     QStringLiteral("Язык / Language"), QStringLiteral("Справка")}));
         QAction* item = fx.window->findChild<QAction*>(QStringLiteral("ОПриложении"));
         QVERIFY(item);
         QCOMPARE(item->text(), QStringLiteral("О приложении"));

@@ -37,6 +37,7 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
     m_menus = buildWindowMenus(this);
     connect(m_menus.about, &QAction::triggered, this, [this] { ОПриложенииClick(); });
     connect(m_menus.print, &QAction::triggered, this, [this] { ПечатьClick(); });
+    wireHelpAndLanguage();
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { m_menus.popup->popup(mapToGlobal(pos)); });

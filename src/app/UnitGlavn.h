@@ -13,6 +13,7 @@
 #include "windowparts.h"
 
 class DataAccess;
+class HelpWindow;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -30,6 +31,9 @@ class TabDatabase;
 class TabCritical;
 class TabAnalysis;
 class TspSkinSaveDialog;
+namespace lang {
+enum class Language;
+}
 
 class TFormGlavn : public QMainWindow {
     Q_OBJECT
@@ -82,6 +86,10 @@ public:
     QAction* aboutAction() const { return m_menus.about; }
     QAction* printAction() const { return m_menus.print; }
     QMenu* popupMenu() const { return m_menus.popup; }
+    QMenu* languageMenu() const { return m_menus.language; }
+    QAction* helpAction() const { return m_menus.help; }
+    /// The guide's window, once opened.
+    HelpWindow* helpWindow() const { return m_help; }
     QTimer* cadencer() const { return m_cadencer; }
     TspSkinSaveDialog* reportDialog() const { return m_reportDialog; }
     TspSkinSaveDialog* exportDialog() const { return m_exportDialog; }
@@ -91,6 +99,15 @@ public:
     void FormClose();
     void FormResize();
     void ОПриложенииClick();
+
+    // ---- the guide and the language (handlers_help.cpp) ----
+    /// Opens the guide at the section of the tab shown ("start" before connecting).
+    void СправкаClick();
+    /// The guide's section of the tab shown: "start", "input", "angles", "velocity", "joint3d",
+    /// "report", "database", "critical" or "analysis".
+    QString helpSection() const;
+    /// Stores the language for the next start (the window keeps its texts until then).
+    void ЯзыкClick(lang::Language language);
 
     // ---- copying, export and printing (handlers_export.cpp) ----
     /// The tab shown (inner or outer) as the report pictures it.
@@ -177,6 +194,7 @@ private:
     void wireAnalysisHandlers(); // handlers_analysis.cpp
     void wireExportMenus();      // handlers_export.cpp: every grid's and chart's context menu
     void wireDatabaseHandlers(); // connect.cpp
+    void wireHelpAndLanguage();  // handlers_help.cpp: the menu's language and guide
     /// The analysis tab's picture as the report takes it: the outer tab switched there and back.
     QImage analysisPicture();
     /// Shows the inner tab `page` and takes its picture as the report and the printout take it.
@@ -209,4 +227,5 @@ private:
     QTimer* m_cadencer = nullptr;
     TspSkinSaveDialog* m_reportDialog = nullptr;
     TspSkinSaveDialog* m_exportDialog = nullptr;
+    HelpWindow* m_help = nullptr;
 };
