@@ -1,6 +1,7 @@
 // Writes pictures of the main window into a folder, for the documentation: the start state, then
 // each inner tab after connecting and running the calculations on the first stored data set, a chart's
-// context menu (context-menu.png) and the report of that state (report.docx).
+// context menu (context-menu.png), the report of that state (report.docx) and the guide opened from the
+// angles tab (guide.png).
 // Usage: kardval-screens [--lang en|ru] RUNTIME_FOLDER OUTPUT_FOLDER (the runtime folder holds
 // Data/DB_KardVal.mdb); the window speaks Russian unless --lang en is given.
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <cstdio>
 
 #include "UnitGlavn.h"
+#include "helpwindow.h"
 #include "jointscene.h"
 #include "language.h"
 #include "namedchild.h"
@@ -26,6 +28,7 @@
 #include "startup.h"
 #include "tab3d.h"
 #include "tabanalysis.h"
+#include "tabangles.h"
 #include "tabvelocity.h"
 
 namespace {
@@ -135,5 +138,15 @@ int main(int argc, char* argv[])
     w.РассчитатьАнализClick();
     QCursor::setPos(w.mapToGlobal(QPoint(w.width() - 2, 2))); // no hover mark on the table
     save(w, out.filePath(QStringLiteral("analysis.png")));
+
+    // The guide, opened from the angles tab.
+    w.mainTabs()->setCurrentIndex(0);
+    w.innerTabs()->setCurrentWidget(w.anglesTab());
+    w.СправкаClick();
+    if (HelpWindow* help = w.helpWindow()) {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        help->grab().save(out.filePath(QStringLiteral("guide.png")));
+    }
     return 0;
 }
