@@ -5,14 +5,18 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSvgRenderer>
 #include <QtTest>
 
 #include "UnitGlavn.h"
 #include "dataaccess.h"
 #include "database.h"
 #include "datasetfields.h"
+#include "language.h"
 #include "numericedit.h"
 #include "recordset.h"
 #include "support/near.h"
@@ -164,6 +168,8 @@ private slots:
     void schemeSwitchBothWays();
     void missingSchemePicture_data();
     void missingSchemePicture();
+    void englishSchemeDrawing_data();
+    void englishSchemeDrawing();
     void load_data();
     void load();
     void loadKeepsTheFullValue();
@@ -436,6 +442,48 @@ void TestInput::missingSchemePicture()
     QCOMPARE(field(w, "NE_Betv_Вар2")->isHidden(), !schemeOneFields);
     QCOMPARE(shownPicture(w), previous);
     QCOMPARE(shownSchemeOneLabels(w), labelsShown);
+}
+
+void TestInput::englishSchemeDrawing_data()
+{
+    QTest::addColumn<int>("scheme");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("drawing");
+    QTest::newRow("scheme 0, partial measures") << 0 << kPartial << "scheme_partial";
+    QTest::newRow("scheme 1, full measures") << 1 << kFull << "scheme_full";
+}
+
+// An English run shows the scheme drawing's English copy (the same drawing, its words in English)
+// in place of the stored file's Russian words, at the stored drawing's size.
+void TestInput::englishSchemeDrawing()
+{
+    QFETCH(int, scheme);
+    QFETCH(QString, file);
+    QFETCH(QString, drawing);
+    QVERIFY(lang::apply(lang::Language::English));
+    const auto russian = qScopeGuard([] { lang::apply(lang::Language::Russian); });
+    RuntimeFolder folder;
+    WindowFixture fx(folder);
+    TFormGlavn& w = *fx.window;
+    QVERIFY(fx.connectDatabase());
+    chooseScheme(w, 1 - scheme);
+    chooseScheme(w, scheme);
+    QVERIFY(fx.messages->messages.isEmpty());
+
+    // The English copy from the sources, drawn as the window draws its pictures.
+    const QImage stored = fileImage(folder, file);
+    QImage english(stored.size(), QImage::Format_ARGB32_Premultiplied);
+    english.fill(Qt::transparent);
+    {
+        QSvgRenderer svg(QStringLiteral(KARDVAL_SOURCE_DIR "/data/pictures/en/%1.svg").arg(drawing));
+        QVERIFY(svg.isValid());
+        QPainter painter(&english);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        svg.render(&painter);
+    }
+    QCOMPARE(shownPicture(w), english.convertToFormat(QImage::Format_RGB32));
+    QVERIFY(shownPicture(w) != stored);
 }
 
 void TestInput::load_data()

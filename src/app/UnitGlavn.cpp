@@ -26,7 +26,7 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
       m_messages(messages ? std::move(messages) : std::make_unique<DialogMessageService>(this))
 {
     setObjectName(QStringLiteral("FormGlavn"));
-    setWindowTitle(QStringLiteral("Окно главное"));
+    setWindowTitle(tr("Окно главное"));
     setFont(pixelFont(11, false));
 
     const ClientArea area = buildClientArea(this, QSize(kClientWidth, kClientHeight));
@@ -84,8 +84,7 @@ QString TFormGlavn::filePath(const QString& relative) const
 
 QString TFormGlavn::databaseMessage(const QString& first) const
 {
-    return first + QLatin1Char('\r') + QStringLiteral("Не найден файл базы: ") + databaseFile()
-           + QLatin1Char('.');
+    return first + QLatin1Char('\r') + tr("Не найден файл базы: %1.").arg(databaseFile());
 }
 
 QString TFormGlavn::databaseFile() const
@@ -137,7 +136,7 @@ void TFormGlavn::FormClose()
 {
     // A grid row still being edited is written, not lost with the program.
     m_data->postPendingEdits([this](const StorageError& e) {
-        Message_Glav().show(QStringLiteral("Изменённая строка таблицы не записана в базу данных."),
+        Message_Glav().show(tr("Изменённая строка таблицы не записана в базу данных."),
                             MessageService::Type::Error, QString::fromUtf8(e.what()));
     });
     // The hidden splash is the application's main form: closing it ends the program.

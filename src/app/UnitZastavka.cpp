@@ -21,7 +21,7 @@ TFarmZastavka::TFarmZastavka(QWidget* parent) : QWidget(parent, Qt::Window | Qt:
     Image1->setScaledContents(true);
     Image1->setPixmap(picture(QStringLiteral("splash"), QSize(477, 326)));
 
-    StaticText1 = new QLabel(QStringLiteral("Вельмар. v6"), this);
+    StaticText1 = new QLabel(tr("Вельмар. v6"), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setGeometry(0, 326, 477, 29);
     StaticText1->setAlignment(Qt::AlignCenter);

@@ -18,7 +18,7 @@ void TFormGlavn::ПодлючитьсяClick()
     if (m_connecting)
         return;
     m_connecting = true;
-    m_connectButton->setText(QStringLiteral("Подключить....."));
+    m_connectButton->setText(tr("Подключить....."));
     // The new caption is painted at once, before the file is opened (no events are processed, so
     // no second click can arrive mid-connect).
     m_connectButton->repaint();
@@ -30,7 +30,7 @@ void TFormGlavn::ПодлючитьсяClick()
         m_mainPanel->show();
     } catch (const std::exception& e) {
         // The message names the cause and the file; the engine's own words are the detail.
-        Message_Glav().show(QStringLiteral("Не удалось подключится.\r") + OpenFailureLine(e, databaseFile()),
+        Message_Glav().show(tr("Не удалось подключится.\r%1").arg(OpenFailureLine(e, databaseFile())),
                             MessageService::Type::Information, QString::fromUtf8(e.what()));
     }
     m_connecting = false;

@@ -1,5 +1,6 @@
 #include "dbcontrols.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -50,8 +51,11 @@ private:
 namespace {
 
 // A row the file did not take: what was typed stays pending, to be corrected or cancelled.
-const QString kRowNotWritten =
-    QStringLiteral("Изменения строки не записаны в базу. Исправьте значения или отмените изменения.");
+QString rowNotWritten()
+{
+    return QCoreApplication::translate(
+        "TDBGrid", "Изменения строки не записаны в базу. Исправьте значения или отмените изменения.");
+}
 
 constexpr int kNotFitted = -1;  // a column this grid has not sized yet
 constexpr int kSetOutside = -2; // a column whose width the program or the user chose
@@ -144,7 +148,7 @@ void TDBGrid::setRecordSet(RecordSet* rs, bool readOnly)
                     // it can be corrected or cancelled.
                     followRecordSet(m_rs->RecNo() - 1);
                     if (m_messages)
-                        showRefusal(m_messages(), kRowNotWritten, e);
+                        showRefusal(m_messages(), rowNotWritten(), e);
                 }
             });
 }
@@ -285,7 +289,7 @@ void TDBGrid::reopenRefused()
         if (why && why->isValueRefused())
             m_messages().show(QString::fromUtf8(why->what()), MessageService::Type::Error);
         else if (why)
-            showRefusal(m_messages(), kRowNotWritten, *why);
+            showRefusal(m_messages(), rowNotWritten(), *why);
     }
     if (state() == EditingState)
         return; // the user has started another edit meanwhile
@@ -322,10 +326,14 @@ TDBNavigator::TDBNavigator(int buttons, std::function<MessageService&()> message
         const char* name;
     };
     static const ButtonInfo infos[] = {
-        {nbFirst, "|◀", "Первая запись", "nbFirst"},    {nbPrior, "◀", "Предыдущая запись", "nbPrior"},
-        {nbNext, "▶", "Следующая запись", "nbNext"},    {nbLast, "▶|", "Последняя запись", "nbLast"},
-        {nbInsert, "+", "Вставить запись", "nbInsert"}, {nbDelete, "−", "Удалить запись", "nbDelete"},
-        {nbPost, "✓", "Сохранить изменения", "nbPost"}, {nbCancel, "✗", "Отменить изменения", "nbCancel"},
+        {nbFirst, "|◀", QT_TR_NOOP("Первая запись"), "nbFirst"},
+        {nbPrior, "◀", QT_TR_NOOP("Предыдущая запись"), "nbPrior"},
+        {nbNext, "▶", QT_TR_NOOP("Следующая запись"), "nbNext"},
+        {nbLast, "▶|", QT_TR_NOOP("Последняя запись"), "nbLast"},
+        {nbInsert, "+", QT_TR_NOOP("Вставить запись"), "nbInsert"},
+        {nbDelete, "−", QT_TR_NOOP("Удалить запись"), "nbDelete"},
+        {nbPost, "✓", QT_TR_NOOP("Сохранить изменения"), "nbPost"},
+        {nbCancel, "✗", QT_TR_NOOP("Отменить изменения"), "nbCancel"},
     };
     for (const ButtonInfo& s : infos) {
         if (!(buttons & s.which))
@@ -333,7 +341,7 @@ TDBNavigator::TDBNavigator(int buttons, std::function<MessageService&()> message
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(s.name));
         b->setText(QString::fromUtf8(s.glyph));
-        b->setToolTip(QString::fromUtf8(s.hint));
+        b->setToolTip(tr(s.hint));
         b->setCursor(Qt::PointingHandCursor);
         b->setFont(pixelFont(16));
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -382,7 +390,7 @@ void TDBNavigator::click(Button which)
             m_rs->Insert();
             break;
         case nbDelete:
-            if (m_rs->RecordCount() > 0 && m_messages().confirm(QStringLiteral("Удалить запись?")))
+            if (m_rs->RecordCount() > 0 && m_messages().confirm(tr("Удалить запись?")))
                 m_rs->Delete();
             break;
         case nbPost:
@@ -395,7 +403,6 @@ void TDBNavigator::click(Button which)
             break;
         }
     } catch (const StorageError& e) {
-        showRefusal(m_messages(),
-                    QStringLiteral("Действие с записью не выполнено: база данных его не приняла."), e);
+        showRefusal(m_messages(), tr("Действие с записью не выполнено: база данных его не приняла."), e);
     }
 }

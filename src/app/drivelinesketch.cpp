@@ -1,5 +1,6 @@
 #include "drivelinesketch.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <functional>
 
@@ -11,8 +12,15 @@
 
 namespace {
 
-const QString kSideTitle = QStringLiteral("Вид сбоку: мощность передаётся слева направо");
-const QString kTopTitle = QStringLiteral("Вид сверху");
+QString sideTitle()
+{
+    return QCoreApplication::translate("DrivelineSketch", "Вид сбоку: мощность передаётся слева направо");
+}
+
+QString topTitle()
+{
+    return QCoreApplication::translate("DrivelineSketch", "Вид сверху");
+}
 
 // The gearbox output and the axle input are drawn as stubs of half a shaft's length: only their
 // directions matter, and the intermediate shafts stay the longest lines of the sketch.
@@ -30,7 +38,7 @@ constexpr double kJointRadius = 6;
 DrivelineSketch::DrivelineSketch(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_texts = {kSideTitle, kTopTitle};
+    m_texts = {sideTitle(), topTitle()};
 }
 
 void DrivelineSketch::showLine(const std::vector<DrivelineVector>& axes, const std::vector<double>& betaDeg)
@@ -48,7 +56,7 @@ void DrivelineSketch::showLine(const std::vector<DrivelineVector>& axes, const s
         for (std::size_t k = 0; k < betaDeg.size(); ++k)
             m_angleTexts.push_back(QStringLiteral("β%1 = %2°").arg(k + 1).arg(fmtFixed(betaDeg[k], 2)));
     }
-    m_texts = {kSideTitle, kTopTitle};
+    m_texts = {sideTitle(), topTitle()};
     for (const QString& t : m_angleTexts)
         m_texts.append(t);
     update();
@@ -68,12 +76,12 @@ void DrivelineSketch::paintEvent(QPaintEvent*)
     const QFont textFont = pixelFont(12, false);
     p.setFont(titleFont);
     p.setPen(Qt::black);
-    p.drawText(QRectF(8, 2, width() - 16, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter, kSideTitle);
-    p.drawText(QRectF(8, half + 2, width() - 16, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter, kTopTitle);
+    p.drawText(QRectF(8, 2, width() - 16, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter, sideTitle());
+    p.drawText(QRectF(8, half + 2, width() - 16, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter, topTitle());
     if (m_points.size() < 3) {
         p.setFont(textFont);
         p.setPen(Qt::darkGray);
-        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("Эскиз передачи появится после расчёта"));
+        p.drawText(rect(), Qt::AlignCenter, tr("Эскиз передачи появится после расчёта"));
         return;
     }
 
@@ -129,9 +137,9 @@ void DrivelineSketch::paintEvent(QPaintEvent*)
         const QPointF start = map(m_points.front());
         const QPointF end = map(m_points.back());
         p.drawText(QRectF(start.x() - kLeftMargin, start.y() - 9, kLeftMargin - 4, 18),
-                   Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("КП"));
+                   Qt::AlignRight | Qt::AlignVCenter, tr("КП"));
         p.drawText(QRectF(end.x() + 5, end.y() - 9, kRightMargin, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("мост"));
+                   tr("мост"));
     }
 
     // Each joint's working angle above it in the side view, kept inside the sketch.

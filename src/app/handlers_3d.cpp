@@ -113,9 +113,8 @@ void TFormGlavn::ЗDмодельShow()
 {
     // The W readouts need the driving speed of a velocity run; a running rotation goes on.
     if (m_session.velocityState.W1 == 0) {
-        Message_Glav().show(
-            QStringLiteral("Вы не произвели расчёт угловой скорости и ускорения на предыдущей вкладке."),
-            MessageService::Type::Error);
+        Message_Glav().show(tr("Вы не произвели расчёт угловой скорости и ускорения на предыдущей вкладке."),
+                            MessageService::Type::Error);
         return;
     }
     writeRotationResetTexts();

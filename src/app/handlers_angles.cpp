@@ -1,5 +1,7 @@
 // The angles tab: joint angles and their checks, the permissible angle at the shaft's speed,
 // the forces and moments of both bearing arrangements, then the hand-over to the 3D joint.
+#include <QCoreApplication>
+
 #include "UnitGlavn.h"
 #include "dataaccess.h"
 #include "tab3d.h"
@@ -17,7 +19,9 @@ void TFormGlavn::РасчитатьУгВар1Click()
 {
     // Without a data set the inputs are not trusted; nothing is touched.
     if (!m_tabs.input->dataSetChosen()) {
-        Message_Glav().show(QStringLiteral("Вы не ввели исход. данные n,W и прочее на предыдущей вкладке."));
+        // lupdate loses the class of a member whose name is Cyrillic: the context is given.
+        Message_Glav().show(QCoreApplication::translate(
+            "TFormGlavn", "Вы не ввели исход. данные n,W и прочее на предыдущей вкладке."));
         return;
     }
     // A running rotation reads the angles about to change: stop it first.
@@ -85,8 +89,8 @@ bool TFormGlavn::runPermissibleAngle()
         m_tabs.angles->showCurvePanel();
         run.curve = curve;
     } catch (const StorageError& e) {
-        Message_Glav().show(QStringLiteral("Не удалось прочитать таблицу допустимых углов."),
-                            MessageService::Type::Error, QString::fromUtf8(e.what()));
+        Message_Glav().show(tr("Не удалось прочитать таблицу допустимых углов."), MessageService::Type::Error,
+                            QString::fromUtf8(e.what()));
         return false;
     }
     const double nLine = m_session.anglesState.nLine;
@@ -95,7 +99,7 @@ bool TFormGlavn::runPermissibleAngle()
     run.angleOk = PermissibleAngleOk(run.result, run.beta1Deg);
     run.done = true;
     if (!run.result.found)
-        Message_Glav().show(QStringLiteral("Точки пересечения не обнаружены"));
+        Message_Glav().show(tr("Точки пересечения не обнаружены"));
     m_tabs.angles->showPermissible(run, nLine);
     return true;
 }

@@ -63,7 +63,7 @@ void TFormGlavn::ПечатьClick()
         return;
     }
     QPrintPreviewDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Печать"));
+    dialog.setWindowTitle(tr("Печать"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
     dialog.exec();
 }

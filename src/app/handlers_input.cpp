@@ -1,13 +1,11 @@
 // The tab "Ввод данных": the measurement scheme, and loading and saving stored data sets.
+#include <QCoreApplication>
+
 #include "UnitGlavn.h"
 #include "dataaccess.h"
 #include "tabangles.h"
 #include "tabinput.h"
 #include "widgets.h"
-
-namespace {
-const QString kModelPrompt = QStringLiteral("Ввод исход. данных......");
-} // namespace
 
 void TFormGlavn::wireInputHandlers()
 {
@@ -32,7 +30,7 @@ void TFormGlavn::ВыборВарРасчClick()
     if (!m_tabs.input->loadSchemePicture(
             filePath(measured ? QStringLiteral("\\Data\\Схема замеров полная.jpg")
                               : QStringLiteral("\\Data\\Схема замеров частичная.jpg")),
-            &error)) {
+            &error, measured ? QStringLiteral("scheme_full") : QStringLiteral("scheme_partial"))) {
         Message_Glav().show(error, MessageService::Type::Error);
         return;
     }
@@ -46,7 +44,7 @@ void TFormGlavn::ComboBox_ДанныеChange()
         m_data->load(m_tabs.input->dataSetText(),
                      [this](std::size_t column, double value) { m_tabs.input->showValue(column, value); });
     } catch (const std::exception& e) {
-        Message_Glav().show(databaseMessage(QStringLiteral("Ошибка.")), MessageService::Type::Information,
+        Message_Glav().show(databaseMessage(tr("Ошибка.")), MessageService::Type::Information,
                             QString::fromUtf8(e.what()));
     }
 }
@@ -54,8 +52,9 @@ void TFormGlavn::ComboBox_ДанныеChange()
 void TFormGlavn::СохрВбазуИсхДанныеClick()
 {
     const QString model = m_tabs.input->modelName();
-    if (model == kModelPrompt) {
-        Message_Glav().show(QStringLiteral("Введите информацию об исходных данных."));
+    // The prompt the tab shows until a name is typed (the same text as the tab's).
+    if (model == QCoreApplication::translate("TabVvod", "Ввод исход. данных......")) {
+        Message_Glav().show(tr("Введите информацию об исходных данных."));
         return;
     }
     try {
@@ -66,8 +65,8 @@ void TFormGlavn::СохрВбазуИсхДанныеClick()
         // takes the first row of a name): the user decides whether the new values replace the set.
         const bool stored = m_data->locate(model);
         if (stored
-            && !Message_Glav().ask(QStringLiteral("Набор исходных данных «%1» уже есть в базе.\rЗаменить его "
-                                                  "значения введёнными?")
+            && !Message_Glav().ask(tr("Набор исходных данных «%1» уже есть в базе.\rЗаменить его "
+                                      "значения введёнными?")
                                        .arg(model)))
             return;
         {
@@ -76,15 +75,14 @@ void TFormGlavn::СохрВбазуИсхДанныеClick()
         }
         // The list shows a new name at once; its text (and so the loaded set) stays.
         fillDataSetList(m_tabs.input->dataSetText(), true);
-        Message_Glav().show(QStringLiteral("Введено"));
+        Message_Glav().show(tr("Введено"));
     } catch (const StorageError& e) {
         // A started row stays pending: the navigator of the data-set grid can cancel it.
-        Message_Glav().show(e.isReadOnly() ? readOnlyFileMessage()
-                                           : databaseMessage(QStringLiteral("Ошибка.")),
+        Message_Glav().show(e.isReadOnly() ? readOnlyFileMessage() : databaseMessage(tr("Ошибка.")),
                             e.isReadOnly() ? MessageService::Type::Error : MessageService::Type::Information,
                             QString::fromUtf8(e.what()));
     } catch (const std::exception& e) {
-        Message_Glav().show(databaseMessage(QStringLiteral("Ошибка.")), MessageService::Type::Information,
+        Message_Glav().show(databaseMessage(tr("Ошибка.")), MessageService::Type::Information,
                             QString::fromUtf8(e.what()));
     }
 }

@@ -20,7 +20,7 @@ void TFormGlavn::wireReportHandlers()
     connect(m_tabs.report, &TabReport::saveRequested, this, [this] { SpeedButton1Click(); });
     m_reportDialog = new TspSkinSaveDialog(this);
     m_reportDialog->setObjectName(QStringLiteral("SaveDialogWord"));
-    m_reportDialog->Title = QStringLiteral("Сохранить в файл Word");
+    m_reportDialog->Title = tr("Сохранить в файл Word");
     // The legacy binary format needs the word processor itself; its own open format does not.
     m_reportDialog->Filters = {QStringLiteral("*.docx"), QStringLiteral("*.pdf")};
     m_reportDialog->FilterIndex = 1;
@@ -34,7 +34,7 @@ bool TFormGlavn::WordInstalled() const
 void TFormGlavn::SpeedButton1Click()
 {
     if (!WordInstalled()) {
-        Message_Glav().show(QStringLiteral("Не установлен MS Word。"));
+        Message_Glav().show(tr("Не установлен MS Word。"));
         return;
     }
     m_reportDialog->InitialDir = ReportStartFolder();
@@ -44,7 +44,7 @@ void TFormGlavn::SpeedButton1Click()
     // Replacing a user's file is asked first; "No" leaves it as it was.
     if (QFileInfo::exists(file)
         && !Message_Glav().confirm(
-            QStringLiteral("Файл \"%1\" уже существует.\rЗаменить его?").arg(QDir::toNativeSeparators(file))))
+            tr("Файл \"%1\" уже существует.\rЗаменить его?").arg(QDir::toNativeSeparators(file))))
         return;
 
     std::vector<ReportPicture> pictures;
@@ -67,7 +67,7 @@ void TFormGlavn::SpeedButton1Click()
     }
     RememberReportFolder(file);
     if (!OpenSavedReport(file))
-        Message_Glav().show(QStringLiteral("Отчёт сохранён в файл %1").arg(QDir::toNativeSeparators(file)));
+        Message_Glav().show(tr("Отчёт сохранён в файл %1").arg(QDir::toNativeSeparators(file)));
 }
 
 QImage TFormGlavn::analysisPicture()

@@ -1,5 +1,7 @@
 // The driven shaft over a turn: Tab_WE rewritten from the calculation, its charts, grid and extremes.
 
+#include <QCoreApplication>
+
 #include "UnitGlavn.h"
 #include "angularvelocity.h"
 #include "dataaccess.h"
@@ -16,7 +18,9 @@ void TFormGlavn::wireVelocityHandlers()
 void TFormGlavn::РасчитатьСкорУскВар1Click()
 {
     if (!m_tabs.input->dataSetChosen()) {
-        Message_Glav().show(QStringLiteral("Вы не ввели исход. данные n,W и прочее на первой вкладке"),
+        // lupdate loses the class of a member whose name is Cyrillic: the context is given.
+        Message_Glav().show(QCoreApplication::translate(
+                                "TFormGlavn", "Вы не ввели исход. данные n,W и прочее на первой вкладке"),
                             MessageService::Type::Information);
         return;
     }

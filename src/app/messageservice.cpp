@@ -1,5 +1,6 @@
 #include "messageservice.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -47,7 +48,8 @@ void DialogMessageService::show(const QString& text, Type type, const QString& d
 {
     QMessageBox box(m_parent);
     box.setIcon(type == Type::Error ? QMessageBox::Critical : QMessageBox::Information);
-    box.setWindowTitle(type == Type::Error ? QStringLiteral("Ошибка") : QStringLiteral("Информация"));
+    box.setWindowTitle(type == Type::Error ? QCoreApplication::translate("MessageService", "Ошибка")
+                                           : QCoreApplication::translate("MessageService", "Информация"));
     box.setText(toDisplayLines(text));
     if (!detail.isEmpty())
         box.setDetailedText(detail);
@@ -69,7 +71,7 @@ bool askQuestion(QWidget* parent, const QString& text, QMessageBox::StandardButt
 {
     QMessageBox box(parent);
     box.setIcon(QMessageBox::Question);
-    box.setWindowTitle(QStringLiteral("Подтверждение"));
+    box.setWindowTitle(QCoreApplication::translate("MessageService", "Подтверждение"));
     box.setText(toDisplayLines(text));
     box.setFont(messageFont());
     box.setStandardButtons(yes | no);

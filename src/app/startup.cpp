@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -87,7 +88,8 @@ ProgramWindows::ProgramWindows(bool styled, std::unique_ptr<MessageService> mess
     main->setMainForm(&splash);
     main->setAboutWindow(about.get());
     if (!styled)
-        main->Message_Glav().show(QStringLiteral("Не удалось применить оформление «Windows10 Blue»."),
+        main->Message_Glav().show(QCoreApplication::translate(
+                                      "ProgramWindows", "Не удалось применить оформление «Windows10 Blue»."),
                                   MessageService::Type::Error);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         main->adjustSize();

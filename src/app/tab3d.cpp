@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -33,11 +34,11 @@ public:
     std::unique_ptr<JointScene> scene;
 };
 
-QLineSeries* addWorkingSeries(QChart* chart, const QString& name, const QColor& color)
+QLineSeries* addWorkingSeries(QChart* chart, const QString& name, const QString& legend, const QColor& color)
 {
     auto* series = new QLineSeries;
     series->setObjectName(name);
-    series->setName(name);
+    series->setName(legend);
     QPen pen(color);
     pen.setWidth(4);
     series->setPen(pen);
@@ -51,7 +52,7 @@ QLineSeries* addWorkingSeries(QChart* chart, const QString& name, const QColor& 
 QChartView* makeSpeedChart(QWidget* parent, QLineSeries*& working, QLineSeries*& equal)
 {
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("График зависимости W1 от W2"));
+    chart->setTitle(QCoreApplication::translate("Tab3D", "График зависимости W1 от W2"));
     chart->setTitleFont(pixelFont(21));
     chart->setBackgroundBrush(QColor(45, 149, 210));
     chart->setBackgroundRoundness(0);
@@ -63,8 +64,11 @@ QChartView* makeSpeedChart(QWidget* parent, QLineSeries*& working, QLineSeries*&
     chart->legend()->setBackgroundVisible(false);
     chart->legend()->setFont(pixelFont(13, false));
 
-    working = addWorkingSeries(chart, QStringLiteral("SeriesW2отW1"), Qt::red);
-    equal = addWorkingSeries(chart, QStringLiteral("SeriesW1"), Qt::yellow);
+    // The legend names the series as the form does; an English run says what they are.
+    working = addWorkingSeries(chart, QStringLiteral("SeriesW2отW1"),
+                               QCoreApplication::translate("Tab3D", "SeriesW2отW1"), Qt::red);
+    equal = addWorkingSeries(chart, QStringLiteral("SeriesW1"),
+                             QCoreApplication::translate("Tab3D", "SeriesW1"), Qt::yellow);
     auto axis = [&](Qt::Alignment side, const QString& title) {
         auto* a = new QValueAxis;
         a->setTitleText(title);
@@ -91,7 +95,7 @@ Tab3D::Tab3D(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ЗDмодель"));
 
-    GroupBoxData = new QGroupBox(QStringLiteral("Данные расчётные:"), this);
+    GroupBoxData = new QGroupBox(tr("Данные расчётные:"), this);
     GroupBoxData->setObjectName(QStringLiteral("GroupBox1"));
     GroupBoxData->setFont(pixelFont(16));
     GroupBoxData->setGeometry(0, 0, 225, 693);
@@ -103,19 +107,18 @@ Tab3D::Tab3D(QWidget* parent) : QWidget(parent)
                                QStringLiteral("Solid angle Ba="), 10, 79, font);
     W13D = makeLabel(GroupBoxData, QStringLiteral("W13D"), QStringLiteral("W1="), 7, 121, font);
     W23D = makeLabel(GroupBoxData, QStringLiteral("W23D"), QStringLiteral("W2="), 6, 149, font);
-    ПроцентW1W2 =
-        makeLabel(GroupBoxData, QStringLiteral("ПроцентW1W2"), QStringLiteral("% W 1 от W 2="), 7, 190, font);
+    ПроцентW1W2 = makeLabel(GroupBoxData, QStringLiteral("ПроцентW1W2"), tr("% W 1 от W 2="), 7, 190, font);
     // The readouts stay within the group box: the viewer lies right of it.
     for (QLabel* label : {Bv13D, Bh13D, SolidAngleBa3D, W13D, W23D, ПроцентW1W2})
         label->resize(218 - label->x(), label->height());
 
-    Вращение = makeButton(GroupBoxData, QStringLiteral("Вращение"), QStringLiteral("Начать вращение"), 4, 555,
-                          219, 48, font);
-    Вращение->setToolTip(QStringLiteral("迴轉"));
+    Вращение =
+        makeButton(GroupBoxData, QStringLiteral("Вращение"), tr("Начать вращение"), 4, 555, 219, 48, font);
+    Вращение->setToolTip(tr("迴轉"));
     Вращение->setIcon(QIcon(pictureIcon(QStringLiteral("icon_rotate"))));
-    СтопВращения = makeButton(GroupBoxData, QStringLiteral("СтопВращения"),
-                              QStringLiteral("Прекратить вращение"), 4, 623, 219, 46, font);
-    СтопВращения->setToolTip(QStringLiteral("停止旋轉"));
+    СтопВращения = makeButton(GroupBoxData, QStringLiteral("СтопВращения"), tr("Прекратить вращение"), 4, 623,
+                              219, 46, font);
+    СтопВращения->setToolTip(tr("停止旋轉"));
     СтопВращения->setIcon(QIcon(pictureIcon(QStringLiteral("icon_stop"))));
 
     Timer3D = new QTimer(this);

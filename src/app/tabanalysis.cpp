@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -85,7 +86,7 @@ QChartView* makeChart(QWidget* parent, const QString& name, const QRect& place, 
         a->setLabelsFont(pixelFont(12, false));
         chart->addAxis(a, side);
     };
-    axis(Qt::AlignBottom, QStringLiteral("Угол поворота входного вала, град"));
+    axis(Qt::AlignBottom, QCoreApplication::translate("TabAnalysis", "Угол поворота входного вала, град"));
     axis(Qt::AlignLeft, leftTitle);
     auto* view = new QChartView(chart, parent);
     view->setObjectName(name);
@@ -139,14 +140,14 @@ TabAnalysis::TabAnalysis(QWidget* parent) : QWidget(parent)
     ЭскизПередачи->setObjectName(QStringLiteral("ЭскизПередачи"));
     ЭскизПередачи->setGeometry(658, 4, 578, 212);
     ЭскизПередачи->setToolTip(
-        QStringLiteral("Передача последнего расчёта в истинных углах; валы передачи — одной длины, выход "
-                       "КП и вход моста — короткие"));
+        tr("Передача последнего расчёта в истинных углах; валы передачи — одной длины, выход "
+           "КП и вход моста — короткие"));
     arrangeGrid(m_joints, m_byShafts);
 }
 
 void TabAnalysis::buildInputs()
 {
-    ИсходныеДанные = new QGroupBox(QStringLiteral("Исходные данные"), this);
+    ИсходныеДанные = new QGroupBox(tr("Исходные данные"), this);
     ИсходныеДанные->setObjectName(QStringLiteral("ИсходныеДанные"));
     ИсходныеДанные->setFont(pixelFont(16));
     ИсходныеДанные->setGeometry(6, 4, 646, 290);
@@ -154,22 +155,22 @@ void TabAnalysis::buildInputs()
     const QFont captionFont = pixelFont(14);
     const QFont smallFont = pixelFont(12, false);
 
-    makeLabel(box, QStringLiteral("Подпись_ВводУглов"), QStringLiteral("Углы вводятся"), 10, 30, captionFont)
+    makeLabel(box, QStringLiteral("Подпись_ВводУглов"), tr("Углы вводятся"), 10, 30, captionFont)
         ->resize(120, 20);
     ВводУглов = new QComboBox(box);
     ВводУглов->setObjectName(QStringLiteral("ВводУглов"));
     ВводУглов->setFont(pixelFont(14, false));
-    ВводУглов->addItems({QStringLiteral("по шарнирам"), QStringLiteral("по валам")});
+    ВводУглов->addItems({tr("по шарнирам"), tr("по валам")});
     ВводУглов->setGeometry(130, 27, 150, 26);
-    ВводУглов->setToolTip(QStringLiteral("Составляющие углов шарниров или углы валов; при переключении "
-                                         "передача пересчитывается в другой вид точно"));
-    ДобавитьШарнир = makeButton(box, QStringLiteral("ДобавитьШарнир"), QStringLiteral("Добавить шарнир"), 296,
-                                26, 164, 28, pixelFont(14));
-    ДобавитьШарнир->setToolTip(QStringLiteral("Ещё один шарнир у моста: прежний выходной вал становится "
-                                              "промежуточным на промежуточной опоре (до четырёх шарниров)"));
-    УдалитьШарнир = makeButton(box, QStringLiteral("УдалитьШарнир"), QStringLiteral("Удалить шарнир"), 466,
-                               26, 164, 28, pixelFont(14));
-    УдалитьШарнир->setToolTip(QStringLiteral("Убрать последний шарнир (не меньше двух)"));
+    ВводУглов->setToolTip(tr("Составляющие углов шарниров или углы валов; при переключении "
+                             "передача пересчитывается в другой вид точно"));
+    ДобавитьШарнир = makeButton(box, QStringLiteral("ДобавитьШарнир"), tr("Добавить шарнир"), 296, 26, 164,
+                                28, pixelFont(14));
+    ДобавитьШарнир->setToolTip(tr("Ещё один шарнир у моста: прежний выходной вал становится "
+                                  "промежуточным на промежуточной опоре (до четырёх шарниров)"));
+    УдалитьШарнир = makeButton(box, QStringLiteral("УдалитьШарнир"), tr("Удалить шарнир"), 466, 26, 164, 28,
+                               pixelFont(14));
+    УдалитьШарнир->setToolTip(tr("Убрать последний шарнир (не меньше двух)"));
     connect(ДобавитьШарнир, &QPushButton::clicked, this, [this] { addJoint(); });
     connect(УдалитьШарнир, &QPushButton::clicked, this, [this] { removeJoint(); });
     connect(ВводУглов, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -177,8 +178,7 @@ void TabAnalysis::buildInputs()
             emit entryChangeRequested(index == 1);
     });
 
-    const QString heads[3] = {QStringLiteral("Вид сбоку,\nград"), QStringLiteral("Вид сверху,\nград"),
-                              QStringLiteral("Фаза вилок,\nград")};
+    const QString heads[3] = {tr("Вид сбоку,\nград"), tr("Вид сверху,\nград"), tr("Фаза вилок,\nград")};
     for (int c = 0; c < 3; ++c) {
         auto* head = new QLabel(heads[c], box);
         head->setObjectName(QStringLiteral("Заголовок%1").arg(c + 1));
@@ -188,14 +188,14 @@ void TabAnalysis::buildInputs()
         if (c < 2)
             m_columnHeads[c] = head;
         else
-            head->setToolTip(QStringLiteral("Фаза между вилками промежуточного вала: 0 — вилки на его концах "
-                                            "лежат в одной плоскости, «+» — вилка следующего шарнира "
-                                            "повёрнута вперёд по вращению"));
+            head->setToolTip(tr("Фаза между вилками промежуточного вала: 0 — вилки на его концах "
+                                "лежат в одной плоскости, «+» — вилка следующего шарнира "
+                                "повёрнута вперёд по вращению"));
     }
 
-    const QString sideTip = QStringLiteral("Наклон вала на виде сбоку: «+» — вал поднимается по направлению "
-                                           "передачи мощности (дальний от КП конец выше)");
-    const QString topTip = QStringLiteral("Угол вала на виде сверху: «+» — дальний от КП конец левее");
+    const QString sideTip = tr("Наклон вала на виде сбоку: «+» — вал поднимается по направлению "
+                               "передачи мощности (дальний от КП конец выше)");
+    const QString topTip = tr("Угол вала на виде сверху: «+» — дальний от КП конец левее");
     for (int r = 0; r < kMaxRows; ++r) {
         const int y = kGridTop + r * kGridStep;
         m_rowNames[r] =
@@ -212,22 +212,21 @@ void TabAnalysis::buildInputs()
             TbsSkinNumericEdit*& joint = m_jointFields[r][c];
             joint = makeNumeric(box, QStringLiteral("NE_B%1%2").arg(r).arg(c == 0 ? 'v' : 'h'), kColumnX[c],
                                 y, kFieldWidth, kFieldHeight, 2);
-            joint->setToolTip(
-                (c == 0 ? QStringLiteral("Bv: угол вала %1 к валу %2 на виде сбоку, в системе вала %2")
-                        : QStringLiteral("Bh: угол вала %1 к валу %2 на виде сверху, в системе вала %2"))
-                    .arg(r)
-                    .arg(r - 1)
-                + (r % 2 == 0
-                       ? QStringLiteral("; «+» возвращает вал к направлению вала %1 (схема Z)").arg(r - 2)
-                       : QString()));
+            joint->setToolTip((c == 0 ? tr("Bv: угол вала %1 к валу %2 на виде сбоку, в системе вала %2")
+                                      : tr("Bh: угол вала %1 к валу %2 на виде сверху, в системе вала %2"))
+                                  .arg(r)
+                                  .arg(r - 1)
+                              + (r % 2 == 0
+                                     ? tr("; «+» возвращает вал к направлению вала %1 (схема Z)").arg(r - 2)
+                                     : QString()));
             connect(joint, &TbsSkinNumericEdit::changed, this, [this] { fieldEdited(true); });
         }
         if (r >= 1 && r <= kDrivelineMaxJoints - 1) {
             TbsSkinNumericEdit*& phase = m_phaseFields[r - 1];
             phase = makeNumeric(box, r == 1 ? QStringLiteral("NE_Фаза") : QStringLiteral("NE_Фаза%1").arg(r),
                                 kColumnX[2], y, kFieldWidth, kFieldHeight, 2);
-            phase->setToolTip(QStringLiteral("Фаза вилок промежуточного вала %1: 0 — вилки на его концах в "
-                                             "одной плоскости")
+            phase->setToolTip(tr("Фаза вилок промежуточного вала %1: 0 — вилки на его концах в "
+                                 "одной плоскости")
                                   .arg(r));
             connect(phase, &TbsSkinNumericEdit::changed, this, [this] { fieldEdited(false); });
         }
@@ -262,24 +261,25 @@ void TabAnalysis::buildInputs()
         const char* hint;
     };
     const Side sides[] = {
-        {&NE_n, "NE_n", "Частота вращения n, об/мин", 0,
-         "Частота вращения входного вала (выхода КП); берётся из поля nMax вкладки ввода"},
-        {&NE_ПределКрут, "NE_ПределКрут", "Предел крутильного возбуждения, рад/с²", 0,
-         "Допустимое угловое ускорение выходного вала; хранится в настройках"},
-        {&NE_ПределИнерц, "NE_ПределИнерц", "Предел инерционного возбуждения, рад/с²", 0,
-         "Допустимое угловое ускорение промежуточного вала у каждой его опоры; хранится в настройках"},
+        {&NE_n, "NE_n", QT_TR_NOOP("Частота вращения n, об/мин"), 0,
+         QT_TR_NOOP("Частота вращения входного вала (выхода КП); берётся из поля nMax вкладки ввода")},
+        {&NE_ПределКрут, "NE_ПределКрут", QT_TR_NOOP("Предел крутильного возбуждения, рад/с²"), 0,
+         QT_TR_NOOP("Допустимое угловое ускорение выходного вала; хранится в настройках")},
+        {&NE_ПределИнерц, "NE_ПределИнерц", QT_TR_NOOP("Предел инерционного возбуждения, рад/с²"), 0,
+         QT_TR_NOOP(
+             "Допустимое угловое ускорение промежуточного вала у каждой его опоры; хранится в настройках")},
     };
     int y = 62;
     for (const Side& s : sides) {
         const QString name = QString::fromUtf8(s.name);
-        auto* caption = new QLabel(QString::fromUtf8(s.caption), box);
+        auto* caption = new QLabel(tr(s.caption), box);
         caption->setObjectName(QStringLiteral("Подпись_") + name);
         caption->setFont(pixelFont(13));
         caption->setWordWrap(true);
         caption->setGeometry(486, y, 150, 34);
         *s.field = makeNumeric(box, name, 486, y + 36, 96, kFieldHeight, s.decimals);
         (*s.field)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        (*s.field)->setToolTip(QString::fromUtf8(s.hint));
+        (*s.field)->setToolTip(tr(s.hint));
         y += 68;
     }
     connect(NE_n, &TbsSkinNumericEdit::changed, this, [this] { fieldEdited(false); });
@@ -290,24 +290,23 @@ void TabAnalysis::buildInputs()
                 emit limitsEdited();
         });
 
-    ИсточникУглов = makeLabel(box, QStringLiteral("ИсточникУглов"), QStringLiteral("Углы введены вручную"),
-                              10, 264, pixelFont(13, false));
+    ИсточникУглов = makeLabel(box, QStringLiteral("ИсточникУглов"), tr("Углы введены вручную"), 10, 264,
+                              pixelFont(13, false));
 
     const QFont buttonFont = pixelFont(16);
-    РассчитатьАнализ = makeButton(this, QStringLiteral("РассчитатьАнализ"), QStringLiteral("Рассчитать"), 6,
-                                  300, 200, 36, buttonFont);
+    РассчитатьАнализ =
+        makeButton(this, QStringLiteral("РассчитатьАнализ"), tr("Рассчитать"), 6, 300, 200, 36, buttonFont);
     РассчитатьАнализ->setIcon(QIcon(pictureIcon(QStringLiteral("icon_calc"), 24)));
     РассчитатьАнализ->setIconSize(QSize(24, 24));
-    ОптимальнаяФаза = makeButton(this, QStringLiteral("ОптимальнаяФаза"), QStringLiteral("Оптимальные фазы"),
-                                 212, 300, 206, 36, buttonFont);
-    ОптимальнаяФаза->setToolTip(
-        QStringLiteral("Повернуть вилки всех промежуточных валов на фазы с наименьшей "
-                       "неравномерностью и пересчитать"));
+    ОптимальнаяФаза = makeButton(this, QStringLiteral("ОптимальнаяФаза"), tr("Оптимальные фазы"), 212, 300,
+                                 206, 36, buttonFont);
+    ОптимальнаяФаза->setToolTip(tr("Повернуть вилки всех промежуточных валов на фазы с наименьшей "
+                                   "неравномерностью и пересчитать"));
     connect(РассчитатьАнализ, &QPushButton::clicked, this, [this] { emit calculateRequested(); });
     connect(ОптимальнаяФаза, &QPushButton::clicked, this, [this] { emit optimalPhasesRequested(); });
 
     РезультатыУстарели =
-        new QLabel(QStringLiteral("Исходные данные изменены после расчёта: нажмите «Рассчитать»."), this);
+        new QLabel(tr("Исходные данные изменены после расчёта: нажмите «Рассчитать»."), this);
     РезультатыУстарели->setObjectName(QStringLiteral("РезультатыУстарели"));
     РезультатыУстарели->setFont(pixelFont(13));
     РезультатыУстарели->setWordWrap(true);
@@ -326,16 +325,15 @@ void TabAnalysis::buildTable()
     ТаблицаАнализа->setFont(pixelFont(12, false));
     ТаблицаАнализа->horizontalHeader()->setFont(pixelFont(12));
     ТаблицаАнализа->horizontalHeader()->setFixedHeight(22);
-    ТаблицаАнализа->setHorizontalHeaderLabels({QStringLiteral("Показатель"), QStringLiteral("Точно"),
-                                               QStringLiteral("Плоская оценка"), QStringLiteral("Предел"),
-                                               QStringLiteral("Вывод")});
+    ТаблицаАнализа->setHorizontalHeaderLabels(
+        {tr("Показатель"), tr("Точно"), tr("Плоская оценка"), tr("Предел"), tr("Вывод")});
     ТаблицаАнализа->verticalHeader()->hide();
     ТаблицаАнализа->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ТаблицаАнализа->setSelectionMode(QAbstractItemView::NoSelection);
     ТаблицаАнализа->setFocusPolicy(Qt::NoFocus);
     ТаблицаАнализа->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ТаблицаАнализа->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ТаблицаАнализа->setToolTip(QStringLiteral(
+    ТаблицаАнализа->setToolTip(tr(
         "«Точно» — пространственная кинематика всех крестовых шарниров при заданных фазах, без упрощений.\n"
         "«Плоская оценка» — формулы малых углов: βE = √|β1² − β2² + β3² − β4²| при вилках, повёрнутых по "
         "плоскостям изгиба, крутильное ≈ ω²·βэфф², инерционное ≈ ω²·β² шарнира у опоры.\n"
@@ -364,19 +362,18 @@ void TabAnalysis::buildTable()
 void TabAnalysis::buildCharts()
 {
     ГрафикСкоростей = makeChart(this, QStringLiteral("ГрафикСкоростей"), QRect(658, 222, 578, 258),
-                                QStringLiteral("Угловые скорости валов за оборот"),
-                                QStringLiteral("Угловая скорость, рад/с"));
+                                tr("Угловые скорости валов за оборот"), tr("Угловая скорость, рад/с"));
     for (int s = 0; s < kDrivelineMaxShafts; ++s)
         m_speedSeries[s] = addSeries(ГрафикСкоростей, QStringLiteral("SeriesW%1").arg(s + 1));
     SeriesW1 = m_speedSeries[0];
     SeriesW3 = m_speedSeries[2];
     ГрафикСкоростей->chart()->legend()->setAlignment(Qt::AlignBottom);
 
-    ГрафикУскорения = makeChart(this, QStringLiteral("ГрафикУскорения"), QRect(658, 486, 578, 242),
-                                QStringLiteral("Угловое ускорение выходного вала (крутильное возбуждение)"),
-                                QStringLiteral("Ускорение, рад/с²"));
+    ГрафикУскорения =
+        makeChart(this, QStringLiteral("ГрафикУскорения"), QRect(658, 486, 578, 242),
+                  tr("Угловое ускорение выходного вала (крутильное возбуждение)"), tr("Ускорение, рад/с²"));
     SeriesE3 = addSeries(ГрафикУскорения, QStringLiteral("SeriesE3"));
-    setSeriesLook(SeriesE3, QStringLiteral("выходной вал"), QColor(Qt::red), 3);
+    setSeriesLook(SeriesE3, tr("выходной вал"), QColor(Qt::red), 3);
     ГрафикУскорения->chart()->legend()->hide();
 }
 
@@ -394,21 +391,21 @@ void TabAnalysis::arrangeGrid(int joints, bool byShafts)
         m_rowNames[r]->setVisible(shown);
         QString name;
         if (r == 0)
-            name = QStringLiteral("Вал 0 (выход КП)");
+            name = tr("Вал 0 (выход КП)");
         else if (!byShafts)
-            name = QStringLiteral("Шарнир %1 (вал %2 → %1)").arg(r).arg(r - 1);
+            name = tr("Шарнир %1 (вал %2 → %1)").arg(r).arg(r - 1);
         else if (r < joints)
-            name = QStringLiteral("Вал %1 (промежуточный)").arg(r);
+            name = tr("Вал %1 (промежуточный)").arg(r);
         else
-            name = QStringLiteral("Вал %1 (вход моста)").arg(r);
+            name = tr("Вал %1 (вход моста)").arg(r);
         m_rowNames[r]->setText(name);
     }
     for (int k = 0; k < int(m_phaseFields.size()); ++k)
         m_phaseFields[k]->setVisible(k + 1 < joints);
-    m_signs->setText(byShafts ? QStringLiteral("Наклон «+»: вал поднимается по направлению передачи мощности "
-                                               "(от КП к мосту). В плане «+»: дальний конец вала левее.")
-                              : QStringLiteral("Bv, Bh — углы вала за шарниром в системе вала перед ним; у "
-                                               "шарниров 2 и 4 «+» возвращает вал назад (схема Z)."));
+    m_signs->setText(byShafts ? tr("Наклон «+»: вал поднимается по направлению передачи мощности "
+                                   "(от КП к мосту). В плане «+»: дальний конец вала левее.")
+                              : tr("Bv, Bh — углы вала за шарниром в системе вала перед ним; у "
+                                   "шарниров 2 и 4 «+» возвращает вал назад (схема Z)."));
     ДобавитьШарнир->setEnabled(joints < kDrivelineMaxJoints);
     УдалитьШарнир->setEnabled(joints > kDrivelineMinJoints);
     const QSignalBlocker quiet(ВводУглов);
@@ -420,7 +417,7 @@ void TabAnalysis::fieldEdited(bool angle)
     if (m_quiet)
         return;
     if (angle && !m_filling)
-        setCaption(ИсточникУглов, QStringLiteral("Углы введены вручную"));
+        setCaption(ИсточникУглов, tr("Углы введены вручную"));
     emit inputEdited();
 }
 
@@ -486,9 +483,8 @@ void TabAnalysis::takeSchemeOneJoints(const DrivelineJointAngles& joint1, const 
         NE_B1h->setValue(joint1.BhDeg);
         NE_B2v->setValue(joint2.BvDeg);
         NE_B2h->setValue(joint2.BhDeg);
-        setCaption(ИсточникУглов, QStringLiteral("Углы из расчёта углов (схема 1): Bres1= ")
-                                      + angleText(bres1Deg) + QStringLiteral(", Bres2= ")
-                                      + angleText(bres2Deg) + QStringLiteral(" град"));
+        setCaption(ИсточникУглов, tr("Углы из расчёта углов (схема 1): Bres1= %1, Bres2= %2 град")
+                                      .arg(angleText(bres1Deg), angleText(bres2Deg)));
     }
     fieldEdited(false);
 }
@@ -550,30 +546,31 @@ void TabAnalysis::showTableShape(int joints)
     const int shafts = joints - 1;
     auto name = [t](int row, const QString& text) { t->item(row, ColName)->setText(text); };
     for (int k = 1; k <= kDrivelineMaxJoints; ++k) {
-        name(betaRow(k), QStringLiteral("Рабочий угол шарнира %1 β%1, град").arg(k));
+        name(betaRow(k), tr("Рабочий угол шарнира %1 β%1, град").arg(k));
         t->setRowHidden(betaRow(k), k > joints);
     }
-    name(RowPlanes, joints == 2 ? QStringLiteral("Плоскости изгиба 1 / 2 от вертикали, град")
-                                : QStringLiteral("Плоскости изгиба от вертикали, град"));
-    name(RowShares, QStringLiteral("ω²β² шарниров %1, рад/с²").arg(numbers(joints)));
-    name(RowEquivalent, QStringLiteral("Эквивалентный угол, град"));
-    name(RowFluctuation, QStringLiteral("Неравномерность (ωmax − ωmin)/ω1"));
-    name(RowTorsional, QStringLiteral("Крутильное возбуждение, рад/с²"));
+    name(RowPlanes, joints == 2 ? tr("Плоскости изгиба 1 / 2 от вертикали, град")
+                                : tr("Плоскости изгиба от вертикали, град"));
+    name(RowShares, tr("ω²β² шарниров %1, рад/с²").arg(numbers(joints)));
+    name(RowEquivalent, tr("Эквивалентный угол, град"));
+    name(RowFluctuation, tr("Неравномерность (ωmax − ωmin)/ω1"));
+    name(RowTorsional, tr("Крутильное возбуждение, рад/с²"));
     for (int k = 1; k < kDrivelineMaxJoints; ++k) {
-        const QString shaft = shafts == 1 ? QString() : QStringLiteral("вал %1, ").arg(k);
-        name(inertiaRow(k, true), QStringLiteral("Инерционное, %1ведущий конец, рад/с²").arg(shaft));
-        name(inertiaRow(k, false), QStringLiteral("Инерционное, %1ведомый конец, рад/с²").arg(shaft));
+        name(inertiaRow(k, true), shafts == 1 ? tr("Инерционное, ведущий конец, рад/с²")
+                                              : tr("Инерционное, вал %1, ведущий конец, рад/с²").arg(k));
+        name(inertiaRow(k, false), shafts == 1 ? tr("Инерционное, ведомый конец, рад/с²")
+                                               : tr("Инерционное, вал %1, ведомый конец, рад/с²").arg(k));
         t->setRowHidden(inertiaRow(k, true), k > shafts);
         t->setRowHidden(inertiaRow(k, false), k > shafts);
     }
     if (shafts == 1) {
-        name(RowOptimalPhase, QStringLiteral("Оптимальная фаза, град"));
-        name(RowOptimalFluctuation, QStringLiteral("Неравномерность при оптимальной фазе"));
-        name(RowOptimalEquivalent, QStringLiteral("Эквивалентный угол при оптимальной фазе, град"));
+        name(RowOptimalPhase, tr("Оптимальная фаза, град"));
+        name(RowOptimalFluctuation, tr("Неравномерность при оптимальной фазе"));
+        name(RowOptimalEquivalent, tr("Эквивалентный угол при оптимальной фазе, град"));
     } else {
-        name(RowOptimalPhase, QStringLiteral("Оптимальные фазы валов %1, град").arg(numbers(shafts)));
-        name(RowOptimalFluctuation, QStringLiteral("Неравномерность при оптимальных фазах"));
-        name(RowOptimalEquivalent, QStringLiteral("Эквивалентный угол при оптимальных фазах, град"));
+        name(RowOptimalPhase, tr("Оптимальные фазы валов %1, град").arg(numbers(shafts)));
+        name(RowOptimalFluctuation, tr("Неравномерность при оптимальных фазах"));
+        name(RowOptimalEquivalent, tr("Эквивалентный угол при оптимальных фазах, град"));
     }
 }
 
@@ -639,11 +636,11 @@ void TabAnalysis::showRun(const DrivelineRun& run)
                 points.append({sample.inputDeg, sample.w[s]});
         series->replace(points);
         if (s == 0)
-            setSeriesLook(series, QStringLiteral("входной вал"), colours[0], 2);
+            setSeriesLook(series, tr("входной вал"), colours[0], 2);
         else if (s == joints)
-            setSeriesLook(series, QStringLiteral("выходной вал"), QColor(Qt::red), 3);
+            setSeriesLook(series, tr("выходной вал"), QColor(Qt::red), 3);
         else
-            setSeriesLook(series, QStringLiteral("вал %1").arg(s), colours[s], 2);
+            setSeriesLook(series, tr("вал %1").arg(s), colours[s], 2);
         series->setVisible(s <= joints);
     }
     QList<QPointF> acceleration;

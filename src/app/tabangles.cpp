@@ -77,7 +77,7 @@ TabAngles::TabAngles(QWidget* parent) : QWidget(parent)
     ПанельГрафиков->setFixedSize(kPanelWidth, kPanelHeight);
     ПанельГрафиков->hide(); // shown by the first calculation
 
-    РасчитатьУгВар1 = new QPushButton(QStringLiteral("Расчитать"), this);
+    РасчитатьУгВар1 = new QPushButton(tr("Расчитать"), this);
     РасчитатьУгВар1->setObjectName(QStringLiteral("РасчитатьУгВар1"));
     РасчитатьУгВар1->setFont(pixelFont(19));
     РасчитатьУгВар1->setFixedHeight(kButtonHeight);
@@ -106,15 +106,15 @@ void TabAngles::buildCoefficientRow()
     QWidget* p = ПанельГрафиков;
     const QFont font = pixelFont(16);
     КоэфРазностиУглов =
-        makeLabel(p, QStringLiteral("КоэфРазностиУглов"), QStringLiteral("Коэф. разности углов"), 6, 8, font);
+        makeLabel(p, QStringLiteral("КоэфРазностиУглов"), tr("Коэф. разности углов"), 6, 8, font);
     ImageBettaE = makePicture(p, QStringLiteral("ImageBettaE"), QStringLiteral("betta_e"), 192, 3, 34, 27);
     NE_BettaE = makeNumeric(p, QStringLiteral("NE_BettaE"), 230, 6, 53, 23, 2);
     Вар1УгOKNO = makeLabel(p, QStringLiteral("Вар1УгOKNO"), QStringLiteral("OK"), 309, 6, font);
     Вар1УгOKNO->hide();
-    ДлинВалШар = makeLabel(p, QStringLiteral("ДлинВалШар"),
-                           QStringLiteral("Длина вала по шарнирам(треб Zandr)"), 6, 39, font);
+    ДлинВалШар =
+        makeLabel(p, QStringLiteral("ДлинВалШар"), tr("Длина вала по шарнирам(треб Zandr)"), 6, 39, font);
 
-    MinУг = makeLabel(p, QStringLiteral("MinУг"), QStringLiteral("Min угол："), 3, 596, font);
+    MinУг = makeLabel(p, QStringLiteral("MinУг"), tr("Min угол："), 3, 596, font);
     MinУг->hide();
     КоордТочПересеч =
         makeLabel(p, QStringLiteral("КоордТочПересеч"), QStringLiteral("КоордТочПересеч"), 5, 635, font);
@@ -144,7 +144,7 @@ void TabAngles::buildCoefficientRow()
 void TabAngles::buildChart()
 {
     chart = new QChart;
-    chart->setTitle(QStringLiteral("График зависимости оборотов от угла："));
+    chart->setTitle(tr("График зависимости оборотов от угла："));
     chart->setTitleFont(pixelFont(13));
     chart->legend()->hide();
     chart->setLocale(QLocale());
@@ -158,13 +158,13 @@ void TabAngles::buildChart()
 
     axisX = new QValueAxis(chart);
     axisX->setObjectName(QStringLiteral("axisX"));
-    axisX->setTitleText(QStringLiteral("Обороты вала，min-1"));
+    axisX->setTitleText(tr("Обороты вала，min-1"));
     axisX->setTitleFont(pixelFont(12));
     axisX->setLabelsFont(pixelFont(10, false));
     axisX->setLabelFormat(QStringLiteral("%.0f"));
     axisY = new QValueAxis(chart);
     axisY->setObjectName(QStringLiteral("axisY"));
-    axisY->setTitleText(QStringLiteral("Угол，град"));
+    axisY->setTitleText(tr("Угол，град"));
     axisY->setTitleFont(pixelFont(12));
     axisY->setLabelsFont(pixelFont(10, false));
     axisY->setLinePenColor(kWallColour);
@@ -203,8 +203,8 @@ void TabAngles::buildChart()
     GridInerUskor->setFont(pixelFont(13));
     GridInerUskor->horizontalHeader()->setFont(pixelFont(16));
     GridInerUskor->setColumnHints({
-        {QStringLiteral("n"), QStringLiteral("Частота вращения, мин⁻¹")},
-        {QStringLiteral("Betta"), QStringLiteral("Допустимый угол, град")},
+        {QStringLiteral("n"), tr("Частота вращения, мин⁻¹")},
+        {QStringLiteral("Betta"), tr("Допустимый угол, град")},
     });
 }
 
@@ -246,7 +246,7 @@ void TabAngles::showMeasuredAngles(const JointAnglesResult& r)
         {SolidAngleBg, QStringLiteral("Bres2= ") + angleText(r.Bres2)},
     };
     for (const auto& [label, text] : labels)
-        setCaption(label, text + QStringLiteral(" grad"));
+        setCaption(label, tr("%1 grad").arg(text));
 }
 
 void TabAngles::showSchemeOneAngles(bool visible)
@@ -262,11 +262,11 @@ void TabAngles::showChecks(const JointAnglesResult& checks)
     setCaption(Вар1УгOKNO, checks.betaEOk ? QStringLiteral("OK") : QStringLiteral("NO OK"));
     // An in-range length puts the design caption back, so no earlier run's warning stays standing.
     if (checks.lengthBelow)
-        setCaption(ДлинВалШар, QStringLiteral("Длина вала по шарнирам(треб Zandr)< 460мм"));
+        setCaption(ДлинВалШар, tr("Длина вала по шарнирам(треб Zandr)< 460мм"));
     else if (checks.lengthAbove)
-        setCaption(ДлинВалШар, QStringLiteral("Длина вала по шарнирам(треб Zandr)> 1450мм"));
+        setCaption(ДлинВалШар, tr("Длина вала по шарнирам(треб Zandr)> 1450мм"));
     else
-        setCaption(ДлинВалШар, QStringLiteral("Длина вала по шарнирам(треб Zandr)"));
+        setCaption(ДлинВалШар, tr("Длина вала по шарнирам(треб Zandr)"));
 }
 
 void TabAngles::showCurvePanel()
@@ -280,13 +280,14 @@ void TabAngles::showPermissible(const PermissibleRun& run, double nLine)
     result->setVisible(true);
     if (!run.result.found) {
         // Nothing to mark and nothing to compare with: say so, in place of an earlier run's result.
-        setCaption(result, QStringLiteral("Допуск-й пространственный угол при n = ") + fmtGrouped2(nLine)
-                               + QStringLiteral(" min-1 не найден"));
+        setCaption(result,
+                   tr("Допуск-й пространственный угол при n = %1 min-1 не найден").arg(fmtGrouped2(nLine)));
         return;
     }
     for (const TPointInterseption& p : run.result.cross)
-        setCaption(result, QStringLiteral("Допуск-й пространственный угол (точ. пересеч-я графиков)= ")
-                               + fmtGrouped2(p.Y) + QStringLiteral(" град"));
+        setCaption(
+            result,
+            tr("Допуск-й пространственный угол (точ. пересеч-я графиков)= %1 град").arg(fmtGrouped2(p.Y)));
 
     const double betaDop = run.result.betaDop;
     SeriesГрафикВеличУгла->append(nLine, 0);
@@ -296,15 +297,13 @@ void TabAngles::showPermissible(const PermissibleRun& run, double nLine)
 
     // The permissible angle is written first: " > " says it exceeds joint 1's angle.
     const QString beta1 = angleText(run.beta1Deg);
-    setCaption(result, result->text()
-                           + (run.angleOk ? QStringLiteral(" > ") + beta1 + QStringLiteral(" ОК")
-                                          : QStringLiteral(" < ") + beta1 + QStringLiteral(" NO ОК")));
+    setCaption(result, (run.angleOk ? tr("%1 > %2 ОК") : tr("%1 < %2 NO ОК")).arg(result->text(), beta1));
 }
 
 void TabAngles::showMinAngle(bool ok)
 {
     MinУг->setVisible(true);
-    setCaption(MinУг, ok ? QStringLiteral("Min угол >= 1 ОК.") : QStringLiteral("Min угол < 1 NO ОК."));
+    setCaption(MinУг, ok ? tr("Min угол >= 1 ОК.") : tr("Min угол < 1 NO ОК."));
 }
 
 void TabAngles::showForces(const SupportForcesResult& r)
@@ -320,7 +319,7 @@ void TabAngles::showForces(const SupportForcesResult& r)
 
 void TabAngles::buildForces()
 {
-    ОсевСилКППмост = new QGroupBox(QStringLiteral("Моменты и силы:"), ПанельГрафиков);
+    ОсевСилКППмост = new QGroupBox(tr("Моменты и силы:"), ПанельГрафиков);
     ОсевСилКППмост->setObjectName(QStringLiteral("ОсевСилКППмост"));
     ОсевСилКППмост->setGeometry(748, 8, 470, 333);
     QGroupBox* g = ОсевСилКППмост;
@@ -384,7 +383,7 @@ void TabAngles::buildSchemeTabs()
            {NE_A2B2w, "NE_A2B2w", "A2=B2 =", 395, 177, 471},
            {NE_F2E2w, "NE_F2E2w", "F2=E2 =", 395, 204, 471}});
 
-    ЗакладкиРадСилСхема->addTab(СхемаZZ, QStringLiteral("Схема Z-Z"));
-    ЗакладкиРадСилСхема->addTab(СхемаWW, QStringLiteral("Схема W-W"));
+    ЗакладкиРадСилСхема->addTab(СхемаZZ, tr("Схема Z-Z"));
+    ЗакладкиРадСилСхема->addTab(СхемаWW, tr("Схема W-W"));
     ЗакладкиРадСилСхема->setCurrentIndex(0);
 }

@@ -28,7 +28,7 @@ TabCritical::TabCritical(QWidget* parent) : QWidget(parent)
     // Captions first: each leaves free width to its right, and the fields must lie above it.
     const QFont captionFont = pixelFont(15);
     auto caption = [&](const char* name, const char* text, int x, int y) {
-        return makeLabel(this, QString::fromUtf8(name), QString::fromUtf8(text), x, y, captionFont);
+        return makeLabel(this, QString::fromUtf8(name), tr(text), x, y, captionFont);
     };
     StaticText63 = caption("StaticText63", "n  max engin=", 7, 10);
     StaticText64 = caption("StaticText64", "min-1", 189, 11);
@@ -40,10 +40,10 @@ TabCritical::TabCritical(QWidget* parent) : QWidget(parent)
     StaticText68 = caption("StaticText68", "L=", 254, 41);
     StaticText67 = caption("StaticText67", "sm", 351, 41);
     StaticText72 = caption("StaticText72", "n =", 5, 155);
-    Резуль = caption("Резуль", "min-1 это 0% от n cr", 106, 155);
-    StaticText75 = caption("StaticText75", "（допускается не более 80%）", 103, 184);
+    Резуль = caption("Резуль", QT_TR_NOOP("min-1 это 0% от n cr"), 106, 155);
+    StaticText75 = caption("StaticText75", QT_TR_NOOP("（допускается не более 80%）"), 103, 184);
     nКритич = caption("nКритич", "n  cr=", 5, 211);
-    StaticText74 = caption("StaticText74", "об/мин", 163, 211);
+    StaticText74 = caption("StaticText74", QT_TR_NOOP("об/мин"), 163, 211);
     for (QLabel* green : {StaticText72, Резуль, nКритич, StaticText74})
         setTextColor(green, kGreen);
     setTextColor(StaticText75, kRed);
@@ -52,27 +52,27 @@ TabCritical::TabCritical(QWidget* parent) : QWidget(parent)
                      const QColor& color) {
         TbsSkinNumericEdit* f = makeNumeric(this, QString::fromUtf8(name), x, y, w, 23, decimals);
         f->setAlignment(Qt::AlignCenter);
-        f->setToolTip(QString::fromUtf8(hint));
+        f->setToolTip(tr(hint));
         setTextColor(f, color);
         f->setValue(start);
         return f;
     };
     const QColor black(Qt::black);
-    НЕ_Двиг = field("НЕ_Двиг", 114, 11, 66, 1, 3307, "引擎速度", black);
-    НЕ_i_КПП = field("НЕ_i_КПП", 131, 38, 66, 3, 0.65, "變速箱比", black);
-    Диам_наруж_вала = field("Диам_наруж_вала", 32, 66, 66, 2, 8.9, "軸管外徑", black);
-    Диам_внутр_вала = field("Диам_внутр_вала", 278, 10, 68, 1, 8.2, "軸管內徑", black);
-    Длина_на_схеме = field("Длина_на_схеме", 279, 41, 68, 1, 40, "計算長度見圖表", black);
-    НЕ_кард_вала = field("НЕ_кард_вала", 35, 155, 66, 1, 0, "軸速", kGreen);
-    НЕ_критич_вала = field("НЕ_критич_вала", 53, 211, 108, 1, 0, "軸臨界頻率", kGreen);
+    НЕ_Двиг = field("НЕ_Двиг", 114, 11, 66, 1, 3307, QT_TR_NOOP("引擎速度"), black);
+    НЕ_i_КПП = field("НЕ_i_КПП", 131, 38, 66, 3, 0.65, QT_TR_NOOP("變速箱比"), black);
+    Диам_наруж_вала = field("Диам_наруж_вала", 32, 66, 66, 2, 8.9, QT_TR_NOOP("軸管外徑"), black);
+    Диам_внутр_вала = field("Диам_внутр_вала", 278, 10, 68, 1, 8.2, QT_TR_NOOP("軸管內徑"), black);
+    Длина_на_схеме = field("Длина_на_схеме", 279, 41, 68, 1, 40, QT_TR_NOOP("計算長度見圖表"), black);
+    НЕ_кард_вала = field("НЕ_кард_вала", 35, 155, 66, 1, 0, QT_TR_NOOP("軸速"), kGreen);
+    НЕ_критич_вала = field("НЕ_критич_вала", 53, 211, 108, 1, 0, QT_TR_NOOP("軸臨界頻率"), kGreen);
 
     const QFont buttonFont = pixelFont(16);
-    SpeedButton4 = makeButton(this, QStringLiteral("SpeedButton4"), QStringLiteral("0 Обнулить"), 470, 11,
-                              117, 33, buttonFont);
-    SpeedButton4->setToolTip(QStringLiteral("Обнулить"));
-    Rash_Kritih_chastotu = makeButton(this, QStringLiteral("Rash_Kritih_chastotu"),
-                                      QStringLiteral("Расчитать"), 153, 107, 143, 42, buttonFont);
-    Rash_Kritih_chastotu->setToolTip(QStringLiteral("Расчитать"));
+    SpeedButton4 =
+        makeButton(this, QStringLiteral("SpeedButton4"), tr("0 Обнулить"), 470, 11, 117, 33, buttonFont);
+    SpeedButton4->setToolTip(tr("Обнулить"));
+    Rash_Kritih_chastotu = makeButton(this, QStringLiteral("Rash_Kritih_chastotu"), tr("Расчитать"), 153, 107,
+                                      143, 42, buttonFont);
+    Rash_Kritih_chastotu->setToolTip(tr("Расчитать"));
     Rash_Kritih_chastotu->setIcon(QIcon(pictureIcon(QStringLiteral("icon_calc"), 24)));
     Rash_Kritih_chastotu->setIconSize(QSize(24, 24));
 
@@ -101,8 +101,7 @@ void TabCritical::showResult(const CriticalSpeedResult& r)
 {
     НЕ_кард_вала->setValue(r.n);
     НЕ_критич_вала->setValue(r.ncr);
-    Резуль->setText(QStringLiteral("min-1;   Это ") + fmtGeneral(r.sharePercent, 3)
-                    + QStringLiteral(" %  от  n cr."));
+    Резуль->setText(tr("min-1;   Это %1 %  от  n cr.").arg(fmtGeneral(r.sharePercent, 3)));
 }
 
 void TabCritical::clearFields()

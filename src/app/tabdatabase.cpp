@@ -1,5 +1,6 @@
 #include "tabdatabase.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 #include "datasetfields.h"
@@ -16,9 +17,10 @@ TabDatabase::TabDatabase(QWidget* parent) : QWidget(parent)
     DBGrid_Данные->setGeometry(0, 0, 1224, 657);
     DBGrid_Данные->setFont(pixelFont(16));
     DBGrid_Данные->horizontalHeader()->setFont(pixelFont(16));
-    QHash<QString, QString> hints{{QStringLiteral("Model"), kDataSetModelHint.toString()}};
+    QHash<QString, QString> hints{
+        {QStringLiteral("Model"), QCoreApplication::translate("DataSetFields", kDataSetModelHint)}};
     for (const DataSetField& f : kDataSetFields)
-        hints.insert(f.column.toString(), f.hint.toString());
+        hints.insert(f.column.toString(), QCoreApplication::translate("DataSetFields", f.hint));
     DBGrid_Данные->setColumnHints(hints);
 }
 

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QChartView>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -107,13 +108,15 @@ bool saveThroughDialog(const Context& context, const QString& title, const QStri
     MessageService& messages = context.messages();
     if (QFileInfo::exists(file)
         && !messages.confirm(
-            QStringLiteral("Файл \"%1\" уже существует.\rЗаменить его?").arg(QDir::toNativeSeparators(file))))
+            QCoreApplication::translate("TableExport", "Файл \"%1\" уже существует.\rЗаменить его?")
+                .arg(QDir::toNativeSeparators(file))))
         return false;
     const QByteArray data = bytes(QFileInfo(file).suffix().toLower());
     QSaveFile out(file);
     if (data.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(data) != data.size()
         || !out.commit()) {
-        messages.show(QStringLiteral("Файл %1 не записан.").arg(QDir::toNativeSeparators(file)),
+        messages.show(QCoreApplication::translate("TableExport", "Файл %1 не записан.")
+                          .arg(QDir::toNativeSeparators(file)),
                       MessageService::Type::Error, out.errorString());
         return false;
     }
@@ -223,7 +226,8 @@ QString exportFolder()
 QMenu* installTableMenu(QAbstractItemView* view, const Context& context)
 {
     QMenu* menu = attachMenu(view);
-    QAction* copy = addItem(menu, QStringLiteral("Копировать"), QStringLiteral("Копировать"));
+    QAction* copy =
+        addItem(menu, QStringLiteral("Копировать"), QCoreApplication::translate("TableExport", "Копировать"));
     copy->setShortcut(QKeySequence::Copy);
     QObject::connect(copy, &QAction::triggered, view, [view] {
         if (!view->model())
@@ -232,12 +236,14 @@ QMenu* installTableMenu(QAbstractItemView* view, const Context& context)
             view->selectionModel() ? view->selectionModel()->selectedIndexes() : QModelIndexList();
         QApplication::clipboard()->setText(tableText(*view->model(), selected));
     });
-    QAction* save = addItem(menu, QStringLiteral("СохранитьCSV"), QStringLiteral("Сохранить в CSV…"));
+    QAction* save = addItem(menu, QStringLiteral("СохранитьCSV"),
+                            QCoreApplication::translate("TableExport", "Сохранить в CSV…"));
     QObject::connect(save, &QAction::triggered, view, [view, context] {
         if (!view->model())
             return;
-        saveThroughDialog(context, QStringLiteral("Сохранить таблицу в CSV"), {QStringLiteral("*.csv")},
-                          view->objectName(), [view](const QString&) { return tableCsv(*view->model()); });
+        saveThroughDialog(context, QCoreApplication::translate("TableExport", "Сохранить таблицу в CSV"),
+                          {QStringLiteral("*.csv")}, view->objectName(),
+                          [view](const QString&) { return tableCsv(*view->model()); });
     });
     view->installEventFilter(new CopyKeyFilter(view, copy));
     return menu;
@@ -246,18 +252,19 @@ QMenu* installTableMenu(QAbstractItemView* view, const Context& context)
 QMenu* installChartMenu(QChartView* view, const Context& context)
 {
     QMenu* menu = attachMenu(view);
-    QAction* copy =
-        addItem(menu, QStringLiteral("КопироватьИзображение"), QStringLiteral("Копировать изображение"));
+    QAction* copy = addItem(menu, QStringLiteral("КопироватьИзображение"),
+                            QCoreApplication::translate("TableExport", "Копировать изображение"));
     QObject::connect(copy, &QAction::triggered, view,
                      [view] { QApplication::clipboard()->setImage(chartImage(view)); });
     for (int scale : {1, 2}) {
-        QAction* save = addItem(menu,
-                                scale == 1 ? QStringLiteral("СохранитьИзображение")
-                                           : QStringLiteral("СохранитьИзображение2x"),
-                                scale == 1 ? QStringLiteral("Сохранить изображение…")
-                                           : QStringLiteral("Сохранить изображение (2×)…"));
+        QAction* save = addItem(
+            menu,
+            scale == 1 ? QStringLiteral("СохранитьИзображение") : QStringLiteral("СохранитьИзображение2x"),
+            scale == 1 ? QCoreApplication::translate("TableExport", "Сохранить изображение…")
+                       : QCoreApplication::translate("TableExport", "Сохранить изображение (2×)…"));
         QObject::connect(save, &QAction::triggered, view, [view, context, scale] {
-            saveThroughDialog(context, QStringLiteral("Сохранить изображение графика"),
+            saveThroughDialog(context,
+                              QCoreApplication::translate("TableExport", "Сохранить изображение графика"),
                               {QStringLiteral("*.png"), QStringLiteral("*.svg")}, view->objectName(),
                               [view, scale](const QString& suffix) {
                                   return suffix == QLatin1String("svg") ? chartSvg(view)

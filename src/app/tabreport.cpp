@@ -11,18 +11,18 @@
 TabReport::TabReport(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Отчёт"));
-    StaticText25 = makeLabel(this, QStringLiteral("StaticText25"), QStringLiteral("Заголовок отчёта:"), 535,
-                             69, pixelFont(21));
-    ПримечаниеВывода = new QLineEdit(QStringLiteral("Отчёт о............"), this);
+    StaticText25 =
+        makeLabel(this, QStringLiteral("StaticText25"), tr("Заголовок отчёта:"), 535, 69, pixelFont(21));
+    ПримечаниеВывода = new QLineEdit(tr("Отчёт о............"), this);
     ПримечаниеВывода->setObjectName(QStringLiteral("ПримечаниеВывода"));
     ПримечаниеВывода->setFont(pixelFont(19));
     ПримечаниеВывода->setStyleSheet(QStringLiteral("color: black;"));
     ПримечаниеВывода->setGeometry(1, 104, 1223, 29);
-    SpeedButton1 = makeButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Сохранить в  Word"), 408,
-                              187, 377, 110, pixelFont(27));
+    SpeedButton1 = makeButton(this, QStringLiteral("SpeedButton1"), tr("Сохранить в  Word"), 408, 187, 377,
+                              110, pixelFont(27));
     SpeedButton1->setIcon(QIcon(pictureIcon(QStringLiteral("icon_save"), 64)));
     SpeedButton1->setIconSize(QSize(64, 64));
-    ОтчётАнализ = new QCheckBox(QStringLiteral("Добавить анализ карданной передачи"), this);
+    ОтчётАнализ = new QCheckBox(tr("Добавить анализ карданной передачи"), this);
     ОтчётАнализ->setObjectName(QStringLiteral("ОтчётАнализ"));
     ОтчётАнализ->setFont(pixelFont(16));
     ОтчётАнализ->setGeometry(408, 310, 377, 28);

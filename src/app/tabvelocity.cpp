@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -38,7 +39,7 @@ QChartView* makeChart(QWidget* parent, const ChartDesign& design, QLineSeries*& 
     const QFont titleFont = pixelFont(16, false);
     auto* chart = new QChart;
     chart->setObjectName(QString::fromUtf8(design.name));
-    chart->setTitle(QString::fromUtf8(design.title));
+    chart->setTitle(QCoreApplication::translate("TabVelocity", design.title));
     chart->setTitleFont(titleFont);
     chart->setTitleBrush(Qt::black);
     chart->legend()->hide();
@@ -61,13 +62,13 @@ QChartView* makeChart(QWidget* parent, const ChartDesign& design, QLineSeries*& 
 
     auto axis = [&](Qt::Alignment side, const char* title) {
         auto* a = new QValueAxis;
-        a->setTitleText(QString::fromUtf8(title));
+        a->setTitleText(QCoreApplication::translate("TabVelocity", title));
         a->setTitleFont(titleFont);
         a->setTitleBrush(Qt::black);
         chart->addAxis(a, side);
         series->attachAxis(a);
     };
-    axis(Qt::AlignBottom, "Угол ведущий，град");
+    axis(Qt::AlignBottom, QT_TRANSLATE_NOOP("TabVelocity", "Угол ведущий，град"));
     axis(Qt::AlignLeft, design.leftTitle);
 
     auto* view = new QChartView(chart, parent);
@@ -97,7 +98,7 @@ TabVelocity::TabVelocity(QWidget* parent) : QWidget(parent)
     PanelСкорУскор->setObjectName(QStringLiteral("PanelСкорУскор"));
     areaLayout->addWidget(PanelСкорУскор);
 
-    РасчитатьСкорУскВар1 = new QPushButton(QStringLiteral("Расчитать"), this);
+    РасчитатьСкорУскВар1 = new QPushButton(tr("Расчитать"), this);
     РасчитатьСкорУскВар1->setObjectName(QStringLiteral("РасчитатьСкорУскВар1"));
     РасчитатьСкорУскВар1->setFont(pixelFont(19));
     РасчитатьСкорУскВар1->setFixedHeight(38);
@@ -107,20 +108,24 @@ TabVelocity::TabVelocity(QWidget* parent) : QWidget(parent)
     layout->addWidget(РасчитатьСкорУскВар1);
 
     QWidget* panel = PanelСкорУскор;
-    DBChart2 =
-        makeChart(panel,
-                  {"DBChart2", QRect(0, 1, 409, 399), "Зависимость угловой скорости от угла поворота：",
-                   "Угловая скорость, рад /с", "SeriesГрафикW", QColor(Qt::blue)},
-                  SeriesГрафикW);
+    DBChart2 = makeChart(panel,
+                         {"DBChart2", QRect(0, 1, 409, 399),
+                          QT_TRANSLATE_NOOP("TabVelocity", "Зависимость угловой скорости от угла поворота："),
+                          QT_TRANSLATE_NOOP("TabVelocity", "Угловая скорость, рад /с"), "SeriesГрафикW",
+                          QColor(Qt::blue)},
+                         SeriesГрафикW);
     DBChart3 = makeChart(panel,
-                         {"DBChart3", QRect(404, 1, 388, 399), "Зависимость углов ведущего и ведомого вала：",
-                          "Угол ведомый, град", "SeriesГрафикAlfa2", QColor(Qt::darkGreen)},
+                         {"DBChart3", QRect(404, 1, 388, 399),
+                          QT_TRANSLATE_NOOP("TabVelocity", "Зависимость углов ведущего и ведомого вала："),
+                          QT_TRANSLATE_NOOP("TabVelocity", "Угол ведомый, град"), "SeriesГрафикAlfa2",
+                          QColor(Qt::darkGreen)},
                          SeriesГрафикAlfa2);
-    DBChart1 =
-        makeChart(panel,
-                  {"DBChart1", QRect(792, 1, 428, 399), "Зависимость углового ускорения от угла поворота：",
-                   "Угловое ускорения, рад /с2", "SeriesГрафикE", QColor(Qt::red)},
-                  SeriesГрафикE);
+    DBChart1 = makeChart(
+        panel,
+        {"DBChart1", QRect(792, 1, 428, 399),
+         QT_TRANSLATE_NOOP("TabVelocity", "Зависимость углового ускорения от угла поворота："),
+         QT_TRANSLATE_NOOP("TabVelocity", "Угловое ускорения, рад /с2"), "SeriesГрафикE", QColor(Qt::red)},
+        SeriesГрафикE);
     marksW = new ValueMarks(DBChart2->chart(), SeriesГрафикW, 15, this);
     marksAlfa2 = new ValueMarks(DBChart3->chart(), SeriesГрафикAlfa2, 15, this);
     marksE = new ValueMarks(DBChart1->chart(), SeriesГрафикE, 15, this);
@@ -134,10 +139,9 @@ TabVelocity::TabVelocity(QWidget* parent) : QWidget(parent)
     MinW = makeLabel(panel, QStringLiteral("MinW"), QStringLiteral("Min W="), 175, 435, labelFont);
     MaxE = makeLabel(panel, QStringLiteral("MaxE"), QStringLiteral("Max E="), 983, 406, labelFont);
     MinE = makeLabel(panel, QStringLiteral("MinE"), QStringLiteral("Min E="), 983, 432, labelFont);
-    СтепНеравном = makeLabel(panel, QStringLiteral("СтепНеравном"),
-                             QStringLiteral("Степень неравномерности U="), 12, 531, labelFont);
-    ПолныйЦикл =
-        makeLabel(panel, QStringLiteral("ПолныйЦикл"), QStringLiteral("Полный цикл ="), 811, 531, labelFont);
+    СтепНеравном = makeLabel(panel, QStringLiteral("СтепНеравном"), tr("Степень неравномерности U="), 12, 531,
+                             labelFont);
+    ПолныйЦикл = makeLabel(panel, QStringLiteral("ПолныйЦикл"), tr("Полный цикл ="), 811, 531, labelFont);
 
     DBGrid2 = new TDBGrid(panel);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
@@ -146,13 +150,13 @@ TabVelocity::TabVelocity(QWidget* parent) : QWidget(parent)
     DBGrid2->horizontalHeader()->setFont(pixelFont(16));
     DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid2->setColumnHints({
-        {QStringLiteral("Alfa"), QStringLiteral("Угол ведущего вала, град")},
-        {QStringLiteral("Alfa2"), QStringLiteral("Угол ведомого вала, град")},
-        {QStringLiteral("W"), QStringLiteral("Угловая скорость ведомого вала, рад/с")},
-        {QStringLiteral("E"), QStringLiteral("Угловое ускорение ведомого вала, рад/с²")},
+        {QStringLiteral("Alfa"), tr("Угол ведущего вала, град")},
+        {QStringLiteral("Alfa2"), tr("Угол ведомого вала, град")},
+        {QStringLiteral("W"), tr("Угловая скорость ведомого вала, рад/с")},
+        {QStringLiteral("E"), tr("Угловое ускорение ведомого вала, рад/с²")},
     });
 
-    ВклВыклТочки = new QCheckBox(QStringLiteral("Вкл/Выкл точки на графиках"), panel);
+    ВклВыклТочки = new QCheckBox(tr("Вкл/Выкл точки на графиках"), panel);
     ВклВыклТочки->setObjectName(QStringLiteral("ВклВыклТочки"));
     ВклВыклТочки->setGeometry(8, 584, 401, 25);
     ВклВыклТочки->setFont(pixelFont(16));
@@ -207,7 +211,8 @@ namespace {
 // last-but-one W rounds to 0 (a joint at 90 degrees): say so instead of "NAN" or "INF".
 QString nonUniformityText(double u)
 {
-    return std::isfinite(u) ? fmtPattern("0.0000", u) : QStringLiteral("не определена");
+    return std::isfinite(u) ? fmtPattern("0.0000", u)
+                            : QCoreApplication::translate("TabVelocity", "не определена");
 }
 
 // Text of an extreme as the aggregate returned it; a zero never shows a minus sign.
@@ -224,9 +229,8 @@ void TabVelocity::showExtremes(const VelocityRun& run)
     MinW->setText(QStringLiteral("Min W=") + extremeText(run.Wmin) + QStringLiteral(" rad/s"));
     MaxE->setText(QStringLiteral("Max E=") + extremeText(run.Emax) + QStringLiteral(" rad/s2"));
     MinE->setText(QStringLiteral("Min E=") + extremeText(run.Emin) + QStringLiteral(" rad/s2"));
-    СтепНеравном->setText(QStringLiteral("Степень неравномерности U=") + nonUniformityText(run.U));
-    ПолныйЦикл->setText(QStringLiteral("Полный цикл =") + fmtPattern("0.0000", run.fullCycle)
-                        + QStringLiteral(" rad/s2"));
+    СтепНеравном->setText(tr("Степень неравномерности U=%1").arg(nonUniformityText(run.U)));
+    ПолныйЦикл->setText(tr("Полный цикл =%1 rad/s2").arg(fmtPattern("0.0000", run.fullCycle)));
 }
 
 void TabVelocity::ВклВыклТочкиClick()

@@ -1,6 +1,7 @@
 #include "windowparts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,8 +38,9 @@ ClientArea buildClientArea(QMainWindow* window, const QSize& size)
     a.scroll->setWidget(a.client);
     window->setCentralWidget(a.scroll);
 
-    a.connect = makeButton(a.client, QStringLiteral("Подлючиться"), QStringLiteral("Подключиться..."), 392,
-                           304, 473, 121, pixelFont(27));
+    a.connect = makeButton(a.client, QStringLiteral("Подлючиться"),
+                           QCoreApplication::translate("TFormGlavn", "Подключиться..."), 392, 304, 473, 121,
+                           pixelFont(27));
     a.connect->setFlat(true);
     a.connect->setIcon(QIcon(pictureIcon(QStringLiteral("connect"), 64)));
     a.connect->setIconSize(QSize(64, 64));
@@ -56,10 +58,10 @@ WindowMenus buildWindowMenus(QMainWindow* window)
     QMenuBar* bar = window->menuBar();
     bar->setObjectName(QStringLiteral("MainMenu"));
     // The items of the main menu act when clicked; they have no drop-down.
-    m.about = bar->addAction(QStringLiteral("О приложении"));
+    m.about = bar->addAction(QCoreApplication::translate("TFormGlavn", "О приложении"));
     m.about->setObjectName(QStringLiteral("ОПриложении"));
     // Like the item beside it, it acts when clicked.
-    m.print = bar->addAction(QStringLiteral("Печать…"));
+    m.print = bar->addAction(QCoreApplication::translate("TFormGlavn", "Печать…"));
     m.print->setObjectName(QStringLiteral("Печать"));
 
     m.popup = new QMenu(window);
@@ -69,16 +71,16 @@ WindowMenus buildWindowMenus(QMainWindow* window)
         a->setObjectName(name);
         return a;
     };
-    QAction* heading = add(QStringLiteral("N_Vidy"), QStringLiteral("Виды:"));
+    QAction* heading = add(QStringLiteral("N_Vidy"), QCoreApplication::translate("TFormGlavn", "Виды:"));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     QAction* separator = m.popup->addSeparator();
     separator->setObjectName(QStringLiteral("N_polosa1"));
-    add(QStringLiteral("N_vid_sverhu"), QStringLiteral("Вид сверху"));
-    add(QStringLiteral("N_vid_sboku"), QStringLiteral("Вид сбоку"));
-    add(QStringLiteral("N_vid_3D"), QStringLiteral("Вид 3D"));
-    add(QStringLiteral("N_polosa2"), QStringLiteral("Вид спереди"));
+    add(QStringLiteral("N_vid_sverhu"), QCoreApplication::translate("TFormGlavn", "Вид сверху"));
+    add(QStringLiteral("N_vid_sboku"), QCoreApplication::translate("TFormGlavn", "Вид сбоку"));
+    add(QStringLiteral("N_vid_3D"), QCoreApplication::translate("TFormGlavn", "Вид 3D"));
+    add(QStringLiteral("N_polosa2"), QCoreApplication::translate("TFormGlavn", "Вид спереди"));
     return m;
 }
 
@@ -99,11 +101,12 @@ WindowTabs buildWindowTabs(QWidget* panel)
 
     t.var1 = new QWidget;
     t.var1->setObjectName(QStringLiteral("Вар1"));
-    t.main->addTab(t.var1, QStringLiteral("Вельмар"));
+    t.main->addTab(t.var1, QCoreApplication::translate("TFormGlavn", "Вельмар"));
     t.critical = new TabCritical;
-    t.main->addTab(t.critical, QStringLiteral("Расчёт критической частоты карданного вала"));
+    t.main->addTab(t.critical,
+                   QCoreApplication::translate("TFormGlavn", "Расчёт критической частоты карданного вала"));
     t.analysis = new TabAnalysis;
-    t.main->addTab(t.analysis, QStringLiteral("Анализ карданной передачи"));
+    t.main->addTab(t.analysis, QCoreApplication::translate("TFormGlavn", "Анализ карданной передачи"));
 
     auto* innerLayout = new QVBoxLayout(t.var1);
     innerLayout->setContentsMargins(0, 0, 0, 0);
@@ -120,12 +123,13 @@ WindowTabs buildWindowTabs(QWidget* panel)
     t.joint = new Tab3D;
     t.report = new TabReport;
     t.database = new TabDatabase;
-    t.inner->addTab(t.input, QStringLiteral("Ввод данных"));
-    t.inner->addTab(t.angles, QStringLiteral("Расчёт углов, сил, моментов"));
-    t.inner->addTab(t.velocity, QStringLiteral("Расчёт угловых скоростей и ускорений"));
+    t.inner->addTab(t.input, QCoreApplication::translate("TFormGlavn", "Ввод данных"));
+    t.inner->addTab(t.angles, QCoreApplication::translate("TFormGlavn", "Расчёт углов, сил, моментов"));
+    t.inner->addTab(t.velocity,
+                    QCoreApplication::translate("TFormGlavn", "Расчёт угловых скоростей и ускорений"));
     t.inner->addTab(t.joint, QStringLiteral("3D"));
-    t.inner->addTab(t.report, QStringLiteral("Отчёт"));
-    t.inner->addTab(t.database, QStringLiteral("База данных"));
+    t.inner->addTab(t.report, QCoreApplication::translate("TFormGlavn", "Отчёт"));
+    t.inner->addTab(t.database, QCoreApplication::translate("TFormGlavn", "База данных"));
     t.main->setCurrentIndex(0);
     t.inner->setCurrentIndex(0);
     return t;

@@ -103,10 +103,9 @@ TabVvod::TabVvod(QWidget* parent) : QWidget(parent)
     Image5->setScaledContents(true);
     Image5->setPixmap(picture(QStringLiteral("force_scheme"), QSize(459, 403)));
 
-    ВыборВарРасч = new TRadioGroup(QStringLiteral("Выбор расчёта："),
-                                   {QStringLiteral("Объёмный угол в шарнире известен"),
-                                    QStringLiteral("Объёмный угол в шарнире НЕ известен")},
-                                   this);
+    ВыборВарРасч = new TRadioGroup(
+        tr("Выбор расчёта："),
+        {tr("Объёмный угол в шарнире известен"), tr("Объёмный угол в шарнире НЕ известен")}, this);
     ВыборВарРасч->setObjectName(QStringLiteral("ВыборВарРасч"));
     ВыборВарРасч->setGeometry(6, 0, 430, 89);
     for (int i = 0; i < 2; ++i)
@@ -132,15 +131,14 @@ TabVvod::TabVvod(QWidget* parent) : QWidget(parent)
     NE_Betv_Вар2->hide();
 
     // Shaft data: each field sits in the run of blanks of its caption (captions first, fields above).
-    StaticText1 = makeCaption(this, QStringLiteral("StaticText1"),
-                              QStringLiteral("Max частота вра，n =           min-1"), 666, 558, tabFont);
-    StaticText2 = makeCaption(this, QStringLiteral("StaticText2"),
-                              QStringLiteral("Диаметр сред. вала W =            m"), 666, 592, tabFont);
-    StaticText3 =
-        makeCaption(this, QStringLiteral("StaticText3"),
-                    QStringLiteral("Момент крутящий на валу =               Nm"), 666, 622, tabFont);
-    StaticText6 = makeCaption(this, QStringLiteral("StaticText6"), QStringLiteral("Коэф. трения   MU ="), 666,
-                              653, tabFont);
+    StaticText1 = makeCaption(this, QStringLiteral("StaticText1"), tr("Max частота вра，n =           min-1"),
+                              666, 558, tabFont);
+    StaticText2 = makeCaption(this, QStringLiteral("StaticText2"), tr("Диаметр сред. вала W =            m"),
+                              666, 592, tabFont);
+    StaticText3 = makeCaption(this, QStringLiteral("StaticText3"),
+                              tr("Момент крутящий на валу =               Nm"), 666, 622, tabFont);
+    StaticText6 =
+        makeCaption(this, QStringLiteral("StaticText6"), tr("Коэф. трения   MU ="), 666, 653, tabFont);
     NE_nMax = makeNumeric(this, QStringLiteral("NE_nMax"), 845, 556, 52, 23, 1);
     NE_W = makeNumeric(this, QStringLiteral("NE_W"), 874, 590, 53, 23, 2);
     NE_M1 = makeNumeric(this, QStringLiteral("NE_M1"), 910, 620, 68, 23, 2);
@@ -170,21 +168,18 @@ TabVvod::TabVvod(QWidget* parent) : QWidget(parent)
     }
 
     // Interval of the driving angle for the velocity charts.
-    GroupBox2 =
-        new QGroupBox(QStringLiteral("Выбор папаметров построения графиков скоростей и ускорений:"), this);
+    GroupBox2 = new QGroupBox(tr("Выбор папаметров построения графиков скоростей и ускорений:"), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(23, 566, 586, 91);
     const QFont intervalFont = pixelFont(15);
-    StaticText61 = makeCaption(GroupBox2, QStringLiteral("StaticText61"), QStringLiteral("Интервал от"), 12,
-                               31, intervalFont);
-    StaticText62 =
-        makeCaption(GroupBox2, QStringLiteral("StaticText62"), QStringLiteral("до"), 196, 31, intervalFont);
-    StaticText26 = makeCaption(GroupBox2, QStringLiteral("StaticText26"), QStringLiteral("градусов"), 310, 31,
-                               intervalFont);
-    StaticText59 =
-        makeCaption(GroupBox2, QStringLiteral("StaticText59"), QStringLiteral("Шаг"), 12, 62, intervalFont);
-    StaticText27 = makeCaption(GroupBox2, QStringLiteral("StaticText27"), QStringLiteral("градусов"), 196, 62,
-                               intervalFont);
+    StaticText61 =
+        makeCaption(GroupBox2, QStringLiteral("StaticText61"), tr("Интервал от"), 12, 31, intervalFont);
+    StaticText62 = makeCaption(GroupBox2, QStringLiteral("StaticText62"), tr("до"), 196, 31, intervalFont);
+    StaticText26 =
+        makeCaption(GroupBox2, QStringLiteral("StaticText26"), tr("градусов"), 310, 31, intervalFont);
+    StaticText59 = makeCaption(GroupBox2, QStringLiteral("StaticText59"), tr("Шаг"), 12, 62, intervalFont);
+    StaticText27 =
+        makeCaption(GroupBox2, QStringLiteral("StaticText27"), tr("градусов"), 196, 62, intervalFont);
     auto interval = [this](TbsSkinNumericEdit*& field, const QString& name, int x, int y) {
         field = makeNumeric(GroupBox2, name, x, y, 66, 23, -1);
         field->setAlignment(Qt::AlignCenter);
@@ -201,8 +196,8 @@ TabVvod::TabVvod(QWidget* parent) : QWidget(parent)
     NE_ШагУгла->setValue(AngularVelocityInput{}.stepDeg);
 
     // Stored data sets, at the top right between the scheme choice and the joint drawing.
-    StaticText24 = makeCaption(this, QStringLiteral("StaticText24"), QStringLiteral("Выбор исходных данных:"),
-                               548, 2, tabFont);
+    StaticText24 =
+        makeCaption(this, QStringLiteral("StaticText24"), tr("Выбор исходных данных:"), 548, 2, tabFont);
     ComboBox_Данные = new QComboBox(this);
     ComboBox_Данные->setObjectName(QStringLiteral("ComboBox_Данные"));
     ComboBox_Данные->setGeometry(548, 24, 438, 27);
@@ -220,7 +215,7 @@ TabVvod::TabVvod(QWidget* parent) : QWidget(parent)
     ComboBox_Данные->setCompleter(completer);
     ComboBox_Данные->setCurrentIndex(-1);
 
-    EditМодель = new QLineEdit(QStringLiteral("Ввод исход. данных......"), this);
+    EditМодель = new QLineEdit(tr("Ввод исход. данных......"), this);
     EditМодель->setObjectName(QStringLiteral("EditМодель"));
     EditМодель->setGeometry(548, 56, 438, 27);
     EditМодель->setFont(tabFont);
@@ -231,7 +226,7 @@ TabVvod::TabVvod(QWidget* parent) : QWidget(parent)
     EditМодель->setStyleSheet(QStringLiteral("QLineEdit { color: #C0C0C0; }"));
 
     СохрВбазуИсхДанные = makeButton(this, QStringLiteral("СохрВбазуИсхДанные"),
-                                    QStringLiteral("Сохранение исходных данных"), 666, 88, 320, 43, tabFont);
+                                    tr("Сохранение исходных данных"), 666, 88, 320, 43, tabFont);
     СохрВбазуИсхДанные->setToolTip(СохрВбазуИсхДанные->text());
     СохрВбазуИсхДанные->setIcon(QIcon(pictureIcon(QStringLiteral("icon_save"), 32)));
     СохрВбазуИсхДанные->setIconSize(QSize(32, 32));
@@ -371,16 +366,18 @@ QString TabVvod::modelName() const
     return EditМодель->text();
 }
 
-bool TabVvod::loadSchemePicture(const QString& path, QString* error)
+bool TabVvod::loadSchemePicture(const QString& path, QString* error, const QString& drawing)
 {
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull()) {
         if (error)
-            *error = QStringLiteral("Не удалось загрузить рисунок \"%1\": %2")
+            *error = tr("Не удалось загрузить рисунок \"%1\": %2")
                          .arg(QDir::toNativeSeparators(path), reader.errorString());
         return false;
     }
-    ImageВарРасч->setPixmap(QPixmap::fromImage(image));
+    // The file decides whether the scheme can be shown; an English run shows the drawing's English copy.
+    const QPixmap english = drawing.isEmpty() ? QPixmap() : englishPicture(drawing, image.size());
+    ImageВарРасч->setPixmap(english.isNull() ? QPixmap::fromImage(image) : english);
     return true;
 }

@@ -47,8 +47,9 @@ public:
 
     /// Shows the scheme drawing read from `path` (JPEG, PNG or bitmap) at its own size. When the
     /// file is missing or unreadable the picture keeps what it showed, `*error` gets a text that
-    /// names the file, and false is returned.
-    bool loadSchemePicture(const QString& path, QString* error = nullptr);
+    /// names the file, and false is returned. In an English run the embedded English copy of
+    /// `drawing` (a picture name such as "scheme_full") is shown in place of the file's Russian words.
+    bool loadSchemePicture(const QString& path, QString* error = nullptr, const QString& drawing = {});
 
     /// The chosen measurement scheme: 0 the joint angles entered, 1 the installation measured.
     int scheme() const;
