@@ -112,6 +112,13 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Справка: методы расчёта</source>
+        <translation>Help: calculation methods</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Неизвестный язык «%1»: укажите --lang ru или --lang en.</source>
@@ -338,6 +345,14 @@
     <message>
         <source>Вы не ввели исход. данные n,W и прочее на первой вкладке</source>
         <translation>You have not entered the input data (n, W and the rest) on the first tab</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить выбор языка в файле настроек %1.</source>
+        <translation>The language could not be saved in the settings file %1.</translation>
     </message>
 </context>
 <context>
