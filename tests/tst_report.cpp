@@ -208,6 +208,8 @@ private slots:
         } backToRussian;
         if (english)
             QVERIFY(lang::apply(lang::Language::English));
+        else
+            lang::apply(lang::Language::Russian); // false only without Qt's own Russian texts
 
         JointReadouts readouts;
         readouts.hasComponents = readouts.hasBres1 = true;
@@ -248,8 +250,11 @@ private slots:
             QVERIFY2(p.xmlError.isEmpty(), qPrintable(p.xmlError));
             shown = p.texts.join(QLatin1Char('\n'));
         }
+        // A PDF's long line wraps: compared with the blanks between words made one.
+        const QString words = shown.simplified();
         for (const QString& line : expected)
-            QVERIFY2(shown.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + shown));
+            QVERIFY2(words.contains(line.simplified()),
+                     qPrintable(line + QStringLiteral(" not in:\n") + shown));
         // Every analysis line is written: the torsional excitation (no figure of it checked here)
         // follows the joints' working angles and the fluctuation, in the language's decimals.
         QCOMPARE(analysisLines.size(), 7);
