@@ -1,8 +1,8 @@
 // kardval-calc: the window's calculations for stored data sets, run from a script. What it does, its
 // options and its exit status are in its manual page (packaging/man/pages.txt), which is also its --help.
-//   kardval-calc --folder RUNTIME_FOLDER --set NAME [--json] [--password-stdin]
-//   kardval-calc --folder RUNTIME_FOLDER --all [--json] [--password-stdin]
-//   kardval-calc --input FILE.json [--folder RUNTIME_FOLDER] [--json] [--password-stdin]
+//   kardval-calc --folder RUNTIME_FOLDER --set NAME [--json] [--password-stdin] [--lang en|ru]
+//   kardval-calc --folder RUNTIME_FOLDER --all [--json] [--password-stdin] [--lang en|ru]
+//   kardval-calc --input FILE.json [--folder RUNTIME_FOLDER] [--json] [--password-stdin] [--lang en|ru]
 
 #include <QCoreApplication>
 #include <QDir>
