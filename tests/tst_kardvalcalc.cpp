@@ -149,6 +149,8 @@ private slots:
     void settingsOfTheProgram();
     void databaseLeftAsItWas();
     void helpIsTheManualPage();
+    void languageOption_data();
+    void languageOption();
 };
 
 void TestKardvalCalc::windowShowsTheJson_data()
@@ -605,6 +607,62 @@ void TestKardvalCalc::helpIsTheManualPage()
     const CalcRun r = runCalc({QStringLiteral("--help")});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, page.readAll());
+}
+
+void TestKardvalCalc::languageOption_data()
+{
+    QTest::addColumn<QStringList>("lang"); // the language options given before the set's
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("out");      // texts the table holds
+    QTest::addColumn<QStringList>("notInOut"); // texts it must not hold
+    QTest::addColumn<QString>("err");          // standard error, whole
+    // The off-road set's Bres1 is 0.9889° (by hand, see exitStatus): under 1°, so its check fails.
+    const QString set = QStringLiteral("Внедорожник");
+    const QStringList english{"Data set “Внедорожник”, measurement scheme 1", "00.99 deg",
+                              "Result: NO, failed: Joint 1 angle at least 1 deg"};
+    const QStringList russian{"Набор исходных данных «Внедорожник», схема замеров 1", "00,99 град",
+                              "Итог: NO, не выполнено: Угол шарнира 1 не меньше 1 град"};
+    QTest::newRow("English") << QStringList{"--lang", "en"} << set << 1 << english
+                             << QStringList{"00,99", "град", "Итог"} << QString();
+    QTest::newRow("English, written with =")
+        << QStringList{"--lang=EN"} << set << 1 << english << QStringList{"град"} << QString();
+    QTest::newRow("Russian asked for")
+        << QStringList{"--lang", "ru"} << set << 1 << russian << QStringList{"deg", "00.99"} << QString();
+    QTest::newRow("unknown language: named, then Russian")
+        << QStringList{"--lang", "xx"} << set << 1 << russian << QStringList{"deg"}
+        << "kardval-calc: Неизвестный язык «xx»: укажите --lang ru или --lang en.\n";
+    QTest::newRow("English failure") << QStringList{"--lang", "en"} << QStringLiteral("Нет такого") << 2
+                                     << QStringList{} << QStringList{}
+                                     << "kardval-calc: Data set “Нет такого” not found";
+}
+
+// --lang chooses the table's and the messages' language and the decimal separator for one run; the
+// JSON stays the same whatever the language.
+void TestKardvalCalc::languageOption()
+{
+    QFETCH(QStringList, lang);
+    QFETCH(QString, set);
+    QFETCH(int, status);
+    QFETCH(QStringList, out);
+    QFETCH(QStringList, notInOut);
+    QFETCH(QString, err);
+    RuntimeFolder folder;
+    const QStringList args{QStringLiteral("--folder"), folder.path(), QStringLiteral("--set"), set};
+    const CalcRun r = runCalc(lang + args);
+    QCOMPARE(r.exitCode, status);
+    const QString text = QString::fromUtf8(r.out);
+    for (const QString& t : out)
+        QVERIFY2(text.contains(t), qPrintable(t + QStringLiteral(" not in:\n") + text));
+    for (const QString& t : notInOut)
+        QVERIFY2(!text.contains(t), qPrintable(t + QStringLiteral(" in:\n") + text));
+    if (status == 2)
+        QVERIFY2(r.err.startsWith(err) && r.err.count(QLatin1Char('\n')) == 1, qPrintable(r.err));
+    else
+        QCOMPARE(r.err, err);
+    if (status != 2)
+        QCOMPARE(runCalc(lang + args + QStringList{QStringLiteral("--json")}).out,
+                 runCalc(args + QStringList{QStringLiteral("--json")}).out);
 }
 
 QTEST_MAIN(TestKardvalCalc)

@@ -1,5 +1,6 @@
 // The report document on its own: its blocks, the .docx read back with another zip reader and an
-// XML parser (and with python-docx where it is installed), and the PDF read by poppler.
+// XML parser (and with python-docx where it is installed), the PDF read by poppler, and its texts and
+// numbers in the language the program speaks.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "drivelinerun.h"
+#include "language.h"
 #include "report.h"
+#include "reportlines.h"
 #include "support/docxtexts.h"
 
 namespace {
@@ -159,6 +163,107 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("Отчёт о вале")), qPrintable(shown));
         QVERIFY2(shown.contains(QStringLiteral("16.12.2026")), qPrintable(shown));
         QVERIFY2(shown.contains(QStringLiteral("Bres1= 03,07 grad")), qPrintable(shown));
+    }
+
+    // The lines the report writes follow the language applied: its words and its decimal separator.
+    // The expected lines are the readouts and the analysis's input as entered, written out by hand.
+    void languageOfTheReport_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<QStringList>("expected"); // lines the document holds
+        QTest::addColumn<QString>("torsional");    // how the torsional excitation's line begins
+        const QStringList russian{
+            "Bv1= 03,00 grad",
+            "Bh1= 00,65 grad",
+            "Bres1= 03,07 grad",
+            "W1=314,159 rad/s",
+            "W2=315,000 rad/s",
+            "日期： 16.12.2026",
+            "Анализ карданной передачи: B1v= 03,00, B1h= 00,65, B2v= -02,00, B2h= 01,00 град; n= 3000 об/мин; "
+            "фаза 0,00 град"};
+        const QStringList english{
+            "Bv1= 03.00 deg",
+            "Bh1= 00.65 deg",
+            "Bres1= 03.07 deg",
+            "W1=314.159 rad/s",
+            "W2=315.000 rad/s",
+            "Date: 16.12.2026",
+            "Drive line analysis: B1v= 03.00, B1h= 00.65, B2v= -02.00, B2h= 01.00 deg; n= 3000 rpm; "
+            "phase 0.00 deg"};
+        QTest::newRow("Russian, docx") << false << false << russian << "Крутильное возбуждение: ";
+        QTest::newRow("English, docx") << true << false << english << "Torsional excitation: ";
+        QTest::newRow("English, pdf") << true << true << english << "Torsional excitation: ";
+    }
+
+    void languageOfTheReport()
+    {
+        QFETCH(bool, english);
+        QFETCH(bool, pdf);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, torsional);
+        // Russian again afterwards, whatever happens: the other tests read Russian texts.
+        struct BackToRussian {
+            ~BackToRussian() { lang::apply(lang::Language::Russian); }
+        } backToRussian;
+        if (english)
+            QVERIFY(lang::apply(lang::Language::English));
+        else
+            lang::apply(lang::Language::Russian); // false only without Qt's own Russian texts
+
+        JointReadouts readouts;
+        readouts.hasComponents = readouts.hasBres1 = true;
+        readouts.B1v = 3;
+        readouts.B1h = 0.65;
+        readouts.Bres1 = 3.0695;
+        readouts.w1 = readouts.w2 = JointReadouts::Speed::Value;
+        readouts.W1 = 314.159;
+        readouts.W2 = 315;
+        DrivelineEntry entry;
+        entry.joints = {{3, 0.65}, {-2, 1}};
+        entry.phaseDeg = {0};
+        entry.nPerMin = 3000;
+        const DrivelineRun run = RunDriveline(entry, DrivelineLimits{}, 360);
+        QVERIFY(run.done);
+        ReportDocument doc =
+            BuildReport(QStringLiteral("Report"), tabPictures(), JointReportLines(readouts), "16.12.2026");
+        QImage analysis(1242, 763, QImage::Format_RGB888);
+        analysis.fill(Qt::cyan);
+        const QStringList analysisLines = AnalysisReportLines(run);
+        appendBlocks(doc, {QStringLiteral("Analysis"), analysis}, analysisLines);
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(pdf ? QStringLiteral("r.pdf") : QStringLiteral("r.docx"));
+        QString error;
+        QVERIFY2(pdf ? WritePdf(doc, file, &error) : WriteDocx(doc, file, &error), qPrintable(error));
+        QString shown;
+        if (pdf) {
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-nopgbrk"), file, QStringLiteral("-")});
+            if (!text.waitForStarted())
+                QSKIP("poppler-utils is not installed");
+            QVERIFY(text.waitForFinished(30000));
+            shown = QString::fromUtf8(text.readAllStandardOutput());
+        } else {
+            const DocxContent p =
+                parseDocumentXml(zipEntries(file).value(QStringLiteral("word/document.xml")));
+            QVERIFY2(p.xmlError.isEmpty(), qPrintable(p.xmlError));
+            shown = p.texts.join(QLatin1Char('\n'));
+        }
+        // A PDF's long line wraps: compared with the blanks between words made one.
+        const QString words = shown.simplified();
+        for (const QString& line : expected)
+            QVERIFY2(words.contains(line.simplified()),
+                     qPrintable(line + QStringLiteral(" not in:\n") + shown));
+        // Every analysis line is written: the torsional excitation (no figure of it checked here)
+        // follows the joints' working angles and the fluctuation, in the language's decimals.
+        QCOMPARE(analysisLines.size(), 7);
+        QVERIFY2(analysisLines.at(3).startsWith(torsional), qPrintable(analysisLines.at(3)));
+        const QChar wrongPoint = english ? u',' : u'.';
+        const QString figure = analysisLines.at(3).mid(torsional.size()).section(QLatin1Char(' '), 0, 0);
+        QVERIFY2(!figure.contains(wrongPoint) && figure.size() > 2, qPrintable(figure));
+        if (!pdf)
+            QVERIFY(!shown.contains(english ? QStringLiteral("град") : QStringLiteral(" deg")));
     }
 
     // A picture that could not be taken (a null image) is not saved as a hole in the report: the

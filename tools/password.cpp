@@ -2,7 +2,7 @@
 // with the password setting, encrypts it with the new password read from standard input (typed
 // twice at a terminal, without echo), checks that the file opens with it, then stores it as the
 // setting. The password never appears on the command line or in any output.
-//   kardval-password <runtime-folder>
+//   kardval-password [--lang en|ru] <runtime-folder>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,17 +15,23 @@
 #include <unistd.h>
 
 #include "database.h"
+#include "language.h"
 #include "programsettings.h"
 
 namespace {
 
+/// The context of this tool's messages for translation: KardvalPassword::tr("…").
+class KardvalPassword {
+    Q_DECLARE_TR_FUNCTIONS(KardvalPassword)
+};
+
 /// A line of standard input; at a terminal the typing is not shown.
-QString readSecret(const char* prompt)
+QString readSecret(const QString& prompt)
 {
     const bool terminal = isatty(STDIN_FILENO);
     termios saved{};
     if (terminal) {
-        std::fprintf(stderr, "%s", prompt);
+        std::fprintf(stderr, "%s", prompt.toUtf8().constData());
         tcgetattr(STDIN_FILENO, &saved);
         termios quiet = saved;
         quiet.c_lflag &= ~tcflag_t(ECHO);
@@ -49,42 +55,51 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     settings::setProgramNames(app);
     QTextStream err(stderr);
-    if (app.arguments().size() != 2) {
-        err << "usage: kardval-password <runtime-folder>   (the new password is read from standard input)\n";
+    // The messages in the program's language: `--lang` or the stored choice.
+    QString languageError;
+    lang::apply(lang::chosen(app.arguments(), &languageError));
+    if (!languageError.isEmpty())
+        err << languageError << "\n";
+    const QStringList args = lang::withoutLanguageOption(app.arguments());
+    if (args.size() != 2) {
+        err << "usage: kardval-password [--lang en|ru] <runtime-folder>   (the new password is read from standard input)\n";
         return 2;
     }
-    const QString path = QDir(app.arguments()[1]).filePath(QStringLiteral("Data/DB_KardVal.mdb"));
+    const QString path = QDir(args[1]).filePath(QStringLiteral("Data/DB_KardVal.mdb"));
     Database db;
     QString error;
     if (!db.open(path, databasePassword(), &error)) {
-        err << "Не удалось открыть " << QDir::toNativeSeparators(path) << ": " << error << "\n";
+        err << KardvalPassword::tr("Не удалось открыть %1: %2").arg(QDir::toNativeSeparators(path), error)
+            << "\n";
         return 1;
     }
-    const QString first = readSecret("Новый пароль: ");
-    if (isatty(STDIN_FILENO) && readSecret("Ещё раз: ") != first) {
-        err << "Пароли не совпадают; файл не изменён.\n";
+    const QString first = readSecret(KardvalPassword::tr("Новый пароль: "));
+    if (isatty(STDIN_FILENO) && readSecret(KardvalPassword::tr("Ещё раз: ")) != first) {
+        err << KardvalPassword::tr("Пароли не совпадают; файл не изменён.") << "\n";
         return 1;
     }
     if (first.isEmpty()) {
-        err << "Пустой пароль не принимается; файл не изменён.\n";
+        err << KardvalPassword::tr("Пустой пароль не принимается; файл не изменён.") << "\n";
         return 1;
     }
     if (!db.rekey(first, &error)) {
-        err << "Пароль не изменён: " << error << "\n";
+        err << KardvalPassword::tr("Пароль не изменён: %1").arg(error) << "\n";
         return 1;
     }
     db.close();
     Database check;
     if (!check.open(path, first, &error)) {
-        err << "Файл не открывается новым паролем: " << error << "\n";
+        err << KardvalPassword::tr("Файл не открывается новым паролем: %1").arg(error) << "\n";
         return 1;
     }
     check.close();
     if (!setDatabasePassword(first)) {
-        err << "Файл зашифрован новым паролем, но настройка не записана: впишите его в "
-            << settings::fileName() << " (" << settings::keys::DatabasePassword.name << ").\n";
+        err << KardvalPassword::tr(
+                   "Файл зашифрован новым паролем, но настройка не записана: впишите его в %1 (%2).")
+                   .arg(settings::fileName(), QString::fromLatin1(settings::keys::DatabasePassword.name))
+            << "\n";
         return 1;
     }
-    err << "Пароль базы данных изменён.\n";
+    err << KardvalPassword::tr("Пароль базы данных изменён.") << "\n";
     return 0;
 }

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>CriticalSpeed</name>
+    <message>
+        <source>Введите частоту вращения двигателя.</source>
+        <translation>Enter the engine speed.</translation>
+    </message>
+    <message>
+        <source>Введите передат. число КПП.</source>
+        <translation>Enter the gearbox ratio.</translation>
+    </message>
+    <message>
+        <source>Введите диаметр наружный вала.</source>
+        <translation>Enter the shaft&apos;s outer diameter.</translation>
+    </message>
+    <message>
+        <source>Введите диаметр внутренний вала.</source>
+        <translation>Enter the shaft&apos;s inner diameter.</translation>
+    </message>
+    <message>
+        <source>Введите длину между шарнирами (см схему).</source>
+        <translation>Enter the length between the joints (see the scheme).</translation>
+    </message>
+</context>
+<context>
     <name>DataSetFields</name>
     <message>
         <source>Модель: название набора исходных данных</source>
@@ -89,6 +112,117 @@
     </message>
 </context>
 <context>
+    <name>Driveline</name>
+    <message>
+        <source>Угол в плоскости должен лежать между -90 и 90 градусами</source>
+        <translation>An angle in a plane must lie between -90 and 90 degrees</translation>
+    </message>
+    <message>
+        <source>Карданная передача должна иметь от двух до четырёх шарниров</source>
+        <translation>The drive line must have two to four joints</translation>
+    </message>
+    <message>
+        <source>Наклон и угол вала в плане должны лежать между -90 и 90 градусами</source>
+        <translation>A shaft&apos;s slope and plan angle must lie between -90 and 90 degrees</translation>
+    </message>
+    <message>
+        <source>Фаза нужна для каждого промежуточного вала</source>
+        <translation>Each intermediate shaft needs a phase</translation>
+    </message>
+    <message>
+        <source>Частота вращения и фаза должны быть числами</source>
+        <translation>The speed and the phases must be numbers</translation>
+    </message>
+    <message>
+        <source>Слишком мало точек на оборот</source>
+        <translation>Too few points per revolution</translation>
+    </message>
+    <message>
+        <source>Вал карданной передачи должен идти вперёд по направлению передачи мощности</source>
+        <translation>Each shaft of the drive line must point forward, in the direction of the power flow</translation>
+    </message>
+    <message>
+        <source>Угол шарнира должен быть меньше 90 градусов</source>
+        <translation>A joint&apos;s angle must be less than 90 degrees</translation>
+    </message>
+    <message>
+        <source>%1: %2 рад/с² (плоская оценка %3), предел %4 — %5</source>
+        <translation>%1: %2 rad/s² (planar estimate %3), limit %4 — %5</translation>
+    </message>
+    <message>
+        <source>фаза %1 град</source>
+        <translation>phase %1 deg</translation>
+    </message>
+    <message>
+        <source>фазы вилок валов %1: %2 град</source>
+        <translation>yoke phasing of shafts %1: %2 deg</translation>
+    </message>
+    <message>
+        <source>Инерционное возбуждение, ведущий конец</source>
+        <translation>Inertia excitation, driving end</translation>
+    </message>
+    <message>
+        <source>Инерционное возбуждение, ведомый конец</source>
+        <translation>Inertia excitation, driven end</translation>
+    </message>
+    <message>
+        <source>Инерционное возбуждение, вал %1, ведущий конец</source>
+        <translation>Inertia excitation, shaft %1, driving end</translation>
+    </message>
+    <message>
+        <source>Инерционное возбуждение, вал %1, ведомый конец</source>
+        <translation>Inertia excitation, shaft %1, driven end</translation>
+    </message>
+    <message>
+        <source>Анализ карданной передачи не выполнен.</source>
+        <translation>The drive line analysis was not run.</translation>
+    </message>
+    <message>
+        <source>n= %1 об/мин; %2</source>
+        <translation>n= %1 rpm; %2</translation>
+    </message>
+    <message>
+        <source>вал %1 %2 / %3</source>
+        <translation>shaft %1 %2 / %3</translation>
+    </message>
+    <message>
+        <source>Анализ карданной передачи по углам валов (наклон / угол в плане): %1 град; %2</source>
+        <translation>Drive line analysis by shaft angles (slope / plan angle): %1 deg; %2</translation>
+    </message>
+    <message>
+        <source>Составляющие углов шарниров: %1 град</source>
+        <translation>Joint angle components: %1 deg</translation>
+    </message>
+    <message>
+        <source>Анализ карданной передачи: %1 град; входной вал: наклон %2, угол в плане %3 град; %4</source>
+        <translation>Drive line analysis: %1 deg; input shaft: slope %2, plan angle %3 deg; %4</translation>
+    </message>
+    <message>
+        <source>Анализ карданной передачи: %1 град; %2</source>
+        <translation>Drive line analysis: %1 deg; %2</translation>
+    </message>
+    <message>
+        <source>Рабочие углы шарниров %1 град; эквивалентный угол %2 град (плоская оценка %3)</source>
+        <translation>Joint working angles %1 deg; equivalent angle %2 deg (planar estimate %3)</translation>
+    </message>
+    <message>
+        <source>Неравномерность вращения выходного вала %1 (плоская оценка %2)</source>
+        <translation>Output shaft speed fluctuation %1 (planar estimate %2)</translation>
+    </message>
+    <message>
+        <source>Крутильное возбуждение</source>
+        <translation>Torsional excitation</translation>
+    </message>
+    <message>
+        <source>Оптимальная фаза %1 град, неравномерность при ней %2</source>
+        <translation>Optimal phase %1 deg, with a fluctuation of %2</translation>
+    </message>
+    <message>
+        <source>Оптимальные фазы вилок валов %1: %2 град, неравномерность при них %3</source>
+        <translation>Optimal yoke phasing of shafts %1: %2 deg, with a fluctuation of %3</translation>
+    </message>
+</context>
+<context>
     <name>DrivelineSketch</name>
     <message>
         <source>Вид сбоку: мощность передаётся слева направо</source>
@@ -112,10 +246,414 @@
     </message>
 </context>
 <context>
+    <name>GLSceneViewer</name>
+    <message>
+        <source>Не удалось подготовить шейдер деталей 3D-вида: шарнир не будет показан.</source>
+        <translation>The 3D view&apos;s part shader could not be prepared: the joint will not be shown.</translation>
+    </message>
+    <message>
+        <source>Не удалось подготовить шейдер осей 3D-вида: шарнир не будет показан.</source>
+        <translation>The 3D view&apos;s axis shader could not be prepared: the joint will not be shown.</translation>
+    </message>
+    <message>
+        <source>Не удалось нарисовать 3D-вид: OpenGL сообщил об ошибке.</source>
+        <translation>The 3D view could not be drawn: OpenGL reported an error.</translation>
+    </message>
+    <message>
+        <source>Для 3D-вида нужен OpenGL 3.3, а доступен %1.%2.</source>
+        <translation>The 3D view needs OpenGL 3.3, but only %1.%2 is available.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать контекст OpenGL для снимка 3D-вида.</source>
+        <translation>Could not create an OpenGL context for a snapshot of the 3D view.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать кадр OpenGL для снимка 3D-вида.</source>
+        <translation>Could not create an OpenGL frame for a snapshot of the 3D view.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Справка: методы расчёта</source>
         <translation>Help: calculation methods</translation>
+    </message>
+</context>
+<context>
+    <name>JointScene</name>
+    <message>
+        <source>Ведущая часть</source>
+        <translation>Driving part</translation>
+    </message>
+</context>
+<context>
+    <name>KardvalCalc</name>
+    <message>
+        <source>Параметр %1 указан дважды</source>
+        <translation>Option %1 is given twice</translation>
+    </message>
+    <message>
+        <source>После %1 нужно значение (справка: kardval-calc --help)</source>
+        <translation>%1 needs a value (help: kardval-calc --help)</translation>
+    </message>
+    <message>
+        <source>Пароль в командной строке не принимается: он берётся из настройки программы или со стандартного ввода (--password-stdin)</source>
+        <translation>A password on the command line is not accepted: it is taken from the program&apos;s setting or from standard input (--password-stdin)</translation>
+    </message>
+    <message>
+        <source>Неизвестный параметр «%1» (справка: kardval-calc --help)</source>
+        <translation>Unknown option “%1” (help: kardval-calc --help)</translation>
+    </message>
+    <message>
+        <source>Не указано, что считать: --set NAME, --all или --input FILE.json (справка: kardval-calc --help)</source>
+        <translation>Nothing to calculate is given: --set NAME, --all or --input FILE.json (help: kardval-calc --help)</translation>
+    </message>
+    <message>
+        <source>--set, --all и --input исключают друг друга (справка: kardval-calc --help)</source>
+        <translation>--set, --all and --input exclude each other (help: kardval-calc --help)</translation>
+    </message>
+    <message>
+        <source>Для --set и --all нужна папка программы с базой данных: --folder RUNTIME_FOLDER</source>
+        <translation>--set and --all need the program&apos;s folder with the database: --folder RUNTIME_FOLDER</translation>
+    </message>
+    <message>
+        <source>Папка программы не найдена: %1</source>
+        <translation>Program folder not found: %1</translation>
+    </message>
+    <message>
+        <source>База данных %1 не открыта: %2</source>
+        <translation>Database %1 not opened: %2</translation>
+    </message>
+    <message>
+        <source>Набор исходных данных «%1» не найден в базе %2</source>
+        <translation>Data set “%1” not found in database %2</translation>
+    </message>
+    <message>
+        <source>База данных %1 не прочитана: %2</source>
+        <translation>Database %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>Набор «%1» не рассчитан до конца: %2</source>
+        <translation>Set “%1” was not calculated to the end: %2</translation>
+    </message>
+    <message>
+        <source>не определена</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>град</source>
+        <translation>deg</translation>
+    </message>
+    <message>
+        <source>Н</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>рад/с²</source>
+        <translation>rad/s²</translation>
+    </message>
+    <message>
+        <source>Набор исходных данных «%1», схема замеров 1</source>
+        <translation>Data set “%1”, measurement scheme 1</translation>
+    </message>
+    <message>
+        <source>Ошибка: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Углы шарниров</source>
+        <translation>Joint angles</translation>
+    </message>
+    <message>
+        <source>B1v, шарнир 1 в вертикальной плоскости</source>
+        <translation>B1v, joint 1 in the vertical plane</translation>
+    </message>
+    <message>
+        <source>B2v, шарнир 2 в вертикальной плоскости</source>
+        <translation>B2v, joint 2 in the vertical plane</translation>
+    </message>
+    <message>
+        <source>B1h, шарнир 1 в горизонтальной плоскости</source>
+        <translation>B1h, joint 1 in the horizontal plane</translation>
+    </message>
+    <message>
+        <source>B2h, шарнир 2 в горизонтальной плоскости</source>
+        <translation>B2h, joint 2 in the horizontal plane</translation>
+    </message>
+    <message>
+        <source>Bres1, пространственный угол шарнира 1</source>
+        <translation>Bres1, spatial angle of joint 1</translation>
+    </message>
+    <message>
+        <source>%1 (не меньше 1)</source>
+        <translation>%1 (at least 1)</translation>
+    </message>
+    <message>
+        <source>Bres2, пространственный угол шарнира 2</source>
+        <translation>Bres2, spatial angle of joint 2</translation>
+    </message>
+    <message>
+        <source>BettaE, разность углов</source>
+        <translation>BettaE, difference of the angles</translation>
+    </message>
+    <message>
+        <source>%1 (не больше 3)</source>
+        <translation>%1 (at most 3)</translation>
+    </message>
+    <message>
+        <source>Длина вала по шарнирам</source>
+        <translation>Shaft length between the joints</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Допустимый пространственный угол</source>
+        <translation>Permissible spatial angle</translation>
+    </message>
+    <message>
+        <source>при n</source>
+        <translation>at n</translation>
+    </message>
+    <message>
+        <source>мин⁻¹</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>по графику (точка пересечения)</source>
+        <translation>from the curve (intersection point)</translation>
+    </message>
+    <message>
+        <source>по графику: точки пересечения не обнаружены</source>
+        <translation>from the curve: no intersection point found</translation>
+    </message>
+    <message>
+        <source>не определён: нет графика допустимых углов (укажите --folder)</source>
+        <translation>not determined: no permissible-angle curve (give --folder)</translation>
+    </message>
+    <message>
+        <source>Моменты и силы</source>
+        <translation>Torques and forces</translation>
+    </message>
+    <message>
+        <source>M2max, момент на ведомом валу</source>
+        <translation>M2max, torque on the driven shaft</translation>
+    </message>
+    <message>
+        <source>Н·м</source>
+        <translation>N·m</translation>
+    </message>
+    <message>
+        <source>Fa, осевая сила в шлицах</source>
+        <translation>Fa, axial force in the slip spline</translation>
+    </message>
+    <message>
+        <source>Реакция опоры A1, схема %1</source>
+        <translation>Bearing reaction A1, arrangement %1</translation>
+    </message>
+    <message>
+        <source>Реакция опоры B1, схема %1</source>
+        <translation>Bearing reaction B1, arrangement %1</translation>
+    </message>
+    <message>
+        <source>Реакция опоры F1, схема %1</source>
+        <translation>Bearing reaction F1, arrangement %1</translation>
+    </message>
+    <message>
+        <source>Реакция опоры E1, схема %1</source>
+        <translation>Bearing reaction E1, arrangement %1</translation>
+    </message>
+    <message>
+        <source>Реакции опор A2 = B2, схема %1</source>
+        <translation>Bearing reactions A2 = B2, arrangement %1</translation>
+    </message>
+    <message>
+        <source>Реакции опор F2 = E2, схема %1</source>
+        <translation>Bearing reactions F2 = E2, arrangement %1</translation>
+    </message>
+    <message>
+        <source>Скорость и ускорение ведомого вала, угол от 0 до %1 град, шаг %2 град</source>
+        <translation>Driven shaft velocity and acceleration, angle 0 to %1 deg, step %2 deg</translation>
+    </message>
+    <message>
+        <source>рад/с</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>Степень неравномерности U</source>
+        <translation>Degree of non-uniformity U</translation>
+    </message>
+    <message>
+        <source>Полный цикл</source>
+        <translation>Full cycle</translation>
+    </message>
+    <message>
+        <source>Критическая частота вала: not stored (передаточное число КПП и диаметры трубы в наборе не хранятся)</source>
+        <translation>Critical shaft speed: not stored (a data set holds neither the gearbox ratio nor the tube diameters)</translation>
+    </message>
+    <message>
+        <source>Анализ карданной передачи, n = %1 мин⁻¹, фаза %2 град</source>
+        <translation>Drive line analysis, n = %1 rpm, phase %2 deg</translation>
+    </message>
+    <message>
+        <source>Рабочий угол шарнира 1</source>
+        <translation>Working angle of joint 1</translation>
+    </message>
+    <message>
+        <source>Рабочий угол шарнира 2</source>
+        <translation>Working angle of joint 2</translation>
+    </message>
+    <message>
+        <source>Плоскости изгиба</source>
+        <translation>Bending planes</translation>
+    </message>
+    <message>
+        <source>Эквивалентный угол (плоская оценка %1)</source>
+        <translation>Equivalent angle (planar estimate %1)</translation>
+    </message>
+    <message>
+        <source>Неравномерность (плоская оценка %1)</source>
+        <translation>Fluctuation (planar estimate %1)</translation>
+    </message>
+    <message>
+        <source>Крутильное возбуждение (плоская оценка %1)</source>
+        <translation>Torsional excitation (planar estimate %1)</translation>
+    </message>
+    <message>
+        <source>Инерционное возбуждение, ведущий конец (плоская оценка %1)</source>
+        <translation>Inertia excitation, driving end (planar estimate %1)</translation>
+    </message>
+    <message>
+        <source>Инерционное возбуждение, ведомый конец (плоская оценка %1)</source>
+        <translation>Inertia excitation, driven end (planar estimate %1)</translation>
+    </message>
+    <message>
+        <source>%1 (предел %2)</source>
+        <translation>%1 (limit %2)</translation>
+    </message>
+    <message>
+        <source>Оптимальная фаза (плоская оценка %1)</source>
+        <translation>Optimal phase (planar estimate %1)</translation>
+    </message>
+    <message>
+        <source>Неравномерность при оптимальной фазе</source>
+        <translation>Fluctuation at the optimal phase</translation>
+    </message>
+    <message>
+        <source>Итог: ошибка, расчёт не завершён</source>
+        <translation>Result: error, the calculation did not finish</translation>
+    </message>
+    <message>
+        <source>Итог: OK, все проверки выполнены</source>
+        <translation>Result: OK, every check passed</translation>
+    </message>
+    <message>
+        <source>Итог: NO, не выполнено: %1</source>
+        <translation>Result: NO, failed: %1</translation>
+    </message>
+    <message>
+        <source>углы шарниров не рассчитаны: %1 (длина Lsвар2, на которой взяты поперечные расстояния, равна нулю)</source>
+        <translation>joint angles not calculated: %1 (the length Lsвар2 over which the offsets are measured is zero)</translation>
+    </message>
+    <message>
+        <source>анализ карданной передачи не выполнен: %1</source>
+        <translation>drive line analysis not run: %1</translation>
+    </message>
+    <message>
+        <source>Разность углов шарниров BettaE не больше 3 град</source>
+        <translation>Difference of the joint angles BettaE at most 3 deg</translation>
+    </message>
+    <message>
+        <source>Длина вала по шарнирам от 460 до 1450 мм</source>
+        <translation>Shaft length between the joints from 460 to 1450 mm</translation>
+    </message>
+    <message>
+        <source>Угол шарнира 1 не меньше 1 град</source>
+        <translation>Joint 1 angle at least 1 deg</translation>
+    </message>
+    <message>
+        <source>Угол шарнира 1 не больше допустимого</source>
+        <translation>Joint 1 angle at most the permissible angle</translation>
+    </message>
+    <message>
+        <source>Крутильное возбуждение в пределе</source>
+        <translation>Torsional excitation within its limit</translation>
+    </message>
+    <message>
+        <source>Инерционное возбуждение ведущего конца в пределе</source>
+        <translation>Inertia excitation of the driving end within its limit</translation>
+    </message>
+    <message>
+        <source>Инерционное возбуждение ведомого конца в пределе</source>
+        <translation>Inertia excitation of the driven end within its limit</translation>
+    </message>
+    <message>
+        <source>Файл исходных данных %1 не открыт: %2</source>
+        <translation>Input file %1 not opened: %2</translation>
+    </message>
+    <message>
+        <source>Файл исходных данных %1 не разобран как JSON: ошибка в позиции %2 (%3)</source>
+        <translation>Input file %1 is not valid JSON: error at position %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Файл исходных данных %1 должен содержать один объект JSON с полями таблицы Tab_Dannye</source>
+        <translation>Input file %1 must hold one JSON object with the fields of the table Tab_Dannye</translation>
+    </message>
+    <message>
+        <source>В файле исходных данных %1 неизвестное поле «%2»: поля — столбцы таблицы Tab_Dannye</source>
+        <translation>Input file %1 has an unknown field “%2”: the fields are the columns of the table Tab_Dannye</translation>
+    </message>
+    <message>
+        <source>В файле исходных данных %1 нет поля «%2»</source>
+        <translation>Input file %1 lacks the field “%2”</translation>
+    </message>
+    <message>
+        <source>Поле «%2» в файле исходных данных %1 — не число</source>
+        <translation>Field “%2” in input file %1 is not a number</translation>
+    </message>
+    <message>
+        <source>Поле «Model» в файле исходных данных %1 — не текст</source>
+        <translation>Field “Model” in input file %1 is not a text</translation>
+    </message>
+</context>
+<context>
+    <name>KardvalPassword</name>
+    <message>
+        <source>Не удалось открыть %1: %2</source>
+        <translation>Could not open %1: %2</translation>
+    </message>
+    <message>
+        <source>Новый пароль: </source>
+        <translation>New password: </translation>
+    </message>
+    <message>
+        <source>Ещё раз: </source>
+        <translation>Once more: </translation>
+    </message>
+    <message>
+        <source>Пароли не совпадают; файл не изменён.</source>
+        <translation>The passwords differ; the file is unchanged.</translation>
+    </message>
+    <message>
+        <source>Пустой пароль не принимается; файл не изменён.</source>
+        <translation>An empty password is not accepted; the file is unchanged.</translation>
+    </message>
+    <message>
+        <source>Пароль не изменён: %1</source>
+        <translation>Password not changed: %1</translation>
+    </message>
+    <message>
+        <source>Файл не открывается новым паролем: %1</source>
+        <translation>The file does not open with the new password: %1</translation>
+    </message>
+    <message>
+        <source>Файл зашифрован новым паролем, но настройка не записана: впишите его в %1 (%2).</source>
+        <translation>The file is encrypted with the new password, but the setting was not written: enter it in %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Пароль базы данных изменён.</source>
+        <translation>Database password changed.</translation>
     </message>
 </context>
 <context>
@@ -145,6 +683,351 @@
     <message>
         <source>Не удалось применить оформление «Windows10 Blue».</source>
         <translation>The “Windows10 Blue” style could not be applied.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Не удалось снять изображение № %1 для отчёта: отчёт не сохранён.</source>
+        <translation>Picture no. %1 for the report could not be taken: the report was not saved.</translation>
+    </message>
+    <message>
+        <source>Не удалось снять изображение вкладки «%1»: отчёт не сохранён.</source>
+        <translation>The picture of the “%1” tab could not be taken: the report was not saved.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл &quot;%1&quot;: %2</source>
+        <translation>Could not write the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>日期： %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось составить документ &quot;%1&quot;: %2</source>
+        <translation>Could not compose the document “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось составить документ &quot;%1&quot;</source>
+        <translation>Could not compose the document “%1”</translation>
+    </message>
+    <message>
+        <source>Bv1= %1 grad</source>
+        <translation>Bv1= %1 deg</translation>
+    </message>
+    <message>
+        <source>Bh1= %1 grad</source>
+        <translation>Bh1= %1 deg</translation>
+    </message>
+    <message>
+        <source>Bres1= %1 grad</source>
+        <translation>Bres1= %1 deg</translation>
+    </message>
+    <message>
+        <source>% W 1 от W 2=</source>
+        <translation>% W 1 of W 2=</translation>
+    </message>
+    <message>
+        <source>% W1 от W2=0</source>
+        <translation>% W1 of W2=0</translation>
+    </message>
+    <message>
+        <source>% W1 от W2=%1%</source>
+        <translation>% W1 of W2=%1%</translation>
+    </message>
+</context>
+<context>
+    <name>StlReader</name>
+    <message>
+        <source>Файл модели &quot;%1&quot; повреждён: %2</source>
+        <translation>Model file “%1” is damaged: %2</translation>
+    </message>
+    <message>
+        <source>Файл модели &quot;%1&quot; обрезан: %2</source>
+        <translation>Model file “%1” is truncated: %2</translation>
+    </message>
+    <message>
+        <source>Файл модели &quot;%1&quot; слишком велик: %2</source>
+        <translation>Model file “%1” is too large: %2</translation>
+    </message>
+    <message>
+        <source>Файл модели &quot;%1&quot; не является файлом STL: это не текст, начинающийся с &quot;solid&quot;, и не двоичная модель.</source>
+        <translation>Model file “%1” is not an STL file: it is neither text beginning with &quot;solid&quot; nor a binary model.</translation>
+    </message>
+    <message>
+        <source>&quot;solid имя&quot;</source>
+        <translation>&quot;solid name&quot;</translation>
+    </message>
+    <message>
+        <source>треугольник %1 содержит нечисловое или бесконечное значение.</source>
+        <translation>triangle %1 holds a value that is not a number or is infinite.</translation>
+    </message>
+    <message>
+        <source>строка %1: ожидалось %2.</source>
+        <translation>line %1: %2 expected.</translation>
+    </message>
+    <message>
+        <source>после строки %1 нет &quot;endsolid&quot;.</source>
+        <translation>no &quot;endsolid&quot; after line %1.</translation>
+    </message>
+    <message>
+        <source>&quot;solid имя&quot; или конец файла</source>
+        <translation>&quot;solid name&quot; or the end of the file</translation>
+    </message>
+    <message>
+        <source>больше %1 треугольников.</source>
+        <translation>more than %1 triangles.</translation>
+    </message>
+    <message>
+        <source>%1 треугольников (допустимо не более %2).</source>
+        <translation>%1 triangles (at most %2 allowed).</translation>
+    </message>
+    <message>
+        <source>Файл модели &quot;%1&quot; пуст.</source>
+        <translation>Model file “%1” is empty.</translation>
+    </message>
+    <message>
+        <source>%1 байт (допустимо не более %2).</source>
+        <translation>%1 bytes (at most %2 allowed).</translation>
+    </message>
+    <message>
+        <source>заявлено треугольников: %1 (%2 байт), а в файле %3 байт.</source>
+        <translation>%1 triangles declared (%2 bytes), but the file has %3 bytes.</translation>
+    </message>
+    <message>
+        <source>в нём %1 байт, меньше 84-байтного заголовка двоичного STL.</source>
+        <translation>it has %1 bytes, fewer than the 84-byte header of a binary STL.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл модели &quot;%1&quot;.</source>
+        <translation>Could not open the model file “%1”.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл модели &quot;%1&quot;.</source>
+        <translation>Could not read the model file “%1”.</translation>
+    </message>
+    <message>
+        <source>больше %1 байт.</source>
+        <translation>more than %1 bytes.</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Наборы исходных данных не открыты</source>
+        <translation>The input data sets are not open</translation>
+    </message>
+    <message>
+        <source>Таблица допустимых углов не открыта</source>
+        <translation>The permissible-angle table is not open</translation>
+    </message>
+    <message>
+        <source>В файле базы нет нужной таблицы или столбца: %1.</source>
+        <translation>The database file lacks a table or column the program needs: %1.</translation>
+    </message>
+    <message>
+        <source>Не найден файл базы: %1.</source>
+        <translation>Database file not found: %1.</translation>
+    </message>
+    <message>
+        <source>Это не файл базы данных: %1.</source>
+        <translation>This is not a database file: %1.</translation>
+    </message>
+    <message>
+        <source>Нет права чтения файла базы данных: %1.</source>
+        <translation>No permission to read the database file: %1.</translation>
+    </message>
+    <message>
+        <source>Файл базы данных занят другой программой: %1.</source>
+        <translation>The database file is in use by another program: %1.</translation>
+    </message>
+    <message>
+        <source>Неверный пароль базы данных, или файл не является базой данных: %1.</source>
+        <translation>Wrong database password, or the file is not a database: %1.</translation>
+    </message>
+    <message>
+        <source>Не удаётся открыть файл базы данных: %1.</source>
+        <translation>The database file cannot be opened: %1.</translation>
+    </message>
+    <message>
+        <source>Неверный пароль базы данных, или файл не является базой данных</source>
+        <translation>Wrong database password, or the file is not a database</translation>
+    </message>
+    <message>
+        <source>Файл базы данных занят другой программой. Повторите попытку позже</source>
+        <translation>The database file is in use by another program. Try again later</translation>
+    </message>
+    <message>
+        <source>Нет права чтения файла базы данных</source>
+        <translation>No permission to read the database file</translation>
+    </message>
+    <message>
+        <source>Файл базы данных не удаётся открыть</source>
+        <translation>The database file cannot be opened</translation>
+    </message>
+    <message>
+        <source>Ошибка базы данных</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Нет права доступа к папке базы данных: %1</source>
+        <translation>No permission to access the database folder: %1</translation>
+    </message>
+    <message>
+        <source>Файл базы данных не найден: %1</source>
+        <translation>Database file not found: %1</translation>
+    </message>
+    <message>
+        <source>Это не файл базы данных: %1</source>
+        <translation>This is not a database file: %1</translation>
+    </message>
+    <message>
+        <source>Нет права чтения файла базы данных: %1</source>
+        <translation>No permission to read the database file: %1</translation>
+    </message>
+    <message>
+        <source>База данных не открыта</source>
+        <translation>The database is not open</translation>
+    </message>
+    <message>
+        <source>Новый пароль пуст</source>
+        <translation>The new password is empty</translation>
+    </message>
+    <message>
+        <source>Файл базы данных открыт только для чтения: изменения не записаны.</source>
+        <translation>The database file is open read-only: the changes were not written.</translation>
+    </message>
+    <message>
+        <source>Файл уже существует: %1</source>
+        <translation>The file already exists: %1</translation>
+    </message>
+    <message>
+        <source>Не удаётся создать папку %1</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>Не удаётся создать %1: %2</source>
+        <translation>Cannot create %1: %2</translation>
+    </message>
+    <message>
+        <source>Начальные данные не записаны: %1</source>
+        <translation>The initial data were not written: %1</translation>
+    </message>
+    <message>
+        <source>Не удаётся закрыть новый файл базы данных</source>
+        <translation>Cannot close the new database file</translation>
+    </message>
+    <message>
+        <source>такое число столбец не вмещает</source>
+        <translation>the column cannot hold such a number</translation>
+    </message>
+    <message>
+        <source>нужно число</source>
+        <translation>a number is needed</translation>
+    </message>
+    <message>
+        <source>Значение «%1» не подходит для столбца «%2»: %3.</source>
+        <translation>The value “%1” does not suit the column “%2”: %3.</translation>
+    </message>
+    <message>
+        <source>Строки %1 нет (строки 1..%2)</source>
+        <translation>There is no row %1 (rows 1..%2)</translation>
+    </message>
+    <message>
+        <source>«%1» — не число (поле %2)</source>
+        <translation>“%1” is not a number (field %2)</translation>
+    </message>
+    <message>
+        <source>В поле %1 не число</source>
+        <translation>Field %1 holds no number</translation>
+    </message>
+    <message>
+        <source>Значение поля %1 вне диапазона целых чисел</source>
+        <translation>The value of field %1 is beyond the range of integers</translation>
+    </message>
+    <message>
+        <source>В запросе нет полей</source>
+        <translation>The query has no fields</translation>
+    </message>
+    <message>
+        <source>Номер строки (ID) назначает база данных</source>
+        <translation>The row number (ID) is assigned by the database</translation>
+    </message>
+    <message>
+        <source>У строки нет номера (ID)</source>
+        <translation>The row has no number (ID)</translation>
+    </message>
+    <message>
+        <source>Строки больше нет в таблице: её удалила другая программа. Изменения не записаны</source>
+        <translation>The row is no longer in the table: another program deleted it. The changes were not written</translation>
+    </message>
+    <message>
+        <source>Поле «%1» не найдено</source>
+        <translation>Field “%1” not found</translation>
+    </message>
+    <message>
+        <source>Запрос не открыт</source>
+        <translation>The query is not open</translation>
+    </message>
+    <message>
+        <source>В запросе нет текущей строки</source>
+        <translation>The query has no current row</translation>
+    </message>
+    <message>
+        <source>%1 вне правки или вставки строки</source>
+        <translation>%1 outside the editing or insertion of a row</translation>
+    </message>
+    <message>
+        <source>Запрос только для чтения</source>
+        <translation>The query is read-only</translation>
+    </message>
+    <message>
+        <source>Файл базы данных занят другой программой. Повторите попытку, когда она закончит запись.</source>
+        <translation>The database file is in use by another program. Try again when it has finished writing.</translation>
+    </message>
+    <message>
+        <source>Нет права записи в папку базы данных «%1» или в её файл: изменения не записаны. Проверьте права доступа к папке.</source>
+        <translation>No permission to write to the database folder “%1” or to its file: the changes were not written. Check the folder&apos;s access rights.</translation>
+    </message>
+    <message>
+        <source>На диске с базой данных нет места: изменения не записаны.</source>
+        <translation>The disk holding the database is full: the changes were not written.</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения или записи файла базы данных.</source>
+        <translation>Error reading or writing the database file.</translation>
+    </message>
+    <message>
+        <source>Неверный пароль базы данных, или файл не является базой данных.</source>
+        <translation>Wrong database password, or the file is not a database.</translation>
+    </message>
+    <message>
+        <source>Файл базы данных повреждён.</source>
+        <translation>The database file is damaged.</translation>
+    </message>
+    <message>
+        <source>База данных не приняла значения.</source>
+        <translation>The database did not accept the values.</translation>
+    </message>
+    <message>
+        <source>Ошибка в запросе к базе данных.</source>
+        <translation>Error in a query to the database.</translation>
+    </message>
+    <message>
+        <source>Ошибка базы данных.</source>
+        <translation>Database error.</translation>
+    </message>
+    <message>
+        <source>Пустой запрос</source>
+        <translation>Empty query</translation>
+    </message>
+    <message>
+        <source>Запрос должен состоять из одной команды</source>
+        <translation>A query must consist of one statement</translation>
+    </message>
+    <message>
+        <source>Неверное число параметров запроса</source>
+        <translation>Wrong number of query parameters</translation>
     </message>
 </context>
 <context>

@@ -2,24 +2,38 @@
 
 #include <cmath>
 
+#include "calctext.h"
+
+namespace {
+
+/// What to enter when the k-th input (0-based, in the order checked) is empty.
+std::string missingInputMessage(int k)
+{
+    switch (k) {
+    case 0:
+        return calcText("CriticalSpeed", "Введите частоту вращения двигателя.");
+    case 1:
+        return calcText("CriticalSpeed", "Введите передат. число КПП.");
+    case 2:
+        return calcText("CriticalSpeed", "Введите диаметр наружный вала.");
+    case 3:
+        return calcText("CriticalSpeed", "Введите диаметр внутренний вала.");
+    default:
+        return calcText("CriticalSpeed", "Введите длину между шарнирами (см схему).");
+    }
+}
+
+} // namespace
+
 CriticalSpeedResult CalcCriticalSpeed(const CriticalSpeedInput& in)
 {
     CriticalSpeedResult r;
     // Only an empty (zero) field is refused, first one first; the others are not looked at then.
-    const struct {
-        double value;
-        const char* message;
-    } checks[] = {
-        {in.nePerMin, "Введите частоту вращения двигателя."},
-        {in.gearRatio, "Введите передат. число КПП."},
-        {in.outerDiameterCm, "Введите диаметр наружный вала."},
-        {in.innerDiameterCm, "Введите диаметр внутренний вала."},
-        {in.lengthCm, "Введите длину между шарнирами (см схему)."},
-    };
+    const double values[] = {in.nePerMin, in.gearRatio, in.outerDiameterCm, in.innerDiameterCm, in.lengthCm};
     for (int k = 0; k < 5; ++k) {
-        if (checks[k].value == 0) {
+        if (values[k] == 0) {
             r.failedInput = k + 1;
-            r.error = checks[k].message;
+            r.error = missingInputMessage(k);
             return r;
         }
     }

@@ -5,6 +5,8 @@
 #include <complex>
 #include <numbers>
 
+#include "calctext.h"
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -40,7 +42,8 @@ using Mat = std::array<Vec, 3>; // columns: the images of X, Y and Z
 
 const Mat kIdentity{Vec{1, 0, 0}, Vec{0, 1, 0}, Vec{0, 0, 1}};
 
-Vec apply(const Mat& m, const Vec& v)
+// (Named apart from std::apply, which a std::array argument would otherwise find.)
+Vec applyForward(const Mat& m, const Vec& v)
 {
     return v.x * m[0] + v.y * m[1] + v.z * m[2];
 }
@@ -51,7 +54,7 @@ Vec applyInverse(const Mat& m, const Vec& v)
 }
 Mat compose(const Mat& a, const Mat& b)
 {
-    return {apply(a, b[0]), apply(a, b[1]), apply(a, b[2])};
+    return {applyForward(a, b[0]), applyForward(a, b[1]), applyForward(a, b[2])};
 }
 
 // The smallest rotation that takes X onto the unit vector d (about X × d, Rodrigues' formula).
@@ -141,7 +144,7 @@ Line buildLine(const DrivelineNInput& in)
     const Vec w = cross(x, u);
     Vec uPrev = u, wPrev = w;
     for (int k = 0; k < g.n; ++k) {
-        const Vec uNext = apply(g.frame[k + 1], u), wNext = apply(g.frame[k + 1], w);
+        const Vec uNext = applyForward(g.frame[k + 1], u), wNext = applyForward(g.frame[k + 1], w);
         g.joint[k] = Joint(uPrev, wPrev, uNext, wNext);
         uPrev = uNext;
         wPrev = wNext;
@@ -600,7 +603,10 @@ double equivalentAngleDeg(double fluctuation)
     return std::acos(std::min(1.0, c)) / kDeg;
 }
 
-const char* const kAngleError = "Угол в плоскости должен лежать между -90 и 90 градусами";
+std::string angleError()
+{
+    return calcText("Driveline", "Угол в плоскости должен лежать между -90 и 90 градусами");
+}
 
 bool validAngle(double deg)
 {
@@ -611,12 +617,12 @@ bool validJoints(const std::vector<DrivelineJointAngles>& joints, std::string& e
 {
     if (joints.size() < std::size_t(kDrivelineMinJoints)
         || joints.size() > std::size_t(kDrivelineMaxJoints)) {
-        error = "Карданная передача должна иметь от двух до четырёх шарниров";
+        error = calcText("Driveline", "Карданная передача должна иметь от двух до четырёх шарниров");
         return false;
     }
     for (const DrivelineJointAngles& j : joints) {
         if (!validAngle(j.BvDeg) || !validAngle(j.BhDeg)) {
-            error = kAngleError;
+            error = angleError();
             return false;
         }
     }
@@ -626,7 +632,7 @@ bool validJoints(const std::vector<DrivelineJointAngles>& joints, std::string& e
 bool validShaft(const DrivelineShaftAngles& s, std::string& error)
 {
     if (!validAngle(s.slopeDeg) || !validAngle(s.planDeg)) {
-        error = "Наклон и угол вала в плане должны лежать между -90 и 90 градусами";
+        error = calcText("Driveline", "Наклон и угол вала в плане должны лежать между -90 и 90 градусами");
         return false;
     }
     return true;
@@ -637,7 +643,7 @@ bool validInput(const DrivelineNInput& in, std::string& error)
     if (!validJoints(in.joints, error))
         return false;
     if (in.phaseDeg.size() + 1 != in.joints.size()) {
-        error = "Фаза нужна для каждого промежуточного вала";
+        error = calcText("Driveline", "Фаза нужна для каждого промежуточного вала");
         return false;
     }
     if (!validShaft(in.inputShaft, error))
@@ -646,11 +652,11 @@ bool validInput(const DrivelineNInput& in, std::string& error)
     for (double p : in.phaseDeg)
         finite = finite && std::isfinite(p);
     if (!finite) {
-        error = "Частота вращения и фаза должны быть числами";
+        error = calcText("Driveline", "Частота вращения и фаза должны быть числами");
         return false;
     }
     if (in.steps < 4) {
-        error = "Слишком мало точек на оборот";
+        error = calcText("Driveline", "Слишком мало точек на оборот");
         return false;
     }
     return true;
@@ -698,7 +704,7 @@ DrivelineNResult CalcDrivelineN(const DrivelineNInput& in)
     const int n = g.n;
     const Vec x{1, 0, 0};
     for (int s = 0; s <= n; ++s)
-        r.axes.push_back(exported(apply(g.vehicle, s == 0 ? x : apply(g.frame[s], x))));
+        r.axes.push_back(exported(applyForward(g.vehicle, s == 0 ? x : applyForward(g.frame[s], x))));
 
     const double w1 = in.nPerMin * kPi / 30;
     const double w1sq = w1 * w1;
@@ -806,7 +812,8 @@ DrivelineShaftLayout DrivelineShaftsFromJoints(const DrivelineShaftAngles& input
         const Vec d = frame[0];
         if (!(d.x > 0)) {
             out.ok = false;
-            out.error = "Вал карданной передачи должен идти вперёд по направлению передачи мощности";
+            out.error = calcText(
+                "Driveline", "Вал карданной передачи должен идти вперёд по направлению передачи мощности");
             out.shafts.clear();
             return out;
         }
@@ -821,7 +828,7 @@ DrivelineJointLayout DrivelineJointsFromShafts(const std::vector<DrivelineShaftA
     if (shafts.size() < std::size_t(kDrivelineMinJoints + 1)
         || shafts.size() > std::size_t(kDrivelineMaxShafts)) {
         out.ok = false;
-        out.error = "Карданная передача должна иметь от двух до четырёх шарниров";
+        out.error = calcText("Driveline", "Карданная передача должна иметь от двух до четырёх шарниров");
         return out;
     }
     for (const DrivelineShaftAngles& s : shafts) {
@@ -837,7 +844,7 @@ DrivelineJointLayout DrivelineJointsFromShafts(const std::vector<DrivelineShaftA
         const Vec local = applyInverse(frame, shaftDirection(shafts[k + 1]));
         if (!(local.x > 0)) {
             out.ok = false;
-            out.error = "Угол шарнира должен быть меньше 90 градусов";
+            out.error = calcText("Driveline", "Угол шарнира должен быть меньше 90 градусов");
             out.joints.clear();
             return out;
         }

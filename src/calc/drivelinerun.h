@@ -45,7 +45,7 @@ std::string SwitchDrivelineEntry(DrivelineEntry& entry, bool byShafts);
 /// The optimal phases of a calculated line, one per intermediate shaft, degrees in (−90, 90].
 std::vector<double> DrivelineOptimalPhases(const DrivelineNResult& r);
 
-/// The analysis as the report's lines (UTF-8, numbers with `sep`): the line as entered, the joints'
-/// working angles, the fluctuation, the torsional and every inertia excitation against its limit with
-/// the verdict, the optimal phases. One line saying so when no analysis was run.
+/// The analysis as the report's lines (UTF-8, in the user's language, numbers with `sep`): the line as
+/// entered, the joints' working angles, the fluctuation, the torsional and every inertia excitation
+/// against its limit with the verdict, the optimal phases. One line saying so when no analysis was run.
 std::vector<std::string> DrivelineReportLines(const DrivelineRun& run, const numfmt::Separators& sep);

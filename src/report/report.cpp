@@ -1,6 +1,7 @@
 #include "report.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
@@ -56,9 +57,11 @@ bool picturesPresent(const ReportDocument& doc, QString* error)
             continue;
         if (error)
             *error = block.source.isEmpty()
-                         ? QStringLiteral("Не удалось снять изображение № %1 для отчёта: отчёт не сохранён.")
+                         ? QCoreApplication::translate(
+                               "Report", "Не удалось снять изображение № %1 для отчёта: отчёт не сохранён.")
                                .arg(number)
-                         : QStringLiteral("Не удалось снять изображение вкладки «%1»: отчёт не сохранён.")
+                         : QCoreApplication::translate(
+                               "Report", "Не удалось снять изображение вкладки «%1»: отчёт не сохранён.")
                                .arg(block.source);
         return false;
     }
@@ -71,7 +74,8 @@ bool saveWhole(const QString& path, const QByteArray& bytes, QString* error)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
-            *error = QStringLiteral("Не удалось записать файл \"%1\": %2").arg(path, file.errorString());
+            *error = QCoreApplication::translate("Report", "Не удалось записать файл \"%1\": %2")
+                         .arg(path, file.errorString());
         return false;
     }
     return true;
@@ -386,7 +390,7 @@ ReportDocument BuildReport(const QString& title, const std::vector<ReportPicture
         doc.blocks.push_back(pictureBlock(picture));
     for (const QString& line : lines)
         doc.blocks.push_back(textBlock(line));
-    doc.blocks.push_back(textBlock(QStringLiteral("日期： ") + date));
+    doc.blocks.push_back(textBlock(QCoreApplication::translate("Report", "日期： %1").arg(date)));
     return doc;
 }
 
@@ -424,7 +428,8 @@ bool WriteDocx(const ReportDocument& doc, const QString& path, QString* error)
     QString why;
     if (!zipParts(packageParts(doc), bytes, why)) {
         if (error)
-            *error = QStringLiteral("Не удалось составить документ \"%1\": %2").arg(path, why);
+            *error = QCoreApplication::translate("Report", "Не удалось составить документ \"%1\": %2")
+                         .arg(path, why);
         return false;
     }
     return saveWhole(path, bytes, error);
@@ -478,7 +483,8 @@ bool WritePdf(const ReportDocument& doc, const QString& path, QString* error)
         }
         if (!painter.end()) {
             if (error)
-                *error = QStringLiteral("Не удалось составить документ \"%1\"").arg(path);
+                *error =
+                    QCoreApplication::translate("Report", "Не удалось составить документ \"%1\"").arg(path);
             return false;
         }
     }

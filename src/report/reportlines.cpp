@@ -1,5 +1,7 @@
 #include "reportlines.h"
 
+#include <QCoreApplication>
+
 #include "localefmt.h"
 
 namespace {
@@ -22,11 +24,11 @@ QStringList JointReadoutTexts(const JointReadouts& r)
 {
     using Speed = JointReadouts::Speed;
     QStringList texts;
-    texts << (r.hasComponents ? QStringLiteral("Bv1= ") + angleText(r.B1v) + QStringLiteral(" grad")
+    texts << (r.hasComponents ? QCoreApplication::translate("Report", "Bv1= %1 grad").arg(angleText(r.B1v))
                               : QStringLiteral("B1v="));
-    texts << (r.hasComponents ? QStringLiteral("Bh1= ") + angleText(r.B1h) + QStringLiteral(" grad")
+    texts << (r.hasComponents ? QCoreApplication::translate("Report", "Bh1= %1 grad").arg(angleText(r.B1h))
                               : QStringLiteral("B1h="));
-    texts << (r.hasBres1 ? QStringLiteral("Bres1= ") + angleText(r.Bres1) + QStringLiteral(" grad")
+    texts << (r.hasBres1 ? QCoreApplication::translate("Report", "Bres1= %1 grad").arg(angleText(r.Bres1))
                          : QStringLiteral("Solid angle Ba="));
     switch (r.w1) {
     case Speed::Initial:
@@ -41,14 +43,14 @@ QStringList JointReadoutTexts(const JointReadouts& r)
     }
     switch (r.w2) {
     case Speed::Initial:
-        texts << QStringLiteral("W2=") << QStringLiteral("% W 1 от W 2=");
+        texts << QStringLiteral("W2=") << QCoreApplication::translate("Report", "% W 1 от W 2=");
         break;
     case Speed::Zero:
-        texts << QStringLiteral("W2=0") << QStringLiteral("% W1 от W2=0");
+        texts << QStringLiteral("W2=0") << QCoreApplication::translate("Report", "% W1 от W2=0");
         break;
     case Speed::Value:
         texts << QStringLiteral("W2=") + readout(r.W2) + QStringLiteral(" rad/s")
-              << QStringLiteral("% W1 от W2=") + readout(r.percent) + QStringLiteral("%");
+              << QCoreApplication::translate("Report", "% W1 от W2=%1%").arg(readout(r.percent));
         break;
     }
     return texts;

@@ -1,5 +1,7 @@
 #include "dataaccess.h"
 
+#include <QCoreApplication>
+
 #include "recordset.h"
 
 namespace {
@@ -11,10 +13,11 @@ QString columnName(const DataSetColumn& c)
     return QString::fromUtf8(c.name.data(), qsizetype(c.name.size()));
 }
 
+// `what` is a text of the "Storage" context, translated only when it is thrown.
 void requireOpen(const RecordSet& rs, const char* what)
 {
     if (!rs.isActive())
-        throw StorageError(what);
+        throw StorageError(QCoreApplication::translate("Storage", what).toStdString());
 }
 
 } // namespace
@@ -75,7 +78,7 @@ QStringList DataAccess::names(bool reread)
 
 void DataAccess::load(const QString& text, const std::function<void(std::size_t column, double value)>& take)
 {
-    requireOpen(*m_dataSets, "Наборы исходных данных не открыты");
+    requireOpen(*m_dataSets, QT_TRANSLATE_NOOP("Storage", "Наборы исходных данных не открыты"));
     // The file as it is now: another program may have changed a data set since the last look.
     m_dataSets->refresh();
     // The first name in order that begins with the text; when none does, the current row stays.
@@ -86,14 +89,14 @@ void DataAccess::load(const QString& text, const std::function<void(std::size_t 
 
 bool DataAccess::locate(const QString& model)
 {
-    requireOpen(*m_dataSets, "Наборы исходных данных не открыты");
+    requireOpen(*m_dataSets, QT_TRANSLATE_NOOP("Storage", "Наборы исходных данных не открыты"));
     m_dataSets->refresh();
     return m_dataSets->Locate(kModel, model, int(LocateOption::CaseInsensitive));
 }
 
 void DataAccess::save(const QString& model, const DataSetValues& values, bool replace)
 {
-    requireOpen(*m_dataSets, "Наборы исходных данных не открыты");
+    requireOpen(*m_dataSets, QT_TRANSLATE_NOOP("Storage", "Наборы исходных данных не открыты"));
     m_connection->checkWritable();
     RecordSet& rs = *m_dataSets;
     m_connection->beginTransaction();
@@ -133,7 +136,7 @@ void DataAccess::save(const QString& model, const DataSetValues& values, bool re
 
 std::vector<TPointInterseption> DataAccess::readCurve()
 {
-    requireOpen(*m_curve, "Таблица допустимых углов не открыта");
+    requireOpen(*m_curve, QT_TRANSLATE_NOOP("Storage", "Таблица допустимых углов не открыта"));
     // The curve as the file holds it now (another program may have edited it).
     m_curve->refresh();
     // The grid shows only the speed and the angle.
@@ -190,23 +193,26 @@ QString OpenFailureLine(const std::exception& e, const QString& file)
         if (storage->isBusy())
             cause = OpenFailure::Busy;
         else if (storage->isStatementError())
-            return QStringLiteral("В файле базы нет нужной таблицы или столбца: %1.").arg(file);
+            return QCoreApplication::translate("Storage", "В файле базы нет нужной таблицы или столбца: %1.")
+                .arg(file);
     }
     switch (cause) {
     case OpenFailure::Missing:
-        return QStringLiteral("Не найден файл базы: %1.").arg(file);
+        return QCoreApplication::translate("Storage", "Не найден файл базы: %1.").arg(file);
     case OpenFailure::NotAFile:
-        return QStringLiteral("Это не файл базы данных: %1.").arg(file);
+        return QCoreApplication::translate("Storage", "Это не файл базы данных: %1.").arg(file);
     case OpenFailure::NoReadPermission:
-        return QStringLiteral("Нет права чтения файла базы данных: %1.").arg(file);
+        return QCoreApplication::translate("Storage", "Нет права чтения файла базы данных: %1.").arg(file);
     case OpenFailure::Busy:
-        return QStringLiteral("Файл базы данных занят другой программой: %1.").arg(file);
+        return QCoreApplication::translate("Storage", "Файл базы данных занят другой программой: %1.")
+            .arg(file);
     case OpenFailure::NotADatabase:
-        return QStringLiteral("Неверный пароль базы данных, или файл не является базой данных: %1.")
+        return QCoreApplication::translate(
+                   "Storage", "Неверный пароль базы данных, или файл не является базой данных: %1.")
             .arg(file);
     case OpenFailure::None:
     case OpenFailure::Other:
         break;
     }
-    return QStringLiteral("Не удаётся открыть файл базы данных: %1.").arg(file);
+    return QCoreApplication::translate("Storage", "Не удаётся открыть файл базы данных: %1.").arg(file);
 }

@@ -6,6 +6,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,19 +63,22 @@ QString describeOpenFailure(int rc, sqlite3* db)
     QString what;
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
-        what = QStringLiteral("Неверный пароль базы данных, или файл не является базой данных");
+        what = QCoreApplication::translate("Storage",
+                                           "Неверный пароль базы данных, или файл не является базой данных");
         break;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        what = QStringLiteral("Файл базы данных занят другой программой. Повторите попытку позже");
+        what = QCoreApplication::translate(
+            "Storage", "Файл базы данных занят другой программой. Повторите попытку позже");
         break;
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
-        what = isAccessDenied(db) ? QStringLiteral("Нет права чтения файла базы данных")
-                                  : QStringLiteral("Файл базы данных не удаётся открыть");
+        what = isAccessDenied(db)
+                   ? QCoreApplication::translate("Storage", "Нет права чтения файла базы данных")
+                   : QCoreApplication::translate("Storage", "Файл базы данных не удаётся открыть");
         break;
     default:
-        what = QStringLiteral("Ошибка базы данных");
+        what = QCoreApplication::translate("Storage", "Ошибка базы данных");
     }
     return what + QStringLiteral(" (") + engine + QLatin1Char(')');
 }
@@ -174,15 +178,18 @@ bool Database::open(const QString& path, QString password, QString* error, OpenF
         // A folder the user may not enter hides the file: that is no missing file.
         const QFileInfo folder(info.absolutePath());
         if (folder.isDir() && !folder.isExecutable())
-            return refuse(OpenFailure::NoReadPermission,
-                          QStringLiteral("Нет права доступа к папке базы данных: %1"));
-        return refuse(OpenFailure::Missing, QStringLiteral("Файл базы данных не найден: %1"));
+            return refuse(
+                OpenFailure::NoReadPermission,
+                QCoreApplication::translate("Storage", "Нет права доступа к папке базы данных: %1"));
+        return refuse(OpenFailure::Missing,
+                      QCoreApplication::translate("Storage", "Файл базы данных не найден: %1"));
     }
     if (!info.isFile())
-        return refuse(OpenFailure::NotAFile, QStringLiteral("Это не файл базы данных: %1"));
+        return refuse(OpenFailure::NotAFile,
+                      QCoreApplication::translate("Storage", "Это не файл базы данных: %1"));
     if (!info.isReadable())
         return refuse(OpenFailure::NoReadPermission,
-                      QStringLiteral("Нет права чтения файла базы данных: %1"));
+                      QCoreApplication::translate("Storage", "Нет права чтения файла базы данных: %1"));
 
     // A file the user may only read (a shared folder, a copy of an install) still opens: the
     // engine opens a write-protected file read-only by itself; should a read-write open be
@@ -232,7 +239,7 @@ void Database::close()
 void Database::exec(const QString& sql, const QVariantList& params)
 {
     if (!m_db)
-        throw StorageError("База данных не открыта");
+        throw StorageError(QCoreApplication::translate("Storage", "База данных не открыта").toStdString());
     storage::Statement st(m_db, sql);
     st.bindAll(params);
     while (st.step()) {
@@ -242,7 +249,7 @@ void Database::exec(const QString& sql, const QVariantList& params)
 QVariant Database::scalar(const QString& sql, const QVariantList& params)
 {
     if (!m_db)
-        throw StorageError("База данных не открыта");
+        throw StorageError(QCoreApplication::translate("Storage", "База данных не открыта").toStdString());
     storage::Statement st(m_db, sql);
     st.bindAll(params);
     if (!st.step() || st.columnCount() == 0)
@@ -256,7 +263,7 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params)
 void Database::execEach(const QString& sql, const std::vector<QVariantList>& rows)
 {
     if (!m_db)
-        throw StorageError("База данных не открыта");
+        throw StorageError(QCoreApplication::translate("Storage", "База данных не открыта").toStdString());
     storage::Statement st(m_db, sql);
     for (const QVariantList& params : rows) {
         st.bindAll(params);
@@ -270,9 +277,9 @@ bool Database::rekey(QString newPassword, QString* error)
 {
     if (!m_db || newPassword.isEmpty() || isReadOnly()) {
         wipe(newPassword);
-        setError(error, !m_db          ? QStringLiteral("База данных не открыта")
+        setError(error, !m_db ? QCoreApplication::translate("Storage", "База данных не открыта")
                         : isReadOnly() ? readOnlyFileMessage()
-                                       : QStringLiteral("Новый пароль пуст"));
+                                       : QCoreApplication::translate("Storage", "Новый пароль пуст"));
         return false;
     }
     QByteArray key = newPassword.toUtf8();
@@ -310,7 +317,8 @@ bool StorageError::isStatementError() const
 
 QString readOnlyFileMessage()
 {
-    return QStringLiteral("Файл базы данных открыт только для чтения: изменения не записаны.");
+    return QCoreApplication::translate("Storage",
+                                       "Файл базы данных открыт только для чтения: изменения не записаны.");
 }
 
 void Database::beginTransaction()
@@ -342,13 +350,13 @@ bool Database::createFromSeed(const QString& path, const QString& password, cons
 {
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink()) {
-        setError(error, QStringLiteral("Файл уже существует: %1").arg(QDir::toNativeSeparators(path)));
+        setError(error, QCoreApplication::translate("Storage", "Файл уже существует: %1")
+                            .arg(QDir::toNativeSeparators(path)));
         return false;
     }
     if (!QDir().mkpath(info.absolutePath())) {
-        setError(
-            error,
-            QStringLiteral("Не удаётся создать папку %1").arg(QDir::toNativeSeparators(info.absolutePath())));
+        setError(error, QCoreApplication::translate("Storage", "Не удаётся создать папку %1")
+                            .arg(QDir::toNativeSeparators(info.absolutePath())));
         return false;
     }
     // Claim the name exclusively first: should another program create the file between the check
@@ -356,7 +364,7 @@ bool Database::createFromSeed(const QString& path, const QString& password, cons
     {
         QFile claim(path);
         if (!claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            setError(error, QStringLiteral("Не удаётся создать %1: %2")
+            setError(error, QCoreApplication::translate("Storage", "Не удаётся создать %1: %2")
                                 .arg(QDir::toNativeSeparators(path), claim.errorString()));
             return false;
         }
@@ -373,7 +381,7 @@ bool Database::createFromSeed(const QString& path, const QString& password, cons
         const QByteArray script = "BEGIN;\n" + seedSql.toUtf8() + "\nCOMMIT;";
         rc = sqlite3_exec(db, script.constData(), nullptr, nullptr, &message);
         if (rc != SQLITE_OK) {
-            failure = QStringLiteral("Начальные данные не записаны: %1")
+            failure = QCoreApplication::translate("Storage", "Начальные данные не записаны: %1")
                           .arg(QString::fromUtf8(message ? message : sqlite3_errstr(rc)));
             sqlite3_free(message);
         }
@@ -382,7 +390,7 @@ bool Database::createFromSeed(const QString& path, const QString& password, cons
     }
     // Closing without COMMIT drops a half-run script; the half-made file is then removed below.
     if (sqlite3_close(db) != SQLITE_OK && failure.isEmpty())
-        failure = QStringLiteral("Не удаётся закрыть новый файл базы данных");
+        failure = QCoreApplication::translate("Storage", "Не удаётся закрыть новый файл базы данных");
     if (!failure.isEmpty()) {
         QFile::remove(path);
         QFile::remove(path + QStringLiteral("-journal"));

@@ -6,6 +6,7 @@
 #include "localenumber.h"
 #include "sqlitestmt.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -22,12 +23,14 @@ namespace {
 // what the column needs.
 [[noreturn]] void refuseValue(const QVariant& value, const QString& column, bool beyondRange)
 {
-    const QString need =
-        beyondRange ? QStringLiteral("такое число столбец не вмещает") : QStringLiteral("нужно число");
-    throw StorageError(QStringLiteral("Значение «%1» не подходит для столбца «%2»: %3.")
-                           .arg(value.toString(), column, need)
-                           .toStdString(),
-                       StorageError::ValueRefused);
+    const QString need = beyondRange
+                             ? QCoreApplication::translate("Storage", "такое число столбец не вмещает")
+                             : QCoreApplication::translate("Storage", "нужно число");
+    throw StorageError(
+        QCoreApplication::translate("Storage", "Значение «%1» не подходит для столбца «%2»: %3.")
+            .arg(value.toString(), column, need)
+            .toStdString(),
+        StorageError::ValueRefused);
 }
 
 // The table the rows are written to: the one named after FROM (quoted or plain).
@@ -115,7 +118,7 @@ void RecordSet::open()
             hidden << c.name;
     if (!m_db.isOpen()) {
         close();
-        fail(QStringLiteral("База данных не открыта"));
+        fail(QCoreApplication::translate("Storage", "База данных не открыта"));
     }
     // An open set is replaced in one reset of its views once the new rows are read; when the
     // reading fails it is closed, as a set that could not be opened.
@@ -201,7 +204,9 @@ int RecordSet::RecNo() const
 void RecordSet::setRecNo(int recNo)
 {
     if (recNo < 1 || recNo > RecordCount())
-        fail(QStringLiteral("Строки %1 нет (строки 1..%2)").arg(recNo).arg(RecordCount()));
+        fail(QCoreApplication::translate("Storage", "Строки %1 нет (строки 1..%2)")
+                 .arg(recNo)
+                 .arg(RecordCount()));
     if (recNo - 1 == m_current)
         return;
     checkBrowseMode();
@@ -252,13 +257,14 @@ double RecordSet::asFloat(const QString& field) const
         if (v.toString().trimmed().isEmpty())
             return 0.0;
         if (!storage::parseNumber(v.toString(), d))
-            fail(QStringLiteral("«%1» — не число (поле %2)").arg(v.toString(), field));
+            fail(
+                QCoreApplication::translate("Storage", "«%1» — не число (поле %2)").arg(v.toString(), field));
         return d;
     }
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (!ok)
-        fail(QStringLiteral("В поле %1 не число").arg(field));
+        fail(QCoreApplication::translate("Storage", "В поле %1 не число").arg(field));
     return d;
 }
 
@@ -268,13 +274,14 @@ int RecordSet::asInteger(const QString& field) const
     if (v.typeId() == QMetaType::LongLong) {
         const qlonglong i = v.toLongLong();
         if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
-            fail(QStringLiteral("Значение поля %1 вне диапазона целых чисел").arg(field));
+            fail(QCoreApplication::translate("Storage", "Значение поля %1 вне диапазона целых чисел")
+                     .arg(field));
         return int(i);
     }
     // A real is rounded to the nearest whole number, halves to the even one (2.5 gives 2, 3.5 gives 4).
     const double r = std::nearbyint(asFloat(field));
     if (!(r >= std::numeric_limits<int>::min() && r <= std::numeric_limits<int>::max()))
-        fail(QStringLiteral("Значение поля %1 вне диапазона целых чисел").arg(field));
+        fail(QCoreApplication::translate("Storage", "Значение поля %1 вне диапазона целых чисел").arg(field));
     return int(r);
 }
 
@@ -286,14 +293,14 @@ QString RecordSet::asString(const QString& field) const
 double RecordSet::firstFieldAsFloat() const
 {
     if (m_columns.isEmpty())
-        fail(QStringLiteral("В запросе нет полей"));
+        fail(QCoreApplication::translate("Storage", "В запросе нет полей"));
     return asFloat(m_columns[0].name);
 }
 
 QString RecordSet::firstFieldAsString() const
 {
     if (m_columns.isEmpty())
-        fail(QStringLiteral("В запросе нет полей"));
+        fail(QCoreApplication::translate("Storage", "В запросе нет полей"));
     return asString(m_columns[0].name);
 }
 
@@ -319,7 +326,7 @@ void RecordSet::setValue(const QString& field, const QVariant& value)
     const int col = columnOrThrow(field);
     requirePending("A field is written");
     if (m_columns[col].name.compare(IdField, Qt::CaseInsensitive) == 0)
-        fail(QStringLiteral("Номер строки (ID) назначает база данных"));
+        fail(QCoreApplication::translate("Storage", "Номер строки (ID) назначает база данных"));
     const QVariant converted = convertForColumn(m_columns[col], value);
     QVariant& target = m_rows[m_current][col];
     if (sameCell(target, converted))
@@ -427,7 +434,7 @@ void RecordSet::Post()
         return;
     sqlite3* db = m_db.handle();
     if (!db)
-        fail(QStringLiteral("База данных не открыта"));
+        fail(QCoreApplication::translate("Storage", "База данных не открыта"));
     const int idCol = fieldIndex(IdField);
     QVector<QVariant>& row = m_rows[m_current];
     const QString table = storage::quoteIdentifier(m_table);
@@ -459,13 +466,14 @@ void RecordSet::Post()
         }
         if (!sets.isEmpty()) {
             if (isNull(row[idCol]))
-                fail(QStringLiteral("У строки нет номера (ID)"));
+                fail(QCoreApplication::translate("Storage", "У строки нет номера (ID)"));
             params << row[idCol];
             m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                           .arg(table, sets.join(QStringLiteral(", ")), storage::quoteIdentifier(IdField)),
                       params);
             if (sqlite3_changes(db) == 0)
-                fail(QStringLiteral(
+                fail(QCoreApplication::translate(
+                    "Storage",
                     "Строки больше нет в таблице: её удалила другая программа. Изменения не записаны"));
         }
     }
@@ -507,7 +515,7 @@ void RecordSet::Delete()
     const int idCol = fieldIndex(IdField);
     const QVariant id = m_rows[m_current][idCol];
     if (isNull(id))
-        fail(QStringLiteral("У строки нет номера (ID)"));
+        fail(QCoreApplication::translate("Storage", "У строки нет номера (ID)"));
     // A row already deleted by another program deletes nothing here; it leaves the snapshot all the same.
     m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                   .arg(storage::quoteIdentifier(m_table), storage::quoteIdentifier(IdField)),
@@ -529,7 +537,7 @@ int RecordSet::columnOrThrow(const QString& field) const
 {
     const int i = fieldIndex(field);
     if (i < 0)
-        fail(QStringLiteral("Поле «%1» не найдено").arg(field));
+        fail(QCoreApplication::translate("Storage", "Поле «%1» не найдено").arg(field));
     return i;
 }
 
@@ -543,24 +551,25 @@ const QVariant& RecordSet::cell(const QString& field) const
 void RecordSet::requireCurrent() const
 {
     if (!isActive())
-        fail(QStringLiteral("Запрос не открыт"));
+        fail(QCoreApplication::translate("Storage", "Запрос не открыт"));
     if (m_current < 0)
-        fail(QStringLiteral("В запросе нет текущей строки"));
+        fail(QCoreApplication::translate("Storage", "В запросе нет текущей строки"));
 }
 
 void RecordSet::requirePending(const char* what) const
 {
     requireCurrent();
     if (m_state != State::Edit && m_state != State::Insert)
-        fail(QStringLiteral("%1 вне правки или вставки строки").arg(QLatin1String(what)));
+        fail(QCoreApplication::translate("Storage", "%1 вне правки или вставки строки")
+                 .arg(QLatin1String(what)));
 }
 
 void RecordSet::requireWritable() const
 {
     if (!isActive())
-        fail(QStringLiteral("Запрос не открыт"));
+        fail(QCoreApplication::translate("Storage", "Запрос не открыт"));
     if (!m_writable)
-        fail(QStringLiteral("Запрос только для чтения"));
+        fail(QCoreApplication::translate("Storage", "Запрос только для чтения"));
     // Refused before the row changes, not when it is posted: a pending row the file can never
     // take would only be lost later.
     if (isReadOnly())

@@ -1,5 +1,6 @@
 #include "sqlitestmt.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,30 +15,34 @@ QString explainEngineCode(int code, sqlite3* db)
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("Файл базы данных занят другой программой. Повторите попытку, когда она "
-                              "закончит запись.");
+        return QCoreApplication::translate(
+            "Storage", "Файл базы данных занят другой программой. Повторите попытку, когда она "
+                       "закончит запись.");
     case SQLITE_READONLY:
         // A write on a connection that holds the file read-only (the user may not write it).
         return readOnlyFileMessage();
     case SQLITE_CANTOPEN:
         // The file is writable but its journal cannot be made beside it.
-        return QStringLiteral("Нет права записи в папку базы данных «%1» или в её файл: изменения не "
+        return QCoreApplication::translate(
+                   "Storage", "Нет права записи в папку базы данных «%1» или в её файл: изменения не "
                               "записаны. Проверьте права доступа к папке.")
             .arg(folder);
     case SQLITE_FULL:
-        return QStringLiteral("На диске с базой данных нет места: изменения не записаны.");
+        return QCoreApplication::translate("Storage",
+                                           "На диске с базой данных нет места: изменения не записаны.");
     case SQLITE_IOERR:
-        return QStringLiteral("Ошибка чтения или записи файла базы данных.");
+        return QCoreApplication::translate("Storage", "Ошибка чтения или записи файла базы данных.");
     case SQLITE_NOTADB:
-        return QStringLiteral("Неверный пароль базы данных, или файл не является базой данных.");
+        return QCoreApplication::translate("Storage",
+                                           "Неверный пароль базы данных, или файл не является базой данных.");
     case SQLITE_CORRUPT:
-        return QStringLiteral("Файл базы данных повреждён.");
+        return QCoreApplication::translate("Storage", "Файл базы данных повреждён.");
     case SQLITE_CONSTRAINT:
-        return QStringLiteral("База данных не приняла значения.");
+        return QCoreApplication::translate("Storage", "База данных не приняла значения.");
     case SQLITE_ERROR:
-        return QStringLiteral("Ошибка в запросе к базе данных.");
+        return QCoreApplication::translate("Storage", "Ошибка в запросе к базе данных.");
     default:
-        return QStringLiteral("Ошибка базы данных.");
+        return QCoreApplication::translate("Storage", "Ошибка базы данных.");
     }
 }
 
@@ -74,11 +79,12 @@ Statement::Statement(sqlite3* db, const QString& sql) : m_db(db)
     if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_stmt, &tail) != SQLITE_OK)
         throwEngineError(db);
     if (!m_stmt)
-        throw StorageError("Пустой запрос");
+        throw StorageError(QCoreApplication::translate("Storage", "Пустой запрос").toStdString());
     if (tail && !QByteArray(tail).trimmed().isEmpty()) {
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
-        throw StorageError("Запрос должен состоять из одной команды");
+        throw StorageError(
+            QCoreApplication::translate("Storage", "Запрос должен состоять из одной команды").toStdString());
     }
 }
 
@@ -90,7 +96,8 @@ Statement::~Statement()
 void Statement::bindAll(const QVariantList& params)
 {
     if (params.size() != sqlite3_bind_parameter_count(m_stmt))
-        throw StorageError("Неверное число параметров запроса");
+        throw StorageError(
+            QCoreApplication::translate("Storage", "Неверное число параметров запроса").toStdString());
     for (int i = 0; i < params.size(); ++i)
         bind(i + 1, params[i]);
 }

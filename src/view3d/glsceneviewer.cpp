@@ -2,6 +2,7 @@
 
 #include "jointscene.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLBuffer>
@@ -148,11 +149,13 @@ public:
         const QByteArray& meshFragment = meshFragmentForTest();
         if (!build(m_meshProgram, kMeshVertex,
                    meshFragment.isEmpty() ? kMeshFragment : meshFragment.constData(), log)) {
-            text = QStringLiteral("Не удалось подготовить шейдер деталей 3D-вида: шарнир не будет показан.");
+            text = QCoreApplication::translate(
+                "GLSceneViewer", "Не удалось подготовить шейдер деталей 3D-вида: шарнир не будет показан.");
             return false;
         }
         if (!build(m_lineProgram, kLineVertex, kLineFragment, log)) {
-            text = QStringLiteral("Не удалось подготовить шейдер осей 3D-вида: шарнир не будет показан.");
+            text = QCoreApplication::translate(
+                "GLSceneViewer", "Не удалось подготовить шейдер осей 3D-вида: шарнир не будет показан.");
             return false;
         }
         upload(m_sphere, unitSphere());
@@ -350,7 +353,11 @@ private:
 
 namespace {
 
-const QString kFrameFailed = QStringLiteral("Не удалось нарисовать 3D-вид: OpenGL сообщил об ошибке.");
+QString frameFailed()
+{
+    return QCoreApplication::translate("GLSceneViewer",
+                                       "Не удалось нарисовать 3D-вид: OpenGL сообщил об ошибке.");
+}
 
 QSurfaceFormat viewerFormat()
 {
@@ -435,9 +442,10 @@ void GLSceneViewer::initializeGL()
             Qt::DirectConnection);
     const QSurfaceFormat got = context()->format();
     if (got.majorVersion() * 10 + got.minorVersion() < 33) {
-        reportError(QStringLiteral("Для 3D-вида нужен OpenGL 3.3, а доступен %1.%2.")
-                        .arg(got.majorVersion())
-                        .arg(got.minorVersion()));
+        reportError(
+            QCoreApplication::translate("GLSceneViewer", "Для 3D-вида нужен OpenGL 3.3, а доступен %1.%2.")
+                .arg(got.majorVersion())
+                .arg(got.minorVersion()));
         return;
     }
     QString text, log;
@@ -456,7 +464,7 @@ void GLSceneViewer::paintGL()
     ++m_frames;
     if (m_renderer->ready())
         if (const QString errors = m_renderer->takeErrors(); !errors.isEmpty())
-            reportError(kFrameFailed, errors);
+            reportError(frameFailed(), errors);
 }
 
 void GLSceneViewer::releaseGl()
@@ -496,7 +504,8 @@ QImage GLSceneViewer::CreateSnapShotImage()
     surface.setFormat(viewerFormat());
     surface.create();
     if (!ctx.create() || !surface.isValid() || !ctx.makeCurrent(&surface)) {
-        reportError(QStringLiteral("Не удалось создать контекст OpenGL для снимка 3D-вида."));
+        reportError(QCoreApplication::translate("GLSceneViewer",
+                                                "Не удалось создать контекст OpenGL для снимка 3D-вида."));
         return {};
     }
     QImage image;
@@ -512,7 +521,7 @@ QImage GLSceneViewer::CreateSnapShotImage()
                 renderer.render(m_scene, width(), height());
                 ++m_frames;
                 if (const QString errors = renderer.takeErrors(); !errors.isEmpty())
-                    reportError(kFrameFailed, errors);
+                    reportError(frameFailed(), errors);
                 else
                     image = fbo.toImage(false).convertToFormat(QImage::Format_RGB888);
             } else {
@@ -520,7 +529,8 @@ QImage GLSceneViewer::CreateSnapShotImage()
             }
             fbo.release();
         } else {
-            reportError(QStringLiteral("Не удалось создать кадр OpenGL для снимка 3D-вида."));
+            reportError(QCoreApplication::translate("GLSceneViewer",
+                                                    "Не удалось создать кадр OpenGL для снимка 3D-вида."));
         }
         renderer.release();
     }

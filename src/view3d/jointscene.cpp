@@ -1,5 +1,7 @@
 #include "jointscene.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 std::unique_ptr<SceneObject> make(const char* name, SceneObject::Kind kind)
@@ -25,7 +27,7 @@ JointScene::JointScene() : m_root(make("GLScene1", SceneObject::Kind::Group))
     Scene->setCubeSize(1);
 
     FlanM_VilkaKV = Scene->addChild(make("FlanM_VilkaKV", K::FreeForm));
-    FlanM_VilkaKV->setHint(QStringLiteral("Ведущая часть"));
+    FlanM_VilkaKV->setHint(QCoreApplication::translate("JointScene", "Ведущая часть"));
 
     GLVilkaKV = Scene->addChild(make("GLVilkaKV", K::Group));
     GLVilkaKV->setCubeSize(1);

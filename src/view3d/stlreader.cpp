@@ -1,5 +1,6 @@
 #include "stlreader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
 
@@ -24,17 +25,17 @@ namespace {
 
 QString damaged(const QString& file, const QString& what)
 {
-    return QStringLiteral("Файл модели \"%1\" повреждён: %2").arg(file, what);
+    return QCoreApplication::translate("StlReader", "Файл модели \"%1\" повреждён: %2").arg(file, what);
 }
 
 QString truncated(const QString& file, const QString& what)
 {
-    return QStringLiteral("Файл модели \"%1\" обрезан: %2").arg(file, what);
+    return QCoreApplication::translate("StlReader", "Файл модели \"%1\" обрезан: %2").arg(file, what);
 }
 
 QString tooLarge(const QString& file, const QString& what)
 {
-    return QStringLiteral("Файл модели \"%1\" слишком велик: %2").arg(file, what);
+    return QCoreApplication::translate("StlReader", "Файл модели \"%1\" слишком велик: %2").arg(file, what);
 }
 
 StlLoad failure(QString text)
@@ -46,10 +47,17 @@ StlLoad failure(QString text)
 
 QString notStl(const QString& file)
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "StlReader",
                "Файл модели \"%1\" не является файлом STL: это не текст, начинающийся с \"solid\", "
                "и не двоичная модель.")
         .arg(file);
+}
+
+// What an ASCII file must begin with: the keyword and a name (the keyword is not translated).
+QString solidName()
+{
+    return QCoreApplication::translate("StlReader", "\"solid имя\"");
 }
 
 // Blanks between the words of an ASCII file. NUL is one too: exporters pad a file with NUL bytes
@@ -177,9 +185,10 @@ StlLoad parseBinary(const unsigned char* data, std::uint64_t count, const QStrin
         for (int i = 3; i < 12; ++i)
             finite &= (bits[i] & 0x7F800000u) != 0x7F800000u;
         if (!finite)
-            return failure(damaged(
-                file,
-                QStringLiteral("треугольник %1 содержит нечисловое или бесконечное значение.").arg(t + 1)));
+            return failure(
+                damaged(file, QCoreApplication::translate(
+                                  "StlReader", "треугольник %1 содержит нечисловое или бесконечное значение.")
+                                  .arg(t + 1)));
         float v[12];
         std::memcpy(v, bits, sizeof v);
         mesh.positions.emplace_back(v[3], v[4], v[5]);
@@ -440,13 +449,15 @@ StlLoad parseAscii(const char* data, std::size_t size, const QString& file)
     const std::size_t bom = bomLength(data, size);
     Words words(data + bom, data + size);
 
-    auto fail = [&](std::uint64_t line, const char* expected) {
+    auto fail = [&](std::uint64_t line, const QString& expected) {
         return failure(damaged(
-            file, QStringLiteral("строка %1: ожидалось %2.").arg(line).arg(QString::fromUtf8(expected))));
+            file,
+            QCoreApplication::translate("StlReader", "строка %1: ожидалось %2.").arg(line).arg(expected)));
     };
     auto cutOff = [&] {
         return failure(
-            truncated(file, QStringLiteral("после строки %1 нет \"endsolid\".").arg(words.lastLine())));
+            truncated(file, QCoreApplication::translate("StlReader", "после строки %1 нет \"endsolid\".")
+                                .arg(words.lastLine())));
     };
     static constexpr char kFacet[] = "\"facet normal nx ny nz\"";
     static constexpr char kVertex[] = "\"vertex x y z\"";
@@ -454,11 +465,13 @@ StlLoad parseAscii(const char* data, std::size_t size, const QString& file)
     Word w, k;
     bool have = words.next(w);
     if (!have)
-        return fail(1, "\"solid имя\"");
+        return fail(1, solidName());
     // A file may hold several solids one after another; their triangles are joined.
     for (bool first = true; have; first = false) {
         if (!keywordIs(w, "solid"))
-            return fail(w.line, first ? "\"solid имя\"" : "\"solid имя\" или конец файла");
+            return fail(w.line,
+                        first ? solidName()
+                              : QCoreApplication::translate("StlReader", "\"solid имя\" или конец файла"));
         // The name: the rest of the line, unless a facet or the end follows on it.
         const std::uint64_t solidLine = w.line;
         while ((have = words.next(w)) && w.line == solidLine && !startsFacetOrEnd(w, words)) {
@@ -471,44 +484,45 @@ StlLoad parseAscii(const char* data, std::size_t size, const QString& file)
             // Each keyword's numbers stand on its line, so a missing one is reported there.
             const std::uint64_t line = w.line;
             if (!keywordIs(w, "facet") || !words.nextOnLine(line, k) || !keywordIs(k, "normal"))
-                return fail(line, kFacet);
+                return fail(line, QString::fromLatin1(kFacet));
             float normal[3];
             for (float& n : normal) {
                 if (!words.nextOnLine(line, k))
-                    return fail(line, kFacet);
+                    return fail(line, QString::fromLatin1(kFacet));
                 const Real r = parseReal(k.b, k.e, n);
                 if (r == Real::Invalid)
-                    return fail(line, kFacet);
+                    return fail(line, QString::fromLatin1(kFacet));
                 if (r == Real::NonFinite)
                     n = std::numeric_limits<float>::quiet_NaN(); // the face's normal replaces it
             }
             if (mesh.positions.size() / 3 >= kStlMaxTriangles)
                 return failure(
-                    tooLarge(file, QStringLiteral("больше %1 треугольников.").arg(kStlMaxTriangles)));
+                    tooLarge(file, QCoreApplication::translate("StlReader", "больше %1 треугольников.")
+                                       .arg(kStlMaxTriangles)));
             if (!words.next(k))
                 return cutOff();
             if (!keywordIs(k, "outer") || !words.nextIs(k.line, "loop") || !words.nextOnLine(k.line, k))
-                return fail(k.line, "\"outer loop\"");
+                return fail(k.line, QString::fromLatin1("\"outer loop\""));
             for (int corner = 0; corner < 3; ++corner) {
                 if (!words.next(k))
                     return cutOff();
                 const std::uint64_t vertexLine = k.line;
                 if (!keywordIs(k, "vertex"))
-                    return fail(vertexLine, kVertex);
+                    return fail(vertexLine, QString::fromLatin1(kVertex));
                 float v[3];
                 for (float& c : v)
                     if (!words.nextOnLine(vertexLine, k) || parseReal(k.b, k.e, c) != Real::Finite)
-                        return fail(vertexLine, kVertex);
+                        return fail(vertexLine, QString::fromLatin1(kVertex));
                 mesh.positions.emplace_back(v[0], v[1], v[2]);
             }
             if (!words.next(k))
                 return cutOff();
             if (!keywordIs(k, "endloop"))
-                return fail(k.line, "\"endloop\"");
+                return fail(k.line, QString::fromLatin1("\"endloop\""));
             if (!words.next(k))
                 return cutOff();
             if (!keywordIs(k, "endfacet"))
-                return fail(k.line, "\"endfacet\"");
+                return fail(k.line, QString::fromLatin1("\"endfacet\""));
             finishFacet(mesh, normal[0], normal[1], normal[2]);
             have = words.next(w);
         }
@@ -558,8 +572,9 @@ StlLoad parseBinaryChecked(const unsigned char* bytes, std::uint64_t count, cons
 {
     if (count > kStlMaxTriangles)
         return failure(tooLarge(
-            file,
-            QStringLiteral("%1 треугольников (допустимо не более %2).").arg(count).arg(kStlMaxTriangles)));
+            file, QCoreApplication::translate("StlReader", "%1 треугольников (допустимо не более %2).")
+                      .arg(count)
+                      .arg(kStlMaxTriangles)));
     return parseBinary(bytes, count, file);
 }
 
@@ -568,10 +583,12 @@ StlLoad parseBinaryChecked(const unsigned char* bytes, std::uint64_t count, cons
 StlLoad parseStl(const char* data, std::size_t size, const QString& file)
 {
     if (size == 0)
-        return failure(QStringLiteral("Файл модели \"%1\" пуст.").arg(file));
+        return failure(QCoreApplication::translate("StlReader", "Файл модели \"%1\" пуст.").arg(file));
     if (std::uint64_t(size) > std::uint64_t(kStlMaxBytes))
         return failure(
-            tooLarge(file, QStringLiteral("%1 байт (допустимо не более %2).").arg(size).arg(kStlMaxBytes)));
+            tooLarge(file, QCoreApplication::translate("StlReader", "%1 байт (допустимо не более %2).")
+                               .arg(size)
+                               .arg(kStlMaxBytes)));
 
     const auto* bytes = reinterpret_cast<const unsigned char*>(data);
     const bool solid = startsWithSolid(data, size);
@@ -594,7 +611,8 @@ StlLoad parseStl(const char* data, std::size_t size, const QString& file)
         if (hasForeignSignature(bytes, size) || looksLikeText(bytes, size) || count > kStlMaxTriangles
             || expected > std::uint64_t(kStlMaxBytes))
             return failure(notStl(file));
-        const QString what = QStringLiteral("заявлено треугольников: %1 (%2 байт), а в файле %3 байт.")
+        const QString what = QCoreApplication::translate(
+                                 "StlReader", "заявлено треугольников: %1 (%2 байт), а в файле %3 байт.")
                                  .arg(count)
                                  .arg(expected)
                                  .arg(size);
@@ -605,16 +623,21 @@ StlLoad parseStl(const char* data, std::size_t size, const QString& file)
     if (hasForeignSignature(bytes, size) || looksLikeText(bytes, size))
         return failure(notStl(file));
     return failure(truncated(
-        file, QStringLiteral("в нём %1 байт, меньше 84-байтного заголовка двоичного STL.").arg(size)));
+        file,
+        QCoreApplication::translate("StlReader", "в нём %1 байт, меньше 84-байтного заголовка двоичного STL.")
+            .arg(size)));
 }
 
 StlLoad readStl(QIODevice& dev, const QString& fileName)
 {
     if (!dev.isReadable())
-        return failure(QStringLiteral("Не удалось открыть файл модели \"%1\".").arg(fileName));
+        return failure(
+            QCoreApplication::translate("StlReader", "Не удалось открыть файл модели \"%1\".").arg(fileName));
     if (!dev.isSequential() && dev.size() > kStlMaxBytes)
-        return failure(tooLarge(
-            fileName, QStringLiteral("%1 байт (допустимо не более %2).").arg(dev.size()).arg(kStlMaxBytes)));
+        return failure(
+            tooLarge(fileName, QCoreApplication::translate("StlReader", "%1 байт (допустимо не более %2).")
+                                   .arg(dev.size())
+                                   .arg(kStlMaxBytes)));
     if (!dev.isSequential()) {
         // A file: one buffer of its size, filled by reads until the end. The file is copied rather
         // than mapped, so another program shortening it meanwhile cannot bring the window down.
@@ -627,7 +650,9 @@ StlLoad readStl(QIODevice& dev, const QString& fileName)
         while (have < size) {
             const qint64 got = dev.read(buffer.get() + have, size - have);
             if (got < 0)
-                return failure(QStringLiteral("Не удалось прочитать файл модели \"%1\".").arg(fileName));
+                return failure(
+                    QCoreApplication::translate("StlReader", "Не удалось прочитать файл модели \"%1\".")
+                        .arg(fileName));
             if (got == 0)
                 break; // shorter than announced: parse what there is
             have += got;
@@ -640,11 +665,14 @@ StlLoad readStl(QIODevice& dev, const QString& fileName)
     for (;;) {
         const qint64 got = dev.read(piece, sizeof piece);
         if (got < 0)
-            return failure(QStringLiteral("Не удалось прочитать файл модели \"%1\".").arg(fileName));
+            return failure(
+                QCoreApplication::translate("StlReader", "Не удалось прочитать файл модели \"%1\".")
+                    .arg(fileName));
         if (got == 0)
             break;
         if (all.size() + got > kStlMaxBytes)
-            return failure(tooLarge(fileName, QStringLiteral("больше %1 байт.").arg(kStlMaxBytes)));
+            return failure(tooLarge(
+                fileName, QCoreApplication::translate("StlReader", "больше %1 байт.").arg(kStlMaxBytes)));
         all.append(piece, qsizetype(got));
     }
     return parseStl(all.constData(), std::size_t(all.size()), fileName);
@@ -654,6 +682,7 @@ StlLoad loadStlFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("Не удалось открыть файл модели \"%1\".").arg(path));
+        return failure(
+            QCoreApplication::translate("StlReader", "Не удалось открыть файл модели \"%1\".").arg(path));
     return readStl(f, path);
 }

@@ -1,16 +1,13 @@
 // kardval-calc: the window's calculations for stored data sets, run from a script. What it does, its
 // options and its exit status are in its manual page (packaging/man/pages.txt), which is also its --help.
-//   kardval-calc --folder RUNTIME_FOLDER --set NAME [--json] [--password-stdin]
-//   kardval-calc --folder RUNTIME_FOLDER --all [--json] [--password-stdin]
-//   kardval-calc --input FILE.json [--folder RUNTIME_FOLDER] [--json] [--password-stdin]
+//   kardval-calc --folder RUNTIME_FOLDER --set NAME [--json] [--password-stdin] [--lang en|ru]
+//   kardval-calc --folder RUNTIME_FOLDER --all [--json] [--password-stdin] [--lang en|ru]
+//   kardval-calc --input FILE.json [--folder RUNTIME_FOLDER] [--json] [--password-stdin] [--lang en|ru]
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <algorithm>
 #include <atomic>
@@ -24,6 +21,7 @@
 #include "analysissettings.h"
 #include "calchelp.h"
 #include "database.h"
+#include "language.h"
 #include "output.h"
 #include "programsettings.h"
 #include "setrun.h"
@@ -47,10 +45,9 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-/// Reads the command line into `o`; false with the Russian cause in `error`.
+/// Reads the command line (without --lang) into `o`; false with the cause in `error`.
 bool parseOptions(const QStringList& args, Options& o, QString& error)
 {
-    const QString hint = QStringLiteral(" (справка: kardval-calc --help)");
     for (qsizetype i = 1; i < args.size(); ++i) {
         QString name = args[i];
         QString value;
@@ -72,12 +69,13 @@ bool parseOptions(const QStringList& args, Options& o, QString& error)
                                                                  : nullptr;
         if (target) {
             if (!target->isNull()) {
-                error = QStringLiteral("Параметр %1 указан дважды").arg(name);
+                error = KardvalCalc::tr("Параметр %1 указан дважды").arg(name);
                 return false;
             }
             if (!inlineValue) {
                 if (i + 1 >= args.size()) {
-                    error = QStringLiteral("После %1 нужно значение").arg(name) + hint;
+                    error =
+                        KardvalCalc::tr("После %1 нужно значение (справка: kardval-calc --help)").arg(name);
                     return false;
                 }
                 value = args[++i];
@@ -88,11 +86,11 @@ bool parseOptions(const QStringList& args, Options& o, QString& error)
             *flag = true;
         } else if (name == QLatin1String("--password")) {
             error =
-                QStringLiteral("Пароль в командной строке не принимается: он берётся из настройки программы "
-                               "или со стандартного ввода (--password-stdin)");
+                KardvalCalc::tr("Пароль в командной строке не принимается: он берётся из настройки программы "
+                                "или со стандартного ввода (--password-stdin)");
             return false;
         } else {
-            error = QStringLiteral("Неизвестный параметр «%1»").arg(args[i]) + hint;
+            error = KardvalCalc::tr("Неизвестный параметр «%1» (справка: kardval-calc --help)").arg(args[i]);
             return false;
         }
     }
@@ -100,15 +98,16 @@ bool parseOptions(const QStringList& args, Options& o, QString& error)
         return true;
     const int sources = int(!o.set.isNull()) + int(o.all) + int(!o.input.isNull());
     if (sources != 1) {
-        error =
-            (sources == 0 ? QStringLiteral("Не указано, что считать: --set NAME, --all или --input FILE.json")
-                          : QStringLiteral("--set, --all и --input исключают друг друга"))
-            + hint;
+        error = sources == 0
+                    ? KardvalCalc::tr("Не указано, что считать: --set NAME, --all или --input FILE.json "
+                                      "(справка: kardval-calc --help)")
+                    : KardvalCalc::tr("--set, --all и --input исключают друг друга (справка: "
+                                      "kardval-calc --help)");
         return false;
     }
     if (o.input.isNull() && o.folder.isNull()) {
-        error =
-            QStringLiteral("Для --set и --all нужна папка программы с базой данных: --folder RUNTIME_FOLDER");
+        error = KardvalCalc::tr(
+            "Для --set и --all нужна папка программы с базой данных: --folder RUNTIME_FOLDER");
         return false;
     }
     return true;
@@ -166,19 +165,18 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     settings::setProgramNames(app);
-    // The numbers as the window shows them to its Russian users, and the set names compared and
-    // ordered as its list does.
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    // Qt's own texts in the messages (a file's system error, a JSON syntax error) in Russian too, where
-    // Qt's translations are installed.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
+    // The language as the program's: `--lang` or the stored choice (Russian by default). It sets the
+    // numbers' decimal separator, the texts of the table and of the messages, and Qt's own texts in
+    // them (a file's system error, a JSON syntax error); set names are compared and ordered as the
+    // window's list does in that language.
+    QString languageError;
+    lang::apply(lang::chosen(QCoreApplication::arguments(), &languageError));
+    if (!languageError.isEmpty())
+        std::fprintf(stderr, "kardval-calc: %s\n", languageError.toUtf8().constData());
 
     Options o;
     QString error;
-    if (!parseOptions(QCoreApplication::arguments(), o, error))
+    if (!parseOptions(lang::withoutLanguageOption(QCoreApplication::arguments()), o, error))
         return fail(error);
     if (o.help) {
         std::fputs(kCalcHelp, stdout);
@@ -196,13 +194,13 @@ int main(int argc, char** argv)
     std::optional<std::vector<TPointInterseption>> curve;
     if (!o.folder.isNull()) {
         if (!QFileInfo(o.folder).isDir())
-            return fail(QStringLiteral("Папка программы не найдена: %1").arg(native(o.folder)));
+            return fail(KardvalCalc::tr("Папка программы не найдена: %1").arg(native(o.folder)));
         const QString path = QDir(o.folder).filePath(QStringLiteral("Data/DB_KardVal.mdb"));
         Database db;
         // Read-only: the file stays byte for byte as it was, whatever runs here.
         if (!db.open(path, o.passwordStdin ? readPasswordLine() : databasePassword(), &error, nullptr,
                      Database::ReadOnly))
-            return fail(QStringLiteral("База данных %1 не открыта: %2").arg(native(path), error));
+            return fail(KardvalCalc::tr("База данных %1 не открыта: %2").arg(native(path), error));
         try {
             curve = readCurve(db);
             if (o.all) {
@@ -210,12 +208,12 @@ int main(int argc, char** argv)
             } else if (!o.set.isNull()) {
                 std::optional<NamedDataSet> found = findDataSet(db, o.set);
                 if (!found)
-                    return fail(QStringLiteral("Набор исходных данных «%1» не найден в базе %2")
+                    return fail(KardvalCalc::tr("Набор исходных данных «%1» не найден в базе %2")
                                     .arg(o.set, native(path)));
                 sets.push_back(*found);
             }
         } catch (const StorageError& e) {
-            return fail(QStringLiteral("База данных %1 не прочитана: %2")
+            return fail(KardvalCalc::tr("База данных %1 не прочитана: %2")
                             .arg(native(path), QString::fromUtf8(e.what())));
         }
     }
@@ -227,7 +225,7 @@ int main(int argc, char** argv)
     for (const SetRun& run : runs) {
         if (!run.error.isEmpty()) {
             anyError = true;
-            fail(QStringLiteral("Набор «%1» не рассчитан до конца: %2").arg(run.name, run.error));
+            fail(KardvalCalc::tr("Набор «%1» не рассчитан до конца: %2").arg(run.name, run.error));
         }
         for (const Verdict& v : verdictsOf(run))
             anyNo = anyNo || !v.ok;

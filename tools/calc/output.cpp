@@ -37,7 +37,7 @@ QString extremeText(double v)
 
 QString nonUniformityText(double u)
 {
-    return std::isfinite(u) ? fmtPattern("0.0000", u) : QStringLiteral("не определена");
+    return std::isfinite(u) ? fmtPattern("0.0000", u) : KardvalCalc::tr("не определена");
 }
 
 /// The text table: a quantity, its value right-aligned, its unit, a check's verdict.
@@ -177,117 +177,116 @@ QJsonObject jsonOfRun(const SetRun& run)
 QString textOfRun(const SetRun& run)
 {
     const CalculationSession& s = run.session;
-    const QString grad = QStringLiteral("град");
+    const QString grad = KardvalCalc::tr("град");
+    const QString newton = KardvalCalc::tr("Н");
+    const QString radPerS2 = KardvalCalc::tr("рад/с²");
     Table t;
-    t.heading(QStringLiteral("Набор исходных данных «%1», схема замеров 1").arg(run.name));
+    t.heading(KardvalCalc::tr("Набор исходных данных «%1», схема замеров 1").arg(run.name));
     if (!run.error.isEmpty())
-        t.note(QStringLiteral("Ошибка: ") + run.error);
+        t.note(KardvalCalc::tr("Ошибка: %1").arg(run.error));
 
     if (s.angles.done) {
         const JointAnglesResult& m = s.angles.measured;
         const JointAnglesResult& c = s.angles.checks;
-        t.heading(QStringLiteral("Углы шарниров"));
-        t.row(QStringLiteral("B1v, шарнир 1 в вертикальной плоскости"), angleText(m.B1v), grad);
-        t.row(QStringLiteral("B2v, шарнир 2 в вертикальной плоскости"), angleText(m.B2v), grad);
-        t.row(QStringLiteral("B1h, шарнир 1 в горизонтальной плоскости"), angleText(m.B1h), grad);
-        t.row(QStringLiteral("B2h, шарнир 2 в горизонтальной плоскости"), angleText(m.B2h), grad);
-        t.row(QStringLiteral("Bres1, пространственный угол шарнира 1"), angleText(m.Bres1), grad,
-              verdictText(c.minAngleOk) + QStringLiteral(" (не меньше 1)"));
-        t.row(QStringLiteral("Bres2, пространственный угол шарнира 2"), angleText(m.Bres2), grad);
-        t.row(QStringLiteral("BettaE, разность углов"), fieldText(c.betaE), grad,
-              verdictText(c.betaEOk) + QStringLiteral(" (не больше 3)"));
-        t.row(QStringLiteral("Длина вала по шарнирам"), fmtGeneral(s.angles.checksInput.lsMm),
-              QStringLiteral("мм"),
+        t.heading(KardvalCalc::tr("Углы шарниров"));
+        t.row(KardvalCalc::tr("B1v, шарнир 1 в вертикальной плоскости"), angleText(m.B1v), grad);
+        t.row(KardvalCalc::tr("B2v, шарнир 2 в вертикальной плоскости"), angleText(m.B2v), grad);
+        t.row(KardvalCalc::tr("B1h, шарнир 1 в горизонтальной плоскости"), angleText(m.B1h), grad);
+        t.row(KardvalCalc::tr("B2h, шарнир 2 в горизонтальной плоскости"), angleText(m.B2h), grad);
+        t.row(KardvalCalc::tr("Bres1, пространственный угол шарнира 1"), angleText(m.Bres1), grad,
+              KardvalCalc::tr("%1 (не меньше 1)").arg(verdictText(c.minAngleOk)));
+        t.row(KardvalCalc::tr("Bres2, пространственный угол шарнира 2"), angleText(m.Bres2), grad);
+        t.row(KardvalCalc::tr("BettaE, разность углов"), fieldText(c.betaE), grad,
+              KardvalCalc::tr("%1 (не больше 3)").arg(verdictText(c.betaEOk)));
+        t.row(KardvalCalc::tr("Длина вала по шарнирам"), fmtGeneral(s.angles.checksInput.lsMm),
+              KardvalCalc::tr("мм"),
               verdictText(!c.lengthBelow && !c.lengthAbove) + QStringLiteral(" (460…1450)"));
 
-        t.heading(QStringLiteral("Допустимый пространственный угол"));
+        t.heading(KardvalCalc::tr("Допустимый пространственный угол"));
         if (s.permissible.done) {
             const PermissibleRun& p = s.permissible;
-            t.row(QStringLiteral("при n"), fmtGrouped2(s.anglesState.nLine), QStringLiteral("мин⁻¹"));
+            t.row(KardvalCalc::tr("при n"), fmtGrouped2(s.anglesState.nLine), KardvalCalc::tr("мин⁻¹"));
             if (p.result.found)
-                t.row(QStringLiteral("по графику (точка пересечения)"), fmtGrouped2(p.result.betaDop), grad,
+                t.row(KardvalCalc::tr("по графику (точка пересечения)"), fmtGrouped2(p.result.betaDop), grad,
                       verdictText(p.angleOk) + QStringLiteral(" (Bres1 ") + angleText(p.beta1Deg)
                           + QStringLiteral(")"));
             else
-                t.row(QStringLiteral("по графику: точки пересечения не обнаружены"), QStringLiteral("—"),
+                t.row(KardvalCalc::tr("по графику: точки пересечения не обнаружены"), QStringLiteral("—"),
                       grad, verdictText(false));
         } else {
-            t.note(QStringLiteral("не определён: нет графика допустимых углов (укажите --folder)"));
+            t.note(KardvalCalc::tr("не определён: нет графика допустимых углов (укажите --folder)"));
         }
     }
 
     if (s.forces.done) {
         const SupportForcesResult& f = s.forces.result;
-        t.heading(QStringLiteral("Моменты и силы"));
-        t.row(QStringLiteral("M2max, момент на ведомом валу"), fieldText(f.M2max), QStringLiteral("Н·м"));
-        t.row(QStringLiteral("Fa, осевая сила в шлицах"), fieldText(f.Fa), QStringLiteral("Н"));
+        t.heading(KardvalCalc::tr("Моменты и силы"));
+        t.row(KardvalCalc::tr("M2max, момент на ведомом валу"), fieldText(f.M2max), KardvalCalc::tr("Н·м"));
+        t.row(KardvalCalc::tr("Fa, осевая сила в шлицах"), fieldText(f.Fa), newton);
         const struct {
             const char* scheme;
             double A1, B1, F1, E1, A2B2, F2E2;
         } schemes[] = {{"Z-Z", f.A1z, f.B1z, f.F1z, f.E1z, f.A2B2z, f.F2E2z},
                        {"W-W", f.A1w, f.B1w, f.F1w, f.E1w, f.A2B2w, f.F2E2w}};
         for (const auto& sc : schemes) {
-            const QString suffix = QStringLiteral(", схема ") + QString::fromLatin1(sc.scheme);
-            t.row(QStringLiteral("Реакция опоры A1") + suffix, fieldText(sc.A1), QStringLiteral("Н"));
-            t.row(QStringLiteral("Реакция опоры B1") + suffix, fieldText(sc.B1), QStringLiteral("Н"));
-            t.row(QStringLiteral("Реакция опоры F1") + suffix, fieldText(sc.F1), QStringLiteral("Н"));
-            t.row(QStringLiteral("Реакция опоры E1") + suffix, fieldText(sc.E1), QStringLiteral("Н"));
-            t.row(QStringLiteral("Реакции опор A2 = B2") + suffix, fieldText(sc.A2B2), QStringLiteral("Н"));
-            t.row(QStringLiteral("Реакции опор F2 = E2") + suffix, fieldText(sc.F2E2), QStringLiteral("Н"));
+            const QString scheme = QString::fromLatin1(sc.scheme);
+            t.row(KardvalCalc::tr("Реакция опоры A1, схема %1").arg(scheme), fieldText(sc.A1), newton);
+            t.row(KardvalCalc::tr("Реакция опоры B1, схема %1").arg(scheme), fieldText(sc.B1), newton);
+            t.row(KardvalCalc::tr("Реакция опоры F1, схема %1").arg(scheme), fieldText(sc.F1), newton);
+            t.row(KardvalCalc::tr("Реакция опоры E1, схема %1").arg(scheme), fieldText(sc.E1), newton);
+            t.row(KardvalCalc::tr("Реакции опор A2 = B2, схема %1").arg(scheme), fieldText(sc.A2B2), newton);
+            t.row(KardvalCalc::tr("Реакции опор F2 = E2, схема %1").arg(scheme), fieldText(sc.F2E2), newton);
         }
     }
 
     if (s.velocity.done) {
         const VelocityRun& w = s.velocity;
-        t.heading(QStringLiteral("Скорость и ускорение ведомого вала, угол от 0 до %1 град, шаг %2 град")
+        t.heading(KardvalCalc::tr("Скорость и ускорение ведомого вала, угол от 0 до %1 град, шаг %2 град")
                       .arg(w.input.endAngleDeg)
                       .arg(w.input.stepDeg));
-        t.row(QStringLiteral("Max W"), extremeText(w.Wmax), QStringLiteral("рад/с"));
-        t.row(QStringLiteral("Min W"), extremeText(w.Wmin), QStringLiteral("рад/с"));
-        t.row(QStringLiteral("Max E"), extremeText(w.Emax), QStringLiteral("рад/с²"));
-        t.row(QStringLiteral("Min E"), extremeText(w.Emin), QStringLiteral("рад/с²"));
-        t.row(QStringLiteral("Степень неравномерности U"), nonUniformityText(w.U));
-        t.row(QStringLiteral("Полный цикл"), fmtPattern("0.0000", w.fullCycle), QStringLiteral("рад/с²"));
+        const QString radPerS = KardvalCalc::tr("рад/с");
+        t.row(QStringLiteral("Max W"), extremeText(w.Wmax), radPerS);
+        t.row(QStringLiteral("Min W"), extremeText(w.Wmin), radPerS);
+        t.row(QStringLiteral("Max E"), extremeText(w.Emax), radPerS2);
+        t.row(QStringLiteral("Min E"), extremeText(w.Emin), radPerS2);
+        t.row(KardvalCalc::tr("Степень неравномерности U"), nonUniformityText(w.U));
+        t.row(KardvalCalc::tr("Полный цикл"), fmtPattern("0.0000", w.fullCycle), radPerS2);
         t.heading(
-            QStringLiteral("Критическая частота вала: not stored (передаточное число КПП и диаметры трубы "
-                           "в наборе не хранятся)"));
+            KardvalCalc::tr("Критическая частота вала: not stored (передаточное число КПП и диаметры трубы "
+                            "в наборе не хранятся)"));
     }
 
     if (run.driveline.done) {
         const TwoJointRun& d = run.driveline;
         const DrivelineResult& r = d.result;
-        t.heading(QStringLiteral("Анализ карданной передачи, n = %1 мин⁻¹, фаза %2 град")
+        t.heading(KardvalCalc::tr("Анализ карданной передачи, n = %1 мин⁻¹, фаза %2 град")
                       .arg(fmtFixed(d.input.nPerMin, 0), fmtFixed(d.input.phaseDeg, 2)));
-        t.row(QStringLiteral("Рабочий угол шарнира 1"), angleText(r.beta1Deg), grad);
-        t.row(QStringLiteral("Рабочий угол шарнира 2"), angleText(r.beta2Deg), grad);
-        t.row(QStringLiteral("Плоскости изгиба"),
+        t.row(KardvalCalc::tr("Рабочий угол шарнира 1"), angleText(r.beta1Deg), grad);
+        t.row(KardvalCalc::tr("Рабочий угол шарнира 2"), angleText(r.beta2Deg), grad);
+        t.row(KardvalCalc::tr("Плоскости изгиба"),
               fmtFixed(r.plane1Deg, 1) + QStringLiteral(" / ") + fmtFixed(r.plane2Deg, 1), grad);
-        t.row(QStringLiteral("Эквивалентный угол (плоская оценка ") + angleText(r.planarBetaEffDeg)
-                  + QLatin1Char(')'),
+        t.row(KardvalCalc::tr("Эквивалентный угол (плоская оценка %1)").arg(angleText(r.planarBetaEffDeg)),
               angleText(r.equivalentAngleDeg), grad);
-        t.row(QStringLiteral("Неравномерность (плоская оценка ") + fmtFixed(r.planarFluctuation, 5)
-                  + QLatin1Char(')'),
+        t.row(KardvalCalc::tr("Неравномерность (плоская оценка %1)").arg(fmtFixed(r.planarFluctuation, 5)),
               fmtFixed(r.fluctuation, 5));
         const struct {
-            QString what;
+            QString what; // with %1 for the planar estimate
             double exact, planar, limit;
             bool ok;
         } excitation[] = {
-            {QStringLiteral("Крутильное возбуждение"), r.torsional, r.planarTorsional, d.limits.torsional,
-             d.verdicts.torsionalOk},
-            {QStringLiteral("Инерционное возбуждение, ведущий конец"), r.inertiaDriving,
+            {KardvalCalc::tr("Крутильное возбуждение (плоская оценка %1)"), r.torsional, r.planarTorsional,
+             d.limits.torsional, d.verdicts.torsionalOk},
+            {KardvalCalc::tr("Инерционное возбуждение, ведущий конец (плоская оценка %1)"), r.inertiaDriving,
              r.planarInertiaDriving, d.limits.inertia, d.verdicts.inertiaDrivingOk},
-            {QStringLiteral("Инерционное возбуждение, ведомый конец"), r.inertiaDriven, r.planarInertiaDriven,
-             d.limits.inertia, d.verdicts.inertiaDrivenOk},
+            {KardvalCalc::tr("Инерционное возбуждение, ведомый конец (плоская оценка %1)"), r.inertiaDriven,
+             r.planarInertiaDriven, d.limits.inertia, d.verdicts.inertiaDrivenOk},
         };
         for (const auto& e : excitation)
-            t.row(e.what + QStringLiteral(" (плоская оценка ") + fmtFixed(e.planar, 1) + QLatin1Char(')'),
-                  fmtFixed(e.exact, 1), QStringLiteral("рад/с²"),
-                  verdictText(e.ok) + QStringLiteral(" (предел ") + fmtFixed(e.limit, 0) + QLatin1Char(')'));
-        t.row(QStringLiteral("Оптимальная фаза (плоская оценка ") + fmtFixed(r.planarPhaseDeg, 2)
-                  + QLatin1Char(')'),
+            t.row(e.what.arg(fmtFixed(e.planar, 1)), fmtFixed(e.exact, 1), radPerS2,
+                  KardvalCalc::tr("%1 (предел %2)").arg(verdictText(e.ok), fmtFixed(e.limit, 0)));
+        t.row(KardvalCalc::tr("Оптимальная фаза (плоская оценка %1)").arg(fmtFixed(r.planarPhaseDeg, 2)),
               fmtFixed(r.optimalPhaseDeg, 2), grad);
-        t.row(QStringLiteral("Неравномерность при оптимальной фазе"), fmtFixed(r.optimalFluctuation, 5));
+        t.row(KardvalCalc::tr("Неравномерность при оптимальной фазе"), fmtFixed(r.optimalFluctuation, 5));
     }
 
     const std::vector<Verdict> verdicts = verdictsOf(run);
@@ -296,10 +295,10 @@ QString textOfRun(const SetRun& run)
         if (!v.ok)
             failed << v.title;
     if (!run.error.isEmpty())
-        t.heading(QStringLiteral("Итог: ошибка, расчёт не завершён"));
+        t.heading(KardvalCalc::tr("Итог: ошибка, расчёт не завершён"));
     else if (failed.isEmpty())
-        t.heading(QStringLiteral("Итог: OK, все проверки выполнены"));
+        t.heading(KardvalCalc::tr("Итог: OK, все проверки выполнены"));
     else
-        t.heading(QStringLiteral("Итог: NO, не выполнено: ") + failed.join(QStringLiteral("; ")));
+        t.heading(KardvalCalc::tr("Итог: NO, не выполнено: %1").arg(failed.join(QStringLiteral("; "))));
     return t.text();
 }

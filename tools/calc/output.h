@@ -1,6 +1,7 @@
 #pragma once
-// What the command-line calculator prints for a set: a Russian table with the numbers as the window
-// shows them (the user's locale formats of the window), or one JSON object with the numbers in full.
+// What the command-line calculator prints for a set: a table in the program's language with the numbers
+// as the window shows them (the language's number formats of the window), or one JSON object with the
+// numbers in full (the same in every language).
 
 #include <QJsonObject>
 #include <QString>

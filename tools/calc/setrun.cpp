@@ -55,8 +55,8 @@ SetRun runDataSet(const NamedDataSet& set, const std::vector<TPointInterseption>
     s.anglesState.B1v = measured.B1v;
     s.anglesState.B2v = measured.B2v;
     if (!measured.ok) {
-        run.error = QStringLiteral("углы шарниров не рассчитаны: %1 (длина Lsвар2, на которой взяты "
-                                   "поперечные расстояния, равна нулю)")
+        run.error = KardvalCalc::tr("углы шарниров не рассчитаны: %1 (длина Lsвар2, на которой взяты "
+                                    "поперечные расстояния, равна нулю)")
                         .arg(QString::fromStdString(measured.error));
         return run;
     }
@@ -111,7 +111,7 @@ SetRun runDataSet(const NamedDataSet& set, const std::vector<TPointInterseption>
     d.limits = limits;
     d.result = CalcDriveline(d.input);
     if (!d.result.ok) {
-        run.error = QStringLiteral("анализ карданной передачи не выполнен: %1")
+        run.error = KardvalCalc::tr("анализ карданной передачи не выполнен: %1")
                         .arg(QString::fromStdString(d.result.error));
         return run;
     }
@@ -127,20 +127,20 @@ std::vector<Verdict> verdictsOf(const SetRun& run)
     if (s.angles.done) {
         const JointAnglesResult& c = s.angles.checks;
         out.push_back(
-            {"BettaE", QStringLiteral("Разность углов шарниров BettaE не больше 3 град"), c.betaEOk});
-        out.push_back({"shaftLength", QStringLiteral("Длина вала по шарнирам от 460 до 1450 мм"),
+            {"BettaE", KardvalCalc::tr("Разность углов шарниров BettaE не больше 3 град"), c.betaEOk});
+        out.push_back({"shaftLength", KardvalCalc::tr("Длина вала по шарнирам от 460 до 1450 мм"),
                        !c.lengthBelow && !c.lengthAbove});
-        out.push_back({"minAngle", QStringLiteral("Угол шарнира 1 не меньше 1 град"), c.minAngleOk});
+        out.push_back({"minAngle", KardvalCalc::tr("Угол шарнира 1 не меньше 1 град"), c.minAngleOk});
     }
     if (s.permissible.done)
-        out.push_back({"permissibleAngle", QStringLiteral("Угол шарнира 1 не больше допустимого"),
+        out.push_back({"permissibleAngle", KardvalCalc::tr("Угол шарнира 1 не больше допустимого"),
                        s.permissible.angleOk});
     if (run.driveline.done) {
         const DrivelineVerdicts& d = run.driveline.verdicts;
-        out.push_back({"torsional", QStringLiteral("Крутильное возбуждение в пределе"), d.torsionalOk});
-        out.push_back({"inertiaDriving", QStringLiteral("Инерционное возбуждение ведущего конца в пределе"),
+        out.push_back({"torsional", KardvalCalc::tr("Крутильное возбуждение в пределе"), d.torsionalOk});
+        out.push_back({"inertiaDriving", KardvalCalc::tr("Инерционное возбуждение ведущего конца в пределе"),
                        d.inertiaDrivingOk});
-        out.push_back({"inertiaDriven", QStringLiteral("Инерционное возбуждение ведомого конца в пределе"),
+        out.push_back({"inertiaDriven", KardvalCalc::tr("Инерционное возбуждение ведомого конца в пределе"),
                        d.inertiaDrivenOk});
     }
     return out;
@@ -186,22 +186,22 @@ bool readInputFile(const QString& path, NamedDataSet& set, QString* error)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setError(error,
-                 QStringLiteral("Файл исходных данных %1 не открыт: %2").arg(shown, file.errorString()));
+                 KardvalCalc::tr("Файл исходных данных %1 не открыт: %2").arg(shown, file.errorString()));
         return false;
     }
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parse);
     if (parse.error != QJsonParseError::NoError) {
         setError(error,
-                 QStringLiteral("Файл исходных данных %1 не разобран как JSON: ошибка в позиции %2 (%3)")
+                 KardvalCalc::tr("Файл исходных данных %1 не разобран как JSON: ошибка в позиции %2 (%3)")
                      .arg(shown)
                      .arg(parse.offset)
                      .arg(parse.errorString()));
         return false;
     }
     if (!doc.isObject()) {
-        setError(error, QStringLiteral("Файл исходных данных %1 должен содержать один объект JSON с полями "
-                                       "таблицы Tab_Dannye")
+        setError(error, KardvalCalc::tr("Файл исходных данных %1 должен содержать один объект JSON с полями "
+                                        "таблицы Tab_Dannye")
                             .arg(shown));
         return false;
     }
@@ -209,9 +209,10 @@ bool readInputFile(const QString& path, NamedDataSet& set, QString* error)
     const QString model = QStringLiteral("Model");
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.key() != model && !DataSetColumnValue(it.key().toStdString())) {
-            setError(error, QStringLiteral("В файле исходных данных %1 неизвестное поле «%2»: поля — столбцы "
-                                           "таблицы Tab_Dannye")
-                                .arg(shown, it.key()));
+            setError(error,
+                     KardvalCalc::tr("В файле исходных данных %1 неизвестное поле «%2»: поля — столбцы "
+                                     "таблицы Tab_Dannye")
+                         .arg(shown, it.key()));
             return false;
         }
     }
@@ -220,19 +221,19 @@ bool readInputFile(const QString& path, NamedDataSet& set, QString* error)
         const QString name = columnName(c);
         const QJsonValue value = object.value(name);
         if (value.isUndefined()) {
-            setError(error, QStringLiteral("В файле исходных данных %1 нет поля «%2»").arg(shown, name));
+            setError(error, KardvalCalc::tr("В файле исходных данных %1 нет поля «%2»").arg(shown, name));
             return false;
         }
         if (!value.isDouble()) {
             setError(error,
-                     QStringLiteral("Поле «%2» в файле исходных данных %1 — не число").arg(shown, name));
+                     KardvalCalc::tr("Поле «%2» в файле исходных данных %1 — не число").arg(shown, name));
             return false;
         }
         read.values.*c.value = value.toDouble();
     }
     if (object.contains(model)) {
         if (!object.value(model).isString()) {
-            setError(error, QStringLiteral("Поле «Model» в файле исходных данных %1 — не текст").arg(shown));
+            setError(error, KardvalCalc::tr("Поле «Model» в файле исходных данных %1 — не текст").arg(shown));
             return false;
         }
         read.name = object.value(model).toString();

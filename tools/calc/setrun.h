@@ -2,6 +2,7 @@
 // A data set through every calculation of the window's scheme-1 run, with the window's defaults, and
 // where the sets come from: the database (opened read-only) or a JSON file of the same columns.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -12,6 +13,11 @@
 #include "driveline.h"
 
 class Database;
+
+/// The context of the calculator's texts for translation: KardvalCalc::tr("…").
+class KardvalCalc {
+    Q_DECLARE_TR_FUNCTIONS(KardvalCalc)
+};
 
 /// A data set's name and its values.
 struct NamedDataSet {
