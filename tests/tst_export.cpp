@@ -414,9 +414,9 @@ private slots:
     void printsTheTabShown()
     {
         ExportWindow ew;
-        QCOMPARE(ew.w->mainMenu()->actions().size(), 2);
         QCOMPARE(ew.w->printAction()->text(), QStringLiteral("Печать…"));
         QCOMPARE(ew.w->mainMenu()->actions().indexOf(ew.w->aboutAction()), 0);
+        QCOMPARE(ew.w->mainMenu()->actions().indexOf(ew.w->printAction()), 1);
         ew.w->innerTabs()->setCurrentWidget(ew.w->velocityTab());
         const QSize tab = ew.w->currentTabPicture().size();
         QCOMPARE(tab, ew.w->clientArea()->size());
