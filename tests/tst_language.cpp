@@ -11,6 +11,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,6 +35,7 @@
 #include "language.h"
 #include "messageservice.h"
 #include "programsettings.h"
+#include "savedialog.h"
 #include "testsupport.h"
 
 using lang::Language;
@@ -347,6 +349,31 @@ private slots:
         const auto [title, buttons] = messageBox([&] { service.ask(QStringLiteral("?")); });
         QVERIFY2(!title.contains(kCyrillic), qPrintable(title));
         QCOMPARE(buttons, (QStringList{QStringLiteral("&No"), QStringLiteral("&Yes")}));
+    }
+
+    // Qt's file dialog, as the report and the grids open it, speaks English too.
+    void fileDialogInEnglish()
+    {
+        LanguageGuard english(Language::English);
+        TspSkinSaveDialog dialog;
+        dialog.Title = QStringLiteral("Save");
+        dialog.Filters = {QStringLiteral("*.docx"), QStringLiteral("*.pdf")};
+        QTemporaryDir docs;
+        dialog.InitialDir = docs.path();
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!fd)
+                return;
+            for (QLabel* l : fd->findChildren<QLabel*>())
+                texts << l->text();
+            for (QAbstractButton* b : fd->findChildren<QAbstractButton*>())
+                texts << b->text();
+            fd->reject();
+        });
+        QVERIFY(!dialog.Execute(nullptr));
+        QVERIFY2(texts.contains(QStringLiteral("Cancel")), qPrintable(texts.join('|')));
+        QVERIFY2(!texts.join('|').contains(kCyrillic), qPrintable(texts.join('|')));
     }
 
     // Back in Russian a new window is Russian again, and so are Qt's buttons.
