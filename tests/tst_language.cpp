@@ -95,8 +95,9 @@ int widestLine(const QFontMetrics& fm, const QString& text)
 
 QString describe(const QObject* o, const QString& text)
 {
-    return QStringLiteral("%1 %2 \"%3\"").arg(QString::fromLatin1(o->metaObject()->className()), o->objectName(),
-                                              QString(text).replace(QLatin1Char('\n'), QLatin1String("\\n")));
+    return QStringLiteral("%1 %2 \"%3\"")
+        .arg(QString::fromLatin1(o->metaObject()->className()), o->objectName(),
+             QString(text).replace(QLatin1Char('\n'), QLatin1String("\\n")));
 }
 
 /// Every text the user reads on the visible part of `root`: a visible widget's own text, its tool tip,
@@ -164,15 +165,18 @@ QStringList cutTexts(QWidget* root)
                 continue;
             const int room = l->contentsRect().width() - 2 * l->margin() - std::max(l->indent(), 0);
             if (widestLine(fm, l->text()) > room)
-                cut << describe(l, l->text()) + QStringLiteral(": %1 px for %2").arg(room).arg(widestLine(fm, l->text()));
+                cut << describe(l, l->text())
+                           + QStringLiteral(": %1 px for %2").arg(room).arg(widestLine(fm, l->text()));
         } else if (auto* b = qobject_cast<QPushButton*>(wd)) {
-            const int needed = widestLine(fm, plain(b->text())) + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+            const int needed =
+                widestLine(fm, plain(b->text())) + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
             if (needed > b->width() - 4)
                 cut << describe(b, b->text()) + QStringLiteral(": %1 px for %2").arg(b->width()).arg(needed);
         } else if (qobject_cast<QCheckBox*>(wd) || qobject_cast<QRadioButton*>(wd)) {
             auto* b = static_cast<QAbstractButton*>(wd);
             if (b->sizeHint().width() > b->width())
-                cut << describe(b, b->text()) + QStringLiteral(": %1 px for %2").arg(b->width()).arg(b->sizeHint().width());
+                cut << describe(b, b->text())
+                           + QStringLiteral(": %1 px for %2").arg(b->width()).arg(b->sizeHint().width());
         } else if (auto* g = qobject_cast<QGroupBox*>(wd)) {
             const int needed = QFontMetrics(g->font()).horizontalAdvance(g->title()) + 12;
             if (!g->title().isEmpty() && needed > g->width())
@@ -180,17 +184,24 @@ QStringList cutTexts(QWidget* root)
         } else if (auto* c = qobject_cast<QComboBox*>(wd); c && !c->isEditable()) {
             QStyleOptionComboBox opt;
             opt.initFrom(c);
-            const int room = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width();
+            const int room = c->style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c)
+                                 .width();
             for (int i = 0; i < c->count(); ++i)
                 if (fm.horizontalAdvance(c->itemText(i)) > room)
-                    cut << describe(c, c->itemText(i)) + QStringLiteral(": %1 px for %2").arg(room).arg(fm.horizontalAdvance(c->itemText(i)));
+                    cut << describe(c, c->itemText(i))
+                               + QStringLiteral(": %1 px for %2")
+                                     .arg(room)
+                                     .arg(fm.horizontalAdvance(c->itemText(i)));
         } else if (auto* t = qobject_cast<QTabBar*>(wd); t && t->count() > 0) {
             for (int i = 0; i < t->count(); ++i)
-                if (t->tabRect(i).width() < fm.horizontalAdvance(plain(t->tabText(i))) || t->tabRect(i).right() > t->width())
-                    cut << describe(t, t->tabText(i)) + QStringLiteral(": tab %1 px wide, ends at %2 of %3")
-                                                            .arg(t->tabRect(i).width())
-                                                            .arg(t->tabRect(i).right())
-                                                            .arg(t->width());
+                if (t->tabRect(i).width() < fm.horizontalAdvance(plain(t->tabText(i)))
+                    || t->tabRect(i).right() > t->width())
+                    cut << describe(t, t->tabText(i))
+                               + QStringLiteral(": tab %1 px wide, ends at %2 of %3")
+                                     .arg(t->tabRect(i).width())
+                                     .arg(t->tabRect(i).right())
+                                     .arg(t->width());
         }
     }
     cut.removeDuplicates();
@@ -264,17 +275,20 @@ private slots:
         QTest::addColumn<bool>("error");
         QTest::addColumn<QStringList>("rest");
         const QString p = QStringLiteral("kardval");
-        QTest::newRow("nothing stored, no option") << "" << QStringList{p} << Language::Russian << false << QStringList{p};
-        QTest::newRow("English stored") << "en" << QStringList{p} << Language::English << false << QStringList{p};
-        QTest::newRow("unknown stored") << "de" << QStringList{p} << Language::Russian << false << QStringList{p};
-        QTest::newRow("--lang en over Russian")
-            << "ru" << QStringList{p, "--lang", "en", "x"} << Language::English << false << QStringList{p, "x"};
+        QTest::newRow("nothing stored, no option")
+            << "" << QStringList{p} << Language::Russian << false << QStringList{p};
+        QTest::newRow("English stored")
+            << "en" << QStringList{p} << Language::English << false << QStringList{p};
+        QTest::newRow("unknown stored")
+            << "de" << QStringList{p} << Language::Russian << false << QStringList{p};
+        QTest::newRow("--lang en over Russian") << "ru" << QStringList{p, "--lang", "en", "x"}
+                                                << Language::English << false << QStringList{p, "x"};
         QTest::newRow("--lang=RU over English")
             << "en" << QStringList{p, "--lang=RU"} << Language::Russian << false << QStringList{p};
         QTest::newRow("--lang xx: named, stored kept")
             << "en" << QStringList{p, "--lang", "xx"} << Language::English << true << QStringList{p};
-        QTest::newRow("--lang with no value") << "" << QStringList{p, "--lang"} << Language::Russian << true
-                                              << QStringList{p};
+        QTest::newRow("--lang with no value")
+            << "" << QStringList{p, "--lang"} << Language::Russian << true << QStringList{p};
     }
 
     void chosenLanguage()
@@ -379,7 +393,9 @@ private slots:
     // Back in Russian a new window is Russian again, and so are Qt's buttons.
     void backToRussian()
     {
-        { LanguageGuard english(Language::English); }
+        {
+            LanguageGuard english(Language::English);
+        }
         QCOMPARE(lang::current(), Language::Russian);
         QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
         RuntimeFolder folder;
@@ -435,14 +451,18 @@ private slots:
         HelpWindow* help = w.helpWindow();
         QVERIFY(help && help->isVisible());
         QTextBrowser* browser = help->browser();
-        QVERIFY(browser->source().toString().endsWith(QStringLiteral("guide_%1.html").arg(lang::code(language))));
+        QVERIFY(
+            browser->source().toString().endsWith(QStringLiteral("guide_%1.html").arg(lang::code(language))));
         QApplication::processEvents();
         const QTextBlock heading = anchorBlock(browser, section);
         QVERIFY2(heading.isValid(), qPrintable(section));
         const int top = int(browser->document()->documentLayout()->blockBoundingRect(heading).top());
         QScrollBar* bar = browser->verticalScrollBar();
         QVERIFY2(qAbs(bar->value() - std::min(top, bar->maximum())) <= 4,
-                 qPrintable(QStringLiteral("view at %1, section at %2 (max %3)").arg(bar->value()).arg(top).arg(bar->maximum())));
+                 qPrintable(QStringLiteral("view at %1, section at %2 (max %3)")
+                                .arg(bar->value())
+                                .arg(top)
+                                .arg(bar->maximum())));
         // The English guide's headings are English.
         if (language == Language::English)
             QVERIFY2(!heading.text().contains(kCyrillic), qPrintable(heading.text()));

@@ -80,8 +80,9 @@ void TFormGlavn::ЯзыкClick(lang::Language language)
         const QString kept = lang::code(lang::stored());
         for (QAction* a : m_menus.language->actions())
             a->setChecked(a->data().toString() == kept);
-        Message_Glav().show(tr("Не удалось сохранить выбор языка в файле настроек %1.").arg(settings::fileName()),
-                            MessageService::Type::Error);
+        Message_Glav().show(
+            tr("Не удалось сохранить выбор языка в файле настроек %1.").arg(settings::fileName()),
+            MessageService::Type::Error);
         return;
     }
     // Said in both languages: the user has just chosen the one he reads.

@@ -32,9 +32,9 @@ struct ClientArea {
 ClientArea buildClientArea(QMainWindow* window, const QSize& size);
 
 struct WindowMenus {
-    QAction* about = nullptr; // "О приложении", acts when clicked (no drop-down)
-    QAction* print = nullptr; // "Печать…", beside it
-    QMenu* popup = nullptr;   // the views of the 3D joint
+    QAction* about = nullptr;  // "О приложении", acts when clicked (no drop-down)
+    QAction* print = nullptr;  // "Печать…", beside it
+    QMenu* popup = nullptr;    // the views of the 3D joint
     QMenu* language = nullptr; // "Язык / Language": Russian or English from the next start
     QAction* help = nullptr;   // "Справка" (F1): the guide at the section of the tab shown
 };

@@ -92,8 +92,9 @@ Language chosen(const QStringList& arguments, QString* error)
     if (const auto l = parse(value))
         return *l;
     if (error)
-        *error = QCoreApplication::translate("Language", "Неизвестный язык «%1»: укажите --lang ru или --lang en.")
-                     .arg(value);
+        *error =
+            QCoreApplication::translate("Language", "Неизвестный язык «%1»: укажите --lang ru или --lang en.")
+                .arg(value);
     return stored();
 }
 
