@@ -374,18 +374,7 @@ private slots:
         dialog.Filters = {QStringLiteral("*.docx"), QStringLiteral("*.pdf")};
         QTemporaryDir docs;
         dialog.InitialDir = docs.path();
-        QStringList texts;
-        QTimer::singleShot(0, [&] {
-            auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!fd)
-                return;
-            for (QLabel* l : fd->findChildren<QLabel*>())
-                texts << l->text();
-            for (QAbstractButton* b : fd->findChildren<QAbstractButton*>())
-                texts << b->text();
-            fd->reject();
-        });
-        QVERIFY(!dialog.Execute(nullptr));
+        const QStringList texts = saveDialogTexts(dialog);
         QVERIFY2(texts.contains(QStringLiteral("Cancel")), qPrintable(texts.join('|')));
         QVERIFY2(!texts.join('|').contains(kCyrillic), qPrintable(texts.join('|')));
     }

@@ -246,22 +246,12 @@ private slots:
         dialog.Filters = {QStringLiteral("*.docx"), QStringLiteral("*.pdf")};
         QTemporaryDir docs;
         dialog.InitialDir = docs.path();
-        QStringList texts;
         QString name, dir;
-        QTimer::singleShot(0, [&] {
-            auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!fd)
-                return;
-            for (QLabel* l : fd->findChildren<QLabel*>())
-                texts << l->text();
-            for (QAbstractButton* b : fd->findChildren<QAbstractButton*>())
-                texts << b->text();
+        const QStringList texts = saveDialogTexts(dialog, [&](QFileDialog* fd) {
             if (auto* edit = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
                 name = edit->text();
             dir = fd->directory().path();
-            fd->reject();
         });
-        QVERIFY(!dialog.Execute(nullptr));
         QVERIFY(!texts.isEmpty());
         for (const char* english : {"Look in", "File name", "Save", "Cancel", "Files of type"})
             QVERIFY2(!texts.join('|').contains(QLatin1String(english)), qPrintable(texts.join('|')));

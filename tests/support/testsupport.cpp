@@ -14,11 +14,17 @@
 #include "namedchild.h"
 #include "numericedit.h"
 #include "programsettings.h"
+#include "savedialog.h"
 #include "startup.h"
 #include "tabinput.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QSignalBlocker>
+#include <QTimer>
 
 QStringList RecordingMessageService::texts() const
 {
@@ -154,4 +160,24 @@ void initTestEnvironment()
     // Qt's own dialogs and buttons in Russian, as the program has them.
     if (QCoreApplication::instance() && !installTranslations())
         qFatal("Qt's Russian translations are missing (qt6-translations-l10n)");
+}
+
+QStringList saveDialogTexts(TspSkinSaveDialog& dialog, const std::function<void(QFileDialog*)>& look)
+{
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!fd)
+            return;
+        for (QLabel* l : fd->findChildren<QLabel*>())
+            texts << l->text();
+        for (QAbstractButton* b : fd->findChildren<QAbstractButton*>())
+            texts << b->text();
+        if (look)
+            look(fd);
+        fd->reject();
+    });
+    if (dialog.Execute(nullptr))
+        qWarning("the save dialog was accepted");
+    return texts;
 }

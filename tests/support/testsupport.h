@@ -104,3 +104,11 @@ void enterVelocityRun(TabVvod* in, double betta1Deg, double nPerMin, int endDeg,
 
 /// Test mode for settings and a Russian locale, once per test program.
 void initTestEnvironment();
+
+class QFileDialog;
+class TspSkinSaveDialog;
+
+/// Runs the save dialog and reads the texts of its labels and buttons as the user sees them; `look`,
+/// when given, also sees the open file dialog. The dialog is then cancelled. No texts: no dialog
+/// was shown.
+QStringList saveDialogTexts(TspSkinSaveDialog& dialog, const std::function<void(QFileDialog*)>& look = {});
