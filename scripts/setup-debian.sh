@@ -12,6 +12,9 @@ packages=(
   libzip-dev zipcmp zipmerge ziptool
   fontconfig fonts-dejavu fonts-liberation2 fonts-wine fonts-wqy-microhei
   poppler-utils python3-docx
+  # The team database's client library, and the server the tests start for themselves (their own
+  # cluster on a port of their own: the system cluster the package may set up is left as it is).
+  postgresql-15 libpq-dev openssl
 )
 
 missing=()
