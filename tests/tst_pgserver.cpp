@@ -44,8 +44,9 @@ class TestPgServer : public QObject {
 private:
     QHash<QString, QByteArray> m_env; // server.env
     QTemporaryDir m_dir;
-    QByteArray m_foreignCa; // a CA of its own that did not sign the server's certificate
-    QByteArray m_emptyCa;   // a CA file without a certificate
+    QByteArray
+        m_foreignCa; // a CA of the test CA's name and another key: it did not sign the server's certificate
+    QByteArray m_emptyCa; // a CA file without a certificate
 
     // Connects as the role ("editor" or "reader") with its password, over TLS verified against the
     // test CA (sslmode verify-full: the chain and the server's name); `overrides` are "key=value"
@@ -109,8 +110,8 @@ private slots:
         QProcess openssl;
         openssl.start(QStringLiteral("openssl"),
                       {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                       "-days", "1", "-subj", "/CN=localhost", "-keyout", m_dir.filePath("foreign-ca.key"),
-                       "-out", QString::fromUtf8(m_foreignCa)});
+                       "-days", "1", "-subj", "/CN=KardVal test CA", "-keyout",
+                       m_dir.filePath("foreign-ca.key"), "-out", QString::fromUtf8(m_foreignCa)});
         QVERIFY2(openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit
                      && openssl.exitCode() == 0,
                  openssl.readAllStandardError().constData());

@@ -161,7 +161,8 @@ hostnossl all       all       0.0.0.0/0     reject
 EOF
 
     # A free port: start on ports from a random one below the kernel's ephemeral range (32768-), or
-    # from $KARDVAL_PG_PORT_FIRST, until the server binds. Only a taken port is tried again; any other failure stops here.
+    # from $KARDVAL_PG_PORT_FIRST, until the server binds. Only a taken port is tried again; any
+    # other failure stops here.
     [ -z "$server_user" ] || as_server touch "$tmp/server.log"
     port_base=${KARDVAL_PG_PORT_FIRST:-$((20000 + $(od -An -N2 -tu2 /dev/urandom | tr -d ' ') % 12000))}
     attempt=0
@@ -194,8 +195,10 @@ EOF
         "\\connect $DATABASE" \
         "CREATE SCHEMA $DATABASE AUTHORIZATION $EDITOR;" \
         "GRANT USAGE ON SCHEMA $DATABASE TO $READER;" \
-        "ALTER DEFAULT PRIVILEGES FOR ROLE $EDITOR IN SCHEMA $DATABASE GRANT SELECT ON TABLES TO $READER;" \
-        "ALTER DEFAULT PRIVILEGES FOR ROLE $EDITOR IN SCHEMA $DATABASE GRANT SELECT ON SEQUENCES TO $READER;" \
+        "ALTER DEFAULT PRIVILEGES FOR ROLE $EDITOR IN SCHEMA $DATABASE" \
+        "  GRANT SELECT ON TABLES TO $READER;" \
+        "ALTER DEFAULT PRIVILEGES FOR ROLE $EDITOR IN SCHEMA $DATABASE" \
+        "  GRANT SELECT ON SEQUENCES TO $READER;" \
         "ALTER ROLE $EDITOR IN DATABASE $DATABASE SET search_path = $DATABASE;" \
         "ALTER ROLE $READER IN DATABASE $DATABASE SET search_path = $DATABASE;" |
         PGPASSFILE="$tmp/pgpass" as_server "$PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$tmp" -p "$port" \
