@@ -15,6 +15,8 @@
 #include <QUuid>
 #include <QtTest>
 
+#include "pg/serverenv.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -88,18 +90,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QFile file(QStringLiteral(KARDVAL_PG_ENV));
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName() + ": " + file.errorString()));
-        while (!file.atEnd()) {
-            const QByteArray line = file.readLine().trimmed();
-            const qsizetype eq = line.indexOf('=');
-            if (eq <= 0)
-                continue;
-            QByteArray value = line.mid(eq + 1);
-            if (value.size() >= 2 && value.startsWith('\'') && value.endsWith('\''))
-                value = value.mid(1, value.size() - 2);
-            m_env.insert(QString::fromUtf8(line.left(eq)), value);
-        }
+        QString error;
+        m_env = readServerEnv(QStringLiteral(KARDVAL_PG_ENV), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         for (const char* key :
              {"KARDVAL_PG_HOST", "KARDVAL_PG_PORT", "KARDVAL_PG_DB", "KARDVAL_PG_CA", "KARDVAL_PG_EDITOR",
               "KARDVAL_PG_EDITOR_PASSWORD", "KARDVAL_PG_READER", "KARDVAL_PG_READER_PASSWORD"})
@@ -253,12 +246,9 @@ private slots:
                        &PQclear);
         QVERIFY2(PQresultStatus(written.get()) == PGRES_COMMAND_OK, qPrintable(errorOf(before.get())));
 
-        QProcess server;
-        server.start(QStringLiteral("sh"), {QStringLiteral(KARDVAL_PG_SERVER), QStringLiteral("restart"),
-                                            QFileInfo(QStringLiteral(KARDVAL_PG_ENV)).absolutePath()});
-        QVERIFY2(server.waitForFinished(60000) && server.exitStatus() == QProcess::NormalExit
-                     && server.exitCode() == 0,
-                 server.readAllStandardError().constData());
+        const QString restartError =
+            restartServer(QStringLiteral(KARDVAL_PG_SERVER), QStringLiteral(KARDVAL_PG_ENV));
+        QVERIFY2(restartError.isEmpty(), qPrintable(restartError));
 
         // The old connection learns of it at its next statement, and says so.
         Result lost = exec(before.get(), "SELECT 1");

@@ -1029,6 +1029,46 @@
         <source>Неверное число параметров запроса</source>
         <translation>Wrong number of query parameters</translation>
     </message>
+    <message>
+        <source>Сервер «%1» не найден: проверьте имя сервера.</source>
+        <translation>Server “%1” was not found: check the server&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Сервер %1 не поддерживает шифрование (TLS), а без него соединение не устанавливается.</source>
+        <translation>Server %1 does not offer encryption (TLS), and no connection is made without it.</translation>
+    </message>
+    <message>
+        <source>Сертификат сервера %1 не подтверждён файлом центра сертификации «%2»: соединение не установлено. Проверьте файл и имя сервера.</source>
+        <translation>The certificate of server %1 is not confirmed by the certificate authority file “%2”: no connection was made. Check the file and the server&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Сервер %1 не отвечает: сервер PostgreSQL не запущен, или порт закрыт.</source>
+        <translation>Server %1 does not answer: the PostgreSQL server is not running, or the port is closed.</translation>
+    </message>
+    <message>
+        <source>Сервер %1 не принял имя пользователя «%2» или пароль.</source>
+        <translation>Server %1 did not accept the user name “%2” or the password.</translation>
+    </message>
+    <message>
+        <source>Сервер %1 не допускает пользователя «%2» к базе «%3».</source>
+        <translation>Server %1 does not admit user “%2” to database “%3”.</translation>
+    </message>
+    <message>
+        <source>Не удалось подключиться к серверу %1.</source>
+        <translation>Could not connect to server %1.</translation>
+    </message>
+    <message>
+        <source>Нет соединения с сервером PostgreSQL.</source>
+        <translation>There is no connection to the PostgreSQL server.</translation>
+    </message>
+    <message>
+        <source>Соединение с сервером PostgreSQL потеряно: работа продолжается с тем, что уже прочитано; следующее действие подключится снова.</source>
+        <translation>The connection to the PostgreSQL server was lost: work goes on with what was already read; the next action connects again.</translation>
+    </message>
+    <message>
+        <source>Сервер PostgreSQL отклонил запрос.</source>
+        <translation>The PostgreSQL server refused the statement.</translation>
+    </message>
 </context>
 <context>
     <name>TDBGrid</name>

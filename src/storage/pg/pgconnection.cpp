@@ -1,0 +1,244 @@
+#include "pgconnection.h"
+
+#include <libpq-fe.h>
+#include <netdb.h>
+
+#include <QCoreApplication>
+#include <memory>
+#include <vector>
+
+#include "database.h"
+
+namespace {
+
+/// libpq's own texts in English whatever the desktop's language: they are shown only as the
+/// technical detail in brackets, and a support desk reads them more easily so. (libpq reads its
+/// catalogue from PGLOCALEDIR once, at its first use.)
+void keepLibpqTextsEnglish()
+{
+    static const bool done = [] {
+        if (qEnvironmentVariableIsEmpty("PGLOCALEDIR"))
+            qputenv("PGLOCALEDIR", "/nonexistent");
+        return true;
+    }();
+    (void)done;
+}
+
+bool hostKnown(const QString& host)
+{
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const int rc = getaddrinfo(host.toUtf8().constData(), nullptr, &hints, &found);
+    if (found)
+        freeaddrinfo(found);
+    return rc == 0;
+}
+
+/// Keys and values for libpq, kept alive while it reads them.
+struct Params {
+    std::vector<QByteArray> keys, values;
+    void add(const char* key, const QString& value)
+    {
+        keys.emplace_back(key);
+        values.push_back(value.toUtf8());
+    }
+    template <class F> auto with(F call) const
+    {
+        std::vector<const char*> k, v;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            k.push_back(keys[i].constData());
+            v.push_back(values[i].constData());
+        }
+        k.push_back(nullptr);
+        v.push_back(nullptr);
+        return call(k.data(), v.data());
+    }
+};
+
+Params paramsFor(const ServerAddress& a, const QString& password)
+{
+    Params p;
+    p.add("host", a.host);
+    p.add("port", QString::number(a.port));
+    p.add("dbname", a.database);
+    p.add("user", a.user);
+    p.add("password", password);
+    p.add("sslmode", QStringLiteral("verify-full"));
+    p.add("sslrootcert", a.caFile);
+    p.add("gssencmode", QStringLiteral("disable"));
+    p.add("connect_timeout", QStringLiteral("10"));
+    p.add("application_name", QStringLiteral("kardval"));
+    return p;
+}
+
+} // namespace
+
+PgConnection::~PgConnection()
+{
+    close();
+}
+
+void PgConnection::close()
+{
+    if (m_conn)
+        PQfinish(m_conn);
+    m_conn = nullptr;
+}
+
+bool PgConnection::isOpen() const
+{
+    return m_conn && PQstatus(m_conn) == CONNECTION_OK;
+}
+
+bool PgConnection::open(const ServerAddress& address, const QString& password, QString* error,
+                        ServerFailure* cause)
+{
+    close();
+    keepLibpqTextsEnglish();
+    auto fail = [&](ServerFailure why, const QString& text, const QString& detail) {
+        if (cause)
+            *cause = why;
+        if (error)
+            *error = detail.isEmpty() ? text : text + QStringLiteral(" (") + detail + QLatin1Char(')');
+        return false;
+    };
+    const QString where = QStringLiteral("%1:%2").arg(address.host).arg(address.port);
+    if (!hostKnown(address.host))
+        return fail(ServerFailure::UnknownHost,
+                    QCoreApplication::translate("Storage", "Сервер «%1» не найден: проверьте имя сервера.")
+                        .arg(address.host),
+                    {});
+
+    const Params params = paramsFor(address, password);
+    m_conn =
+        params.with([](const char* const* k, const char* const* v) { return PQconnectdbParams(k, v, 0); });
+    if (PQstatus(m_conn) == CONNECTION_OK && PQsslInUse(m_conn)) {
+        PQsetClientEncoding(m_conn, "UTF8");
+        if (cause)
+            *cause = ServerFailure::None;
+        return true;
+    }
+    const QString detail = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+    const bool askedPassword = PQconnectionUsedPassword(m_conn);
+    close();
+
+    // libpq's own texts (English, see above) name the TLS faults; the server's texts may be in any
+    // language, so the server's refusals are told apart by whether it asked for the password.
+    if (detail.contains(QLatin1String("server does not support SSL")))
+        return fail(
+            ServerFailure::NoTls,
+            QCoreApplication::translate(
+                "Storage",
+                "Сервер %1 не поддерживает шифрование (TLS), а без него соединение не устанавливается.")
+                .arg(where),
+            detail);
+    for (const char* certificate : {"certificate", "root cert", "SSL error", "does not match host name"})
+        if (detail.contains(QLatin1String(certificate)))
+            return fail(
+                ServerFailure::CertificateRefused,
+                QCoreApplication::translate(
+                    "Storage",
+                    "Сертификат сервера %1 не подтверждён файлом центра сертификации «%2»: соединение "
+                    "не установлено. Проверьте файл и имя сервера.")
+                    .arg(where, address.caFile),
+                detail);
+    const PGPing ping =
+        params.with([](const char* const* k, const char* const* v) { return PQpingParams(k, v, 0); });
+    if (ping == PQPING_NO_RESPONSE)
+        return fail(ServerFailure::NoServer,
+                    QCoreApplication::translate(
+                        "Storage", "Сервер %1 не отвечает: сервер PostgreSQL не запущен, или порт закрыт.")
+                        .arg(where),
+                    detail);
+    if (askedPassword)
+        return fail(
+            ServerFailure::Login,
+            QCoreApplication::translate("Storage", "Сервер %1 не принял имя пользователя «%2» или пароль.")
+                .arg(where, address.user),
+            detail);
+    if (ping == PQPING_OK || ping == PQPING_REJECT)
+        return fail(
+            ServerFailure::NotAllowed,
+            QCoreApplication::translate("Storage", "Сервер %1 не допускает пользователя «%2» к базе «%3».")
+                .arg(where, address.user, address.database),
+            detail);
+    return fail(ServerFailure::Other,
+                QCoreApplication::translate("Storage", "Не удалось подключиться к серверу %1.").arg(where),
+                detail);
+}
+
+PgConnection::Rows PgConnection::exec(const QString& sql, const QVariantList& params)
+{
+    m_lastState.clear();
+    if (!m_conn)
+        throw StorageError(
+            QCoreApplication::translate("Storage", "Нет соединения с сервером PostgreSQL.").toStdString());
+    std::vector<QByteArray> values;
+    std::vector<const char*> pointers;
+    values.reserve(params.size());
+    for (const QVariant& v : params) {
+        if (v.isNull() || !v.isValid()) {
+            values.emplace_back();
+            pointers.push_back(nullptr);
+            continue;
+        }
+        // Numbers in the C locale: the server reads "12.5", never a locale's "12,5".
+        values.push_back(v.typeId() == QMetaType::Double ? QByteArray::number(v.toDouble(), 'g', 17)
+                                                         : v.toString().toUtf8());
+        pointers.push_back(values.back().constData());
+    }
+    std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexecParams(m_conn, sql.toUtf8().constData(),
+                                                                   int(pointers.size()), nullptr,
+                                                                   pointers.data(), nullptr, nullptr, 0),
+                                                      &PQclear);
+    const ExecStatusType status = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        const QString detail = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+        if (PQstatus(m_conn) != CONNECTION_OK) {
+            close();
+            throw StorageError(
+                (QCoreApplication::translate(
+                     "Storage",
+                     "Соединение с сервером PostgreSQL потеряно: работа продолжается с тем, что уже прочитано; "
+                     "следующее действие подключится снова.")
+                 + QStringLiteral(" (") + detail + QLatin1Char(')'))
+                    .toStdString());
+        }
+        m_lastState = QString::fromLatin1(res ? PQresultErrorField(res.get(), PG_DIAG_SQLSTATE) : nullptr);
+        throw StorageError((QCoreApplication::translate("Storage", "Сервер PostgreSQL отклонил запрос.")
+                            + QStringLiteral(" (") + detail + QLatin1Char(')'))
+                               .toStdString());
+    }
+    Rows out;
+    const int columns = PQnfields(res.get());
+    for (int c = 0; c < columns; ++c)
+        out.columns << QString::fromUtf8(PQfname(res.get(), c));
+    const int rows = PQntuples(res.get());
+    out.rows.reserve(rows);
+    for (int r = 0; r < rows; ++r) {
+        QVector<QVariant> row(columns);
+        for (int c = 0; c < columns; ++c) {
+            if (PQgetisnull(res.get(), r, c))
+                continue;
+            const QByteArray text(PQgetvalue(res.get(), r, c), PQgetlength(res.get(), r, c));
+            switch (PQftype(res.get(), c)) {
+            case 20: // int8
+            case 21: // int2
+            case 23: // int4
+                row[c] = text.toLongLong();
+                break;
+            case 700:  // float4
+            case 701:  // float8
+            case 1700: // numeric
+                row[c] = text.toDouble();
+                break;
+            default:
+                row[c] = QString::fromUtf8(text);
+            }
+        }
+        out.rows.push_back(row);
+    }
+    out.affected = QByteArray(PQcmdTuples(res.get())).toLongLong();
+    return out;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// A connection to the team database on a PostgreSQL server (libpq): always over TLS, the server's
+// certificate checked against the office's CA file and the server's name, the password given at
+// connect and kept nowhere. A failed connect says which of the usual faults it met, each in its own
+// words, told apart by what libpq reports independently of the language of its texts or the server's.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+struct pg_conn;
+
+/// Where the team database is.
+struct ServerAddress {
+    QString host;
+    int port = 5432;
+    QString database;
+    QString user;
+    QString caFile; ///< the CA certificate (PEM) that signed the server's certificate
+};
+
+/// Why a connect failed.
+enum class ServerFailure {
+    None,
+    UnknownHost,        ///< the server's name is not known (no address for it)
+    NoServer,           ///< nothing answers at the address and port (not running, closed, filtered)
+    CertificateRefused, ///< the server's certificate is not signed by the CA file or not for its name
+    NoTls,              ///< the server does not offer TLS, and the connection refuses to go without it
+    Login,              ///< the server asked for the password and refused it (or the user is unknown)
+    NotAllowed,         ///< the server lets this user not in to this database (its pg_hba rules)
+    Other,
+};
+
+class PgConnection {
+public:
+    PgConnection() = default;
+    ~PgConnection();
+    PgConnection(const PgConnection&) = delete;
+    PgConnection& operator=(const PgConnection&) = delete;
+
+    /// Connects as `address.user` with `password`. false on failure, with a Russian message in `error`
+    /// (the libpq or server text in brackets) and the fault in `cause`.
+    bool open(const ServerAddress& address, const QString& password, QString* error = nullptr,
+              ServerFailure* cause = nullptr);
+    void close();
+    bool isOpen() const;
+
+    struct Rows {
+        QStringList columns;
+        QVector<QVector<QVariant>> rows; ///< NULL as an invalid QVariant, numbers as double or qlonglong
+        qint64 affected = 0;             ///< rows an INSERT, UPDATE or DELETE changed
+    };
+    /// Runs one statement with its values bound as parameters $1..$n (never put into its text).
+    /// Throws StorageError: the server's refusal with its SQLSTATE as code() text, or a lost connection
+    /// (isOpen() is then false; open() again to go on).
+    Rows exec(const QString& sql, const QVariantList& params = {});
+
+    /// The SQLSTATE of the last failed statement ("42501": not allowed), empty when none failed.
+    QString lastState() const { return m_lastState; }
+
+private:
+    pg_conn* m_conn = nullptr;
+    QString m_lastState;
+};

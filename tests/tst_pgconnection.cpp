@@ -1,0 +1,174 @@
+// The program's connection to a team database on a PostgreSQL server, against the tests' own server:
+// each usual fault of a connect is told apart and said in its own words, statements bind their values,
+// the server's refusal keeps its SQLSTATE, and a server that goes away and comes back is survived by
+// connecting again.
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+#include "database.h"
+#include "pg/serverenv.h"
+#include "pgconnection.h"
+
+Q_DECLARE_METATYPE(ServerFailure)
+
+class TestPgConnection : public QObject {
+    Q_OBJECT
+
+    QHash<QString, QByteArray> m_env;
+    QTemporaryDir m_dir;
+
+    ServerAddress address(const QString& role) const
+    {
+        ServerAddress a;
+        a.host = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_HOST")));
+        a.port = m_env.value(QStringLiteral("KARDVAL_PG_PORT")).toInt();
+        a.database = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_DB")));
+        a.user = QString::fromUtf8(m_env.value(role));
+        a.caFile = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_CA")));
+        return a;
+    }
+    QString password(const QString& role) const
+    {
+        return QString::fromUtf8(m_env.value(role + QStringLiteral("_PASSWORD")));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        m_env = readServerEnv(QStringLiteral(KARDVAL_PG_ENV), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(m_dir.isValid());
+        // A CA file that signed nothing of the server's: a certificate of its own.
+        QFile foreign(m_dir.filePath(QStringLiteral("foreign.crt")));
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                       QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=Foreign CA"),
+                       QStringLiteral("-keyout"), m_dir.filePath(QStringLiteral("foreign.key")),
+                       QStringLiteral("-out"), foreign.fileName()});
+        QVERIFY(openssl.waitForFinished(30000) && openssl.exitCode() == 0);
+    }
+
+    // Each fault gets its own cause and message; the password never appears in a message.
+    void connectFaults_data()
+    {
+        QTest::addColumn<QString>("change"); // what differs from the editor's right connection
+        QTest::addColumn<ServerFailure>("cause");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("right") << "" << ServerFailure::None << "";
+        QTest::newRow("wrong password") << "password" << ServerFailure::Login << "не принял имя пользователя";
+        QTest::newRow("unknown user") << "user" << ServerFailure::Login << "не принял имя пользователя";
+        QTest::newRow("unknown host") << "host" << ServerFailure::UnknownHost << "не найден";
+        QTest::newRow("nothing on the port") << "port" << ServerFailure::NoServer << "не отвечает";
+        QTest::newRow("foreign CA") << "ca" << ServerFailure::CertificateRefused << "Сертификат сервера";
+        QTest::newRow("database not allowed") << "database" << ServerFailure::NotAllowed << "не допускает";
+    }
+
+    void connectFaults()
+    {
+        QFETCH(QString, change);
+        QFETCH(ServerFailure, cause);
+        QFETCH(QString, says);
+        ServerAddress a = address(QStringLiteral("KARDVAL_PG_EDITOR"));
+        QString pass = password(QStringLiteral("KARDVAL_PG_EDITOR"));
+        if (change == QLatin1String("password"))
+            pass = QStringLiteral("wrong-") + pass;
+        else if (change == QLatin1String("user"))
+            a.user = QStringLiteral("nobody_here");
+        else if (change == QLatin1String("host"))
+            a.host = QStringLiteral("nonexistent.invalid");
+        else if (change == QLatin1String("port"))
+            a.port = 1; // nothing listens on port 1
+        else if (change == QLatin1String("ca"))
+            a.caFile = m_dir.filePath(QStringLiteral("foreign.crt"));
+        else if (change == QLatin1String("database"))
+            a.database = QStringLiteral("postgres");
+
+        PgConnection c;
+        QString error;
+        ServerFailure seen = ServerFailure::Other;
+        const bool opened = c.open(a, pass, &error, &seen);
+        QCOMPARE(opened, cause == ServerFailure::None);
+        QCOMPARE(seen, cause);
+        QCOMPARE(c.isOpen(), opened);
+        if (!says.isEmpty())
+            QVERIFY2(error.contains(says), qPrintable(error));
+        QVERIFY2(!error.contains(pass), "the password is shown");
+    }
+
+    // Values are bound, never put into the statement: a quote in a name is a name. The reader may read
+    // and is refused a write with the server's SQLSTATE.
+    void statementsAndRoles()
+    {
+        PgConnection editor;
+        QString error;
+        QVERIFY2(editor.open(address(QStringLiteral("KARDVAL_PG_EDITOR")),
+                             password(QStringLiteral("KARDVAL_PG_EDITOR")), &error),
+                 qPrintable(error));
+        editor.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS kardval.conn_test (id serial PRIMARY KEY, "
+                                   "name text, betta double precision)"));
+        const QString name = QStringLiteral("Грузовик'); DROP TABLE kardval.conn_test; --");
+        const PgConnection::Rows inserted = editor.exec(
+            QStringLiteral("INSERT INTO kardval.conn_test (name, betta) VALUES ($1, $2)"), {name, 4.25});
+        QCOMPARE(inserted.affected, qint64(1));
+        const PgConnection::Rows read = editor.exec(
+            QStringLiteral("SELECT name, betta, id FROM kardval.conn_test WHERE name = $1"), {name});
+        QCOMPARE(read.columns, (QStringList{"name", "betta", "id"}));
+        QCOMPARE(read.rows.size(), 1);
+        QCOMPARE(read.rows[0][0].toString(), name);
+        QCOMPARE(read.rows[0][1].toDouble(), 4.25);
+        QCOMPARE(read.rows[0][2].typeId(), QMetaType::LongLong);
+
+        PgConnection reader;
+        QVERIFY2(reader.open(address(QStringLiteral("KARDVAL_PG_READER")),
+                             password(QStringLiteral("KARDVAL_PG_READER")), &error),
+                 qPrintable(error));
+        QCOMPARE(reader.exec(QStringLiteral("SELECT count(*) FROM kardval.conn_test WHERE name = $1"), {name})
+                     .rows[0][0]
+                     .toLongLong(),
+                 qint64(1));
+        QVERIFY_THROWS_EXCEPTION(
+            StorageError,
+            reader.exec(QStringLiteral("DELETE FROM kardval.conn_test WHERE name = $1"), {name}));
+        QCOMPARE(reader.lastState(), QStringLiteral("42501"));
+        QVERIFY(reader.isOpen());
+    }
+
+    // The server stops and comes back: the next statement reports the lost connection in Russian and
+    // closes it; connecting again finds what was written before.
+    void serverGoneAndBack()
+    {
+        PgConnection c;
+        QString error;
+        const ServerAddress a = address(QStringLiteral("KARDVAL_PG_EDITOR"));
+        const QString pass = password(QStringLiteral("KARDVAL_PG_EDITOR"));
+        QVERIFY2(c.open(a, pass, &error), qPrintable(error));
+        c.exec(
+            QStringLiteral("CREATE TABLE IF NOT EXISTS kardval.conn_test (id serial PRIMARY KEY, name text, "
+                           "betta double precision)"));
+        const QString marker = QUuid::createUuid().toString();
+        c.exec(QStringLiteral("INSERT INTO kardval.conn_test (name) VALUES ($1)"), {marker});
+
+        const QString restartError =
+            restartServer(QStringLiteral(KARDVAL_PG_SERVER), QStringLiteral(KARDVAL_PG_ENV));
+        QVERIFY2(restartError.isEmpty(), qPrintable(restartError));
+        try {
+            c.exec(QStringLiteral("SELECT 1"));
+            QFAIL("a statement on a lost connection succeeded");
+        } catch (const StorageError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("потеряно")), e.what());
+        }
+        QVERIFY(!c.isOpen());
+        QVERIFY2(c.open(a, pass, &error), qPrintable(error));
+        QCOMPARE(c.exec(QStringLiteral("SELECT count(*) FROM kardval.conn_test WHERE name = $1"), {marker})
+                     .rows[0][0]
+                     .toLongLong(),
+                 qint64(1));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPgConnection)
+#include "tst_pgconnection.moc"
