@@ -1,7 +1,6 @@
 #include "helpwindow.h"
 
 #include <QFile>
-#include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 

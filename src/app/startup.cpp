@@ -6,11 +6,8 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPointer>
 #include <QScreen>
-#include <QTranslator>
 
 #include "UnitGlavn.h"
 #include "UnitZastavka.h"
@@ -38,11 +35,6 @@ void installFonts()
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
-}
-
-bool installTranslations()
-{
-    return lang::apply(lang::Language::Russian);
 }
 
 bool TrySetStyle(QApplication& app, const char* name)

@@ -14,10 +14,6 @@ class MessageService;
 /// to installed fonts with Cyrillic glyphs and matching metrics.
 void installFonts();
 
-/// Makes the running application speak Russian, with Qt's own Russian texts (file dialogs, standard
-/// buttons, context menus of text fields); false when Qt's translation files are missing.
-bool installTranslations();
-
 /// Applies the named visual style from the program's resources; false (and the style is left
 /// as it was) when it cannot be applied.
 bool TrySetStyle(QApplication& app, const char* name);

@@ -11,6 +11,7 @@
 
 #include "UnitGlavn.h"
 #include "database.h"
+#include "language.h"
 #include "namedchild.h"
 #include "numericedit.h"
 #include "programsettings.h"
@@ -158,7 +159,7 @@ void initTestEnvironment()
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     installFonts();
     // Qt's own dialogs and buttons in Russian, as the program has them.
-    if (QCoreApplication::instance() && !installTranslations())
+    if (QCoreApplication::instance() && !lang::apply(lang::Language::Russian))
         qFatal("Qt's Russian translations are missing (qt6-translations-l10n)");
 }
 
