@@ -207,9 +207,9 @@ private slots:
                                         << QByteArray(InsufficientPrivilege);
         QTest::newRow("reader makes a table") << "reader" << QByteArray("CREATE TABLE kardval.joint (id int)")
                                               << QByteArray(InsufficientPrivilege);
+        // Each program's velocity run writes a table of its own connection.
         QTest::newRow("reader makes a temporary table")
-            << "reader" << QByteArray("CREATE TEMPORARY TABLE joint (id int)")
-            << QByteArray(InsufficientPrivilege);
+            << "reader" << QByteArray("CREATE TEMPORARY TABLE joint (id int)") << QByteArray();
     }
 
     void privileges()

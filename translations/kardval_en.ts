@@ -1069,6 +1069,26 @@
         <source>Сервер PostgreSQL отклонил запрос.</source>
         <translation>The PostgreSQL server refused the statement.</translation>
     </message>
+    <message>
+        <source>Набор «%1» изменён или удалён на сервере.</source>
+        <translation>The data set “%1” was changed or deleted on the server.</translation>
+    </message>
+    <message>
+        <source>На сервере нет схемы «%1» в базе «%2».</source>
+        <translation>The server has no schema “%1” in the database “%2”.</translation>
+    </message>
+    <message>
+        <source>В схеме «%1» на сервере ещё нет таблиц программы, а пользователь «%2» не может их создать: подключитесь сначала как редактор.</source>
+        <translation>The schema “%1” on the server does not hold the program&apos;s tables yet, and the user “%2” cannot create them: connect as an editor first.</translation>
+    </message>
+    <message>
+        <source>Пароль пользователя сервера меняет администратор сервера PostgreSQL.</source>
+        <translation>A server user&apos;s password is changed by the PostgreSQL server&apos;s administrator.</translation>
+    </message>
+    <message>
+        <source>Ваша роль на сервере PostgreSQL позволяет только читать: наборы данных можно загружать и рассчитывать, но не сохранять и не править. Изменения не записаны.</source>
+        <translation>Your role on the PostgreSQL server may only read: data sets can be loaded and calculated, but not saved or edited. Nothing was written.</translation>
+    </message>
 </context>
 <context>
     <name>TDBGrid</name>

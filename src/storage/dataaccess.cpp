@@ -63,6 +63,52 @@ void DataAccess::open(const QString& file, const QString& password)
     m_dataSets->setFieldVisible(QStringLiteral("ID"), false);
 }
 
+void DataAccess::openServer(const ServerAddress& address, const QString& password)
+{
+    if (!m_connection->isOpen()) {
+        // The velocity run's table is made on every connect, the reconnects after a lost one too.
+        m_connection->setOnConnect([](Database& db) { CreateTempVelocityTable(db); });
+        QString error;
+        ServerFailure cause = ServerFailure::None;
+        if (!m_connection->openServer(address, password, &error, &cause))
+            throw ServerRefused(error, cause);
+    }
+    m_loaded = {};
+    m_curve->open();
+    m_velocity->open();
+    m_dataSets->open();
+    m_names->open();
+    m_dataSets->setFieldVisible(QStringLiteral("ID"), false);
+}
+
+QString DataAccess::rowVersion(const QVariant& id)
+{
+    // The server's own row version: it changes with every update of the row.
+    return m_connection->scalar(QStringLiteral("SELECT xmin::text FROM Tab_Dannye WHERE ID = ?"), {id})
+        .toString();
+}
+
+void DataAccess::rememberLoaded()
+{
+    m_loaded = {};
+    if (!m_connection->isServer() || m_dataSets->RecNo() == 0)
+        return;
+    m_loaded.model = m_dataSets->asString(kModel);
+    m_loaded.id = m_dataSets->asInteger(QStringLiteral("ID"));
+    m_loaded.version = rowVersion(m_loaded.id);
+}
+
+DataAccess::SinceLoad DataAccess::sinceLoad(const QString& model)
+{
+    if (!m_connection->isServer() || !m_loaded.id.isValid()
+        || m_loaded.model.compare(model, Qt::CaseInsensitive) != 0)
+        return SinceLoad::Unchanged;
+    const QString now = rowVersion(m_loaded.id);
+    if (now.isEmpty())
+        return SinceLoad::Deleted;
+    return now == m_loaded.version ? SinceLoad::Unchanged : SinceLoad::Changed;
+}
+
 QStringList DataAccess::names(bool reread)
 {
     // Read again: names saved since are in the file, not yet in the snapshot.
@@ -79,10 +125,23 @@ QStringList DataAccess::names(bool reread)
 void DataAccess::load(const QString& text, const std::function<void(std::size_t column, double value)>& take)
 {
     requireOpen(*m_dataSets, QT_TRANSLATE_NOOP("Storage", "Наборы исходных данных не открыты"));
-    // The file as it is now: another program may have changed a data set since the last look.
-    m_dataSets->refresh();
-    // The first name in order that begins with the text; when none does, the current row stays.
-    m_dataSets->Locate(kModel, text, int(LocateOption::CaseInsensitive) | int(LocateOption::PartialKey));
+    // On a server the rows and the loaded row's version are read in one snapshot of the database, so
+    // that a save can tell whether another program changed the set after these values.
+    const bool server = m_connection->isServer();
+    if (server)
+        m_connection->exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
+    try {
+        // The file as it is now: another program may have changed a data set since the last look.
+        m_dataSets->refresh();
+        // The first name in order that begins with the text; when none does, the current row stays.
+        m_dataSets->Locate(kModel, text, int(LocateOption::CaseInsensitive) | int(LocateOption::PartialKey));
+        rememberLoaded();
+        if (server)
+            m_connection->commit();
+    } catch (...) {
+        m_connection->rollback();
+        throw;
+    }
     for (std::size_t i = 0; i < kDataSetColumns.size(); ++i)
         take(i, m_dataSets->asFloat(columnName(kDataSetColumns[i])));
 }
@@ -104,6 +163,20 @@ void DataAccess::save(const QString& model, const DataSetValues& values, bool re
         if (replace) {
             // Earlier saves may have left more rows of this name: one stays, the one replaced.
             const qint64 keep = rs.asInteger(QStringLiteral("ID"));
+            if (m_connection->isServer() && m_loaded.id.isValid() && m_loaded.id.toLongLong() == keep) {
+                // The row is locked until the commit: another program's save waits for this one.
+                const QString now =
+                    m_connection
+                        ->scalar(QStringLiteral("SELECT xmin::text FROM Tab_Dannye WHERE ID = ? "
+                                                "FOR UPDATE"),
+                                 {m_loaded.id})
+                        .toString();
+                if (now != m_loaded.version)
+                    throw DataSetConflict(
+                        QCoreApplication::translate("Storage", "Набор «%1» изменён или удалён на сервере.")
+                            .arg(model),
+                        now.isEmpty() ? SinceLoad::Deleted : SinceLoad::Changed);
+            }
             for (int row = rs.RecordCount(); row >= 1; --row) {
                 rs.setRecNo(row);
                 if (rs.asInteger(QStringLiteral("ID")) != keep
@@ -119,7 +192,15 @@ void DataAccess::save(const QString& model, const DataSetValues& values, bool re
         for (const DataSetColumn& c : kDataSetColumns)
             rs.setAsFloat(columnName(c), values.*c.value);
         rs.Post();
+        // The set now loaded is the one saved, in the version this save made.
+        Loaded saved;
+        if (m_connection->isServer()) {
+            saved.model = model;
+            saved.id = rs.asInteger(QStringLiteral("ID"));
+            saved.version = rowVersion(saved.id);
+        }
         m_connection->commit();
+        m_loaded = saved;
     } catch (...) {
         m_connection->rollback();
         // Rows deleted from the snapshot are back in the file: read them again. A new row that

@@ -35,6 +35,17 @@ public:
     /// file does not open, StorageError when a table does not.
     void open(const QString& file, const QString& password);
 
+    /// Connects to the team database on a server instead (see Database::openServer); each connection
+    /// gets its own TEMP velocity table. Throws ServerRefused when the connect fails, StorageError when
+    /// a table does not open.
+    void openServer(const ServerAddress& address, const QString& password);
+
+    /// What became of the data set last loaded (or saved) on a server, when `model` is its name (any
+    /// letter case): another program changed or deleted it since. Unchanged for another name, and
+    /// always for a file. Throws StorageError.
+    enum class SinceLoad { Unchanged, Changed, Deleted };
+    SinceLoad sinceLoad(const QString& model);
+
     /// The data sets' names in name order (read again from the file first when `reread`).
     QStringList names(bool reread);
 
@@ -48,7 +59,8 @@ public:
     bool locate(const QString& model);
     /// Stores `values` under `model` in one transaction: replacing the current row's values (and
     /// removing the other rows of the name) when `replace`, else as a new row. Refused at once on a
-    /// file opened read-only.
+    /// file opened read-only (or a server's reading role). On a server, replacing the data set last
+    /// loaded that another program has changed or deleted since throws DataSetConflict, nothing written.
     void save(const QString& model, const DataSetValues& values, bool replace);
 
     /// The permissible-angle curve as the file holds it now, row by row; the last row is left current
@@ -65,6 +77,17 @@ public:
     void postPendingEdits(const std::function<void(const StorageError&)>& refused);
 
 private:
+    /// The server's version of a data set row (empty when there is no such row).
+    QString rowVersion(const QVariant& id);
+    /// Takes the data set row current in the data sets as the one loaded (a server's version of it).
+    void rememberLoaded();
+
+    struct Loaded {
+        QString model;
+        QVariant id;
+        QString version;
+    };
+    Loaded m_loaded; // on a server: the data set last loaded or saved, as it was then
     std::unique_ptr<Database> m_connection;
     std::unique_ptr<RecordSet> m_curve;
     std::unique_ptr<RecordSet> m_velocity;
@@ -78,6 +101,25 @@ class OpenRefused : public StorageError {
 public:
     OpenRefused(const QString& text, OpenFailure cause) : StorageError(text.toStdString()), cause(cause) {}
     OpenFailure cause;
+};
+
+/// The server did not let the program in; `cause` says why.
+class ServerRefused : public StorageError {
+public:
+    ServerRefused(const QString& text, ServerFailure cause) : StorageError(text.toStdString()), cause(cause)
+    {
+    }
+    ServerFailure cause;
+};
+
+/// A save met a data set that another program changed or deleted since it was loaded.
+class DataSetConflict : public StorageError {
+public:
+    DataSetConflict(const QString& text, DataAccess::SinceLoad what)
+        : StorageError(text.toStdString()), what(what)
+    {
+    }
+    DataAccess::SinceLoad what;
 };
 
 /// The second line of the connect message for a failure of DataAccess::open(): what stands in the

@@ -1,5 +1,6 @@
 #include "database.h"
 
+#include "pgschema.h"
 #include "programsettings.h"
 #include "sqlitestmt.h"
 
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
 
 #include <cerrno>
 
@@ -158,9 +161,312 @@ OpenFailure classifyOpenFailure(int rc, sqlite3* db)
 
 } // namespace
 
+struct Database::Server {
+    PgConnection pg;
+    ServerAddress address;
+    QString password; // in memory only, for a reconnect
+    bool readOnly = false;
+    QHash<unsigned, QPair<QString, QString>> tables; // a table's OID: its name and schema
+};
+
+namespace {
+
+// The program's statements mark their parameters with "?"; the server numbers them ($1, $2, ...).
+// Marks inside quoted texts or names are left as they are.
+QString numberedMarks(const QString& sql)
+{
+    QString out;
+    out.reserve(sql.size() + 16);
+    QChar quote;
+    int n = 0;
+    for (const QChar ch : sql) {
+        if (!quote.isNull()) {
+            if (ch == quote)
+                quote = QChar();
+        } else if (ch == QLatin1Char('\'') || ch == QLatin1Char('"')) {
+            quote = ch;
+        } else if (ch == QLatin1Char('?')) {
+            out += QLatin1Char('$') + QString::number(++n);
+            continue;
+        }
+        out += ch;
+    }
+    return out;
+}
+
+// The kind of value a column holds, from the type the file declares for it (the engine's own rules).
+Database::Column::Kind kindOfDeclared(const QString& declType)
+{
+    const QString t = declType.toUpper();
+    if (t.contains(QLatin1String("INT")))
+        return Database::Column::Kind::Integer;
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB"))
+        || t.contains(QLatin1String("TEXT")))
+        return Database::Column::Kind::Text;
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA"))
+        || t.contains(QLatin1String("DOUB")))
+        return Database::Column::Kind::Real;
+    return Database::Column::Kind::Other;
+}
+
+// The kind of value of a server type (its OID).
+Database::Column::Kind kindOfServerType(unsigned oid)
+{
+    switch (oid) {
+    case 20: // int8
+    case 21: // int2
+    case 23: // int4
+        return Database::Column::Kind::Integer;
+    case 700:  // float4
+    case 701:  // float8
+    case 1700: // numeric
+        return Database::Column::Kind::Real;
+    case 25:   // text
+    case 1042: // char
+    case 1043: // varchar
+        return Database::Column::Kind::Text;
+    default:
+        return Database::Column::Kind::Other;
+    }
+}
+
+// The engine's result code that says the same as a server's SQLSTATE, so that callers tell refusals
+// apart alike for a file and a server.
+int codeForState(const QString& state)
+{
+    if (state == QLatin1String("42501"))
+        return SQLITE_READONLY; // the role may not
+    if (state == QLatin1String("40001") || state == QLatin1String("40P01") || state == QLatin1String("55P03"))
+        return SQLITE_BUSY; // another program's lock or a conflicting transaction
+    if (state.startsWith(QLatin1String("42")))
+        return SQLITE_ERROR; // a table or column missing, or a statement the server does not take
+    return 0;
+}
+
+} // namespace
+
+Database::Database() = default;
+
 Database::~Database()
 {
     close();
+}
+
+bool Database::openServer(const ServerAddress& address, QString password, QString* error,
+                          ServerFailure* cause)
+{
+    close();
+    auto server = std::make_unique<Server>();
+    server->address = address;
+    if (!server->pg.open(address, password, error, cause)) {
+        wipe(password);
+        return false;
+    }
+    server->password = password;
+    wipe(password);
+    PgConnection& pg = server->pg;
+    m_server = std::move(server);
+    try {
+        pg.exec(QStringLiteral("SELECT set_config('search_path', quote_ident($1), false)"), {address.schema});
+        if (pg.exec(QStringLiteral("SELECT to_regnamespace(quote_ident($1)) IS NULL"), {address.schema})
+                .rows.value(0)
+                .value(0)
+                .toString()
+            == QLatin1String("t"))
+            throw StorageError(
+                QCoreApplication::translate("Storage", "На сервере нет схемы «%1» в базе «%2».")
+                    .arg(address.schema, address.database)
+                    .toStdString());
+        const int version = storage::pg::schemaVersion(pg);
+        const bool mayCreate =
+            pg.exec(QStringLiteral("SELECT has_schema_privilege(quote_ident($1), 'CREATE')"),
+                    {address.schema})
+                .rows.value(0)
+                .value(0)
+                .toString()
+            == QLatin1String("t");
+        if (version < storage::pg::latestSchemaVersion() && mayCreate)
+            storage::pg::migrate(pg);
+        else if (version == 0)
+            throw StorageError(QCoreApplication::translate(
+                                   "Storage",
+                                   "В схеме «%1» на сервере ещё нет таблиц программы, а пользователь "
+                                   "«%2» не может их создать: подключитесь сначала как редактор.")
+                                   .arg(address.schema, address.user)
+                                   .toStdString());
+        m_server->readOnly = !storage::pg::canWrite(pg);
+        if (m_onConnect)
+            m_onConnect(*this);
+    } catch (const StorageError& e) {
+        setError(error, QString::fromUtf8(e.what()));
+        if (cause)
+            *cause = ServerFailure::Other;
+        close();
+        return false;
+    }
+    if (cause)
+        *cause = ServerFailure::None;
+    return true;
+}
+
+void Database::setOnConnect(std::function<void(Database&)> step)
+{
+    m_onConnect = std::move(step);
+}
+
+const ServerAddress* Database::serverAddress() const
+{
+    return m_server ? &m_server->address : nullptr;
+}
+
+PgConnection& Database::serverConnection()
+{
+    PgConnection& pg = m_server->pg;
+    if (pg.isOpen())
+        return pg;
+    // Lost before (the server restarted, the network dropped): this statement connects again.
+    QString error;
+    if (!pg.open(m_server->address, m_server->password, &error))
+        throw StorageError(error.toStdString());
+    m_server->tables.clear(); // a TEMP table is a new one on a new connection
+    try {
+        pg.exec(QStringLiteral("SELECT set_config('search_path', quote_ident($1), false)"),
+                {m_server->address.schema});
+        if (m_onConnect)
+            m_onConnect(*this);
+    } catch (...) {
+        pg.close();
+        throw;
+    }
+    return pg;
+}
+
+PgConnection::Rows Database::serverExec(const QString& sql, const QVariantList& params)
+{
+    PgConnection& pg = serverConnection();
+    try {
+        return pg.exec(numberedMarks(sql), params);
+    } catch (const StorageError& e) {
+        const int code = codeForState(pg.lastState());
+        if (code == SQLITE_READONLY)
+            throw StorageError((readOnlyRoleMessage() + QLatin1Char(' ')).toStdString() + e.what(), code);
+        throw StorageError(e.what(), code);
+    }
+}
+
+QString Database::readOnlyMessage() const
+{
+    return m_server ? readOnlyRoleMessage() : readOnlyFileMessage();
+}
+
+void Database::refuseChange() const
+{
+    if (m_server)
+        throw StorageError(readOnlyRoleMessage().toStdString(), SQLITE_READONLY);
+    storage::throwReadOnly(m_db);
+}
+
+Database::Rows Database::query(const QString& sql, const QVariantList& params)
+{
+    Rows out;
+    if (m_server) {
+        PgConnection::Rows r = serverExec(sql, params);
+        // The tables the columns come from, by their OIDs (read once per connection).
+        QStringList unknown;
+        for (unsigned oid : std::as_const(r.tables))
+            if (oid != 0 && !m_server->tables.contains(oid) && !unknown.contains(QString::number(oid)))
+                unknown << QString::number(oid);
+        if (!unknown.isEmpty()) {
+            const auto names =
+                serverExec(QStringLiteral("SELECT c.oid::bigint, c.relname::text, n.nspname::text "
+                                          "FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                                          "c.relnamespace WHERE c.oid = ANY ($1::oid[])"),
+                           {QStringLiteral("{%1}").arg(unknown.join(QLatin1Char(',')))});
+            for (const auto& row : names.rows)
+                m_server->tables.insert(unsigned(row.value(0).toLongLong()),
+                                        {row.value(1).toString(), row.value(2).toString()});
+        }
+        for (int i = 0; i < r.columns.size(); ++i) {
+            Column c;
+            c.kind = kindOfServerType(r.types.value(i));
+            c.name = r.columns[i];
+            if (const unsigned oid = r.tables.value(i); oid != 0) {
+                const auto table = m_server->tables.value(oid);
+                c.name = storage::pg::programColumnName(table.first, r.columns[i]);
+                c.source = r.columns[i];
+                c.table = table.first;
+                c.schema = table.second;
+            }
+            out.columns << c;
+        }
+        out.rows = std::move(r.rows);
+        return out;
+    }
+    if (!m_db)
+        throw StorageError(QCoreApplication::translate("Storage", "База данных не открыта").toStdString());
+    storage::Statement st(m_db, sql);
+    st.bindAll(params);
+    for (int i = 0; i < st.columnCount(); ++i) {
+        Column c;
+        c.name = st.columnName(i);
+        c.kind = kindOfDeclared(st.columnDeclType(i));
+        c.table = st.columnTable(i);
+        if (!c.table.isEmpty()) {
+            c.source = c.name;
+            c.schema = st.columnDatabase(i);
+        }
+        out.columns << c;
+    }
+    while (st.step()) {
+        QVector<QVariant> row(out.columns.size());
+        for (int i = 0; i < out.columns.size(); ++i)
+            row[i] = st.column(i);
+        out.rows << row;
+    }
+    return out;
+}
+
+qint64 Database::execCount(const QString& sql, const QVariantList& params)
+{
+    if (m_server)
+        return serverExec(sql, params).affected;
+    exec(sql, params);
+    return sqlite3_changes(m_db);
+}
+
+QVariant Database::insertRow(const QString& table, const QString& idColumn, const QStringList& columns,
+                             const QVariantList& values)
+{
+    QStringList names, marks;
+    for (const QString& c : columns) {
+        names << storage::quoteIdentifier(c);
+        marks << QStringLiteral("?");
+    }
+    QString sql = names.isEmpty()
+                      ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(storage::quoteIdentifier(table))
+                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(storage::quoteIdentifier(table), names.join(QStringLiteral(", ")),
+                                 marks.join(QStringLiteral(", ")));
+    if (m_server)
+        return serverExec(sql + QStringLiteral(" RETURNING ") + storage::quoteIdentifier(idColumn), values)
+            .rows.value(0)
+            .value(0);
+    exec(sql, values);
+    return QVariant(qlonglong(sqlite3_last_insert_rowid(m_db)));
+}
+
+qint64 Database::changeCount()
+{
+    if (m_server)
+        return -1;
+    return scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
+}
+
+bool Database::isSchemaReadOnly(const QString& schema) const
+{
+    if (m_server)
+        return m_server->readOnly && !schema.startsWith(QLatin1String("pg_temp"));
+    return m_db && !schema.isEmpty() && sqlite3_db_readonly(m_db, schema.toUtf8().constData()) == 1;
 }
 
 bool Database::open(const QString& path, QString password, QString* error, OpenFailure* cause, OpenMode mode)
@@ -218,17 +524,23 @@ bool Database::open(const QString& path, QString password, QString* error, OpenF
 
 bool Database::isReadOnly() const
 {
+    if (m_server)
+        return m_server->readOnly;
     return m_db && sqlite3_db_readonly(m_db, "main") == 1;
 }
 
 void Database::checkWritable() const
 {
     if (isReadOnly())
-        storage::throwReadOnly(m_db);
+        refuseChange();
 }
 
 void Database::close()
 {
+    if (m_server) {
+        wipe(m_server->password);
+        m_server.reset();
+    }
     if (!m_db)
         return;
     // Every statement of this layer is finalized when it is done, so nothing keeps the file open.
@@ -238,6 +550,10 @@ void Database::close()
 
 void Database::exec(const QString& sql, const QVariantList& params)
 {
+    if (m_server) {
+        serverExec(sql, params);
+        return;
+    }
     if (!m_db)
         throw StorageError(QCoreApplication::translate("Storage", "База данных не открыта").toStdString());
     storage::Statement st(m_db, sql);
@@ -248,6 +564,8 @@ void Database::exec(const QString& sql, const QVariantList& params)
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params)
 {
+    if (m_server)
+        return serverExec(sql, params).rows.value(0).value(0);
     if (!m_db)
         throw StorageError(QCoreApplication::translate("Storage", "База данных не открыта").toStdString());
     storage::Statement st(m_db, sql);
@@ -262,6 +580,11 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params)
 
 void Database::execEach(const QString& sql, const std::vector<QVariantList>& rows)
 {
+    if (m_server) {
+        for (const QVariantList& params : rows)
+            serverExec(sql, params);
+        return;
+    }
     if (!m_db)
         throw StorageError(QCoreApplication::translate("Storage", "База данных не открыта").toStdString());
     storage::Statement st(m_db, sql);
@@ -275,6 +598,13 @@ void Database::execEach(const QString& sql, const std::vector<QVariantList>& row
 
 bool Database::rekey(QString newPassword, QString* error)
 {
+    if (m_server) {
+        wipe(newPassword);
+        setError(error,
+                 QCoreApplication::translate(
+                     "Storage", "Пароль пользователя сервера меняет администратор сервера PostgreSQL."));
+        return false;
+    }
     if (!m_db || newPassword.isEmpty() || isReadOnly()) {
         wipe(newPassword);
         setError(error, !m_db ? QCoreApplication::translate("Storage", "База данных не открыта")
@@ -321,8 +651,19 @@ QString readOnlyFileMessage()
                                        "Файл базы данных открыт только для чтения: изменения не записаны.");
 }
 
+QString readOnlyRoleMessage()
+{
+    return QCoreApplication::translate(
+        "Storage", "Ваша роль на сервере PostgreSQL позволяет только читать: наборы данных можно загружать "
+                   "и рассчитывать, но не сохранять и не править. Изменения не записаны.");
+}
+
 void Database::beginTransaction()
 {
+    if (m_server) {
+        exec(QStringLiteral("BEGIN"));
+        return;
+    }
     // IMMEDIATE takes the write lock now (waiting out a short lock of another program), so a
     // long rewrite cannot fail halfway because another writer slipped in. A read-only file has no
     // write lock to give (IMMEDIATE would fail at once): there only TEMP tables change.
@@ -336,12 +677,24 @@ void Database::commit()
 
 void Database::rollback() noexcept
 {
+    if (m_server) {
+        if (m_server->pg.inTransaction()) {
+            try {
+                m_server->pg.exec(QStringLiteral("ROLLBACK"));
+            } catch (...) {
+                // A lost connection has dropped the transaction with it.
+            }
+        }
+        return;
+    }
     if (m_db && sqlite3_get_autocommit(m_db) == 0)
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 bool Database::inTransaction() const
 {
+    if (m_server)
+        return m_server->pg.inTransaction();
     return m_db && sqlite3_get_autocommit(m_db) == 0;
 }
 

@@ -4,8 +4,13 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <QVector>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "pgconnection.h"
 
 struct sqlite3;
 
@@ -46,6 +51,8 @@ enum class OpenFailure {
 
 /// What the user is told when a change meets a file opened read-only; every write path says it.
 QString readOnlyFileMessage();
+/// What the user is told when a change meets a server role that may only read.
+QString readOnlyRoleMessage();
 
 class Database {
 public:
@@ -54,7 +61,7 @@ public:
         ReadOnly,  // nothing is ever written: the file stays byte for byte as it was
     };
 
-    Database() = default;
+    Database();
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -70,15 +77,66 @@ public:
     /// that must leave the file byte for byte as it was); every change of it then fails.
     bool open(const QString& path, QString password, QString* error = nullptr, OpenFailure* cause = nullptr,
               OpenMode mode = ReadWrite);
+    /// Connects to the team database on a PostgreSQL server (over TLS, see PgConnection), sets the
+    /// schema of the program's tables and, for a role that may write, makes or upgrades them
+    /// (the server's schema version). The password stays in memory only, so that a connection the
+    /// server or the network dropped is made again by the next statement (and its TEMP tables by
+    /// the onConnect step). On failure returns false, the object closed, with the cause in *error and
+    /// *cause.
+    bool openServer(const ServerAddress& address, QString password, QString* error = nullptr,
+                    ServerFailure* cause = nullptr);
+    /// Runs on the connection right after each connect to the server (the first one and every
+    /// reconnect), before any other statement: the connection's TEMP tables. A failure fails the connect.
+    void setOnConnect(std::function<void(Database&)> step);
+    /// The database is on a server (openServer) rather than in a file.
+    bool isServer() const { return m_server != nullptr; }
+    /// The server's address while connected to one, else nullptr.
+    const ServerAddress* serverAddress() const;
+
     void close();
-    bool isOpen() const { return m_db != nullptr; }
-    /// The file is open read-only: reads work, every change of it fails with
-    /// readOnlyFileMessage() (StorageError::isReadOnly()). TEMP tables can still be written.
+    /// A file is open, or a server session is (its connection may be down until the next statement).
+    bool isOpen() const { return m_db != nullptr || m_server != nullptr; }
+    /// The file is open read-only, or the server's role may only read: reads work, every change
+    /// fails with readOnlyMessage() (StorageError::isReadOnly()). TEMP tables can still be written.
     bool isReadOnly() const;
+    /// readOnlyFileMessage() for a file, readOnlyRoleMessage() for a server.
+    QString readOnlyMessage() const;
+    /// Throws StorageError (isReadOnly()) with readOnlyMessage().
+    [[noreturn]] void refuseChange() const;
     /// Throws StorageError (isReadOnly()) when the file is open read-only, before a change that the
     /// engine would refuse part-way; does nothing otherwise.
     void checkWritable() const;
+    /// The file's engine handle; nullptr for a server.
     sqlite3* handle() const { return m_db; }
+
+    /// A column of a query's rows: its name as the program spells it, its name in the table it
+    /// comes from (empty for an expression), that table (as the engine names it) and its schema.
+    struct Column {
+        enum class Kind { Other, Integer, Real, Text };
+        QString name;
+        QString source;
+        QString table;
+        QString schema;
+        Kind kind = Kind::Other;
+    };
+    struct Rows {
+        QVector<Column> columns;
+        QVector<QVector<QVariant>> rows; ///< NULL as an invalid QVariant
+    };
+    /// All rows of a query with bound parameters; throws StorageError.
+    Rows query(const QString& sql, const QVariantList& params = {});
+    /// Runs one statement (an UPDATE or DELETE) and returns how many rows it changed; throws StorageError.
+    qint64 execCount(const QString& sql, const QVariantList& params = {});
+    /// Inserts one row into `table` (`columns` and `values` pair up; none: a row of defaults) and
+    /// returns the ID the database gave it (column `idColumn`); throws StorageError.
+    QVariant insertRow(const QString& table, const QString& idColumn, const QStringList& columns,
+                       const QVariantList& values);
+    /// A count that changes whenever another connection commits a change (the file's data version);
+    /// -1 when the database cannot tell (a server), so that a reader reads again each time.
+    qint64 changeCount();
+    /// Changes of a table in `schema` (as Column::schema names it) would be refused: the file's
+    /// part is open read-only, or the server's role may only read (its TEMP tables it may write).
+    bool isSchemaReadOnly(const QString& schema) const;
 
     /// Runs one statement with bound parameters (never built from input); throws StorageError.
     void exec(const QString& sql, const QVariantList& params = {});
@@ -113,7 +171,15 @@ public:
     static QString builtInSeed();
 
 private:
+    struct Server;
+    /// The server's connection, made again when it was lost (outside a transaction). Throws StorageError.
+    PgConnection& serverConnection();
+    /// Runs on the server with `?` marks as $1..$n; a refusal is said as the program says it.
+    PgConnection::Rows serverExec(const QString& sql, const QVariantList& params);
+
     sqlite3* m_db = nullptr;
+    std::unique_ptr<Server> m_server;
+    std::function<void(Database&)> m_onConnect;
 };
 
 /// The database password setting (settings::keys::DatabasePassword; absent, the shipped password).

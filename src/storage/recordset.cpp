@@ -50,22 +50,6 @@ QString tableAfterFrom(const QString& sql)
     return {};
 }
 
-// Affinity of a declared column type, by the engine's own rules.
-void classify(RecordSet::Column& c, const QString& declType)
-{
-    const QString t = declType.toUpper();
-    if (t.isEmpty())
-        return;
-    if (t.contains(QLatin1String("INT")))
-        c.integer = true;
-    else if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB"))
-             || t.contains(QLatin1String("TEXT")))
-        c.text = true;
-    else if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA"))
-             || t.contains(QLatin1String("DOUB")))
-        c.real = true;
-}
-
 bool isNull(const QVariant& v)
 {
     return !v.isValid() || v.isNull();
@@ -91,9 +75,11 @@ void RecordSet::refresh()
 {
     if (!isActive() || m_state != State::Browse)
         return;
-    // The engine counts the commits of other connections: an unchanged count means the snapshot
-    // still shows the file (this connection's own writes went through the record sets).
-    if (m_db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong() == m_dataVersion)
+    // The file counts the commits of other connections: an unchanged count means the snapshot
+    // still shows the file (this connection's own writes went through the record sets). A server
+    // keeps no such count: its rows are read again every time.
+    const qint64 version = m_db.changeCount();
+    if (version >= 0 && version == m_dataVersion)
         return;
     const int idCol = fieldIndex(IdField);
     const QVariant id =
@@ -122,48 +108,42 @@ void RecordSet::open()
     }
     // An open set is replaced in one reset of its views once the new rows are read; when the
     // reading fails it is closed, as a set that could not be opened.
-    std::optional<storage::Statement> prepared;
+    Database::Rows result;
+    qint64 version = -1;
     try {
-        prepared.emplace(m_db.handle(), m_sql);
+        result = m_db.query(m_sql);
+        version = m_db.changeCount();
     } catch (...) {
         close();
         throw;
     }
-    storage::Statement& st = *prepared;
-    const QString table = tableAfterFrom(m_sql);
+    const QString from = tableAfterFrom(m_sql);
     QVector<Column> columns;
-    bool writable = !table.isEmpty();
-    QString schema = QStringLiteral("main");
-    for (int i = 0; i < st.columnCount(); ++i) {
+    bool writable = !from.isEmpty();
+    QString table, schema = QStringLiteral("main");
+    for (const Database::Column& rc : std::as_const(result.columns)) {
         Column c;
-        c.name = st.columnName(i);
-        classify(c, st.columnDeclType(i));
+        c.name = rc.name;
+        c.source = rc.source;
+        c.real = rc.kind == Database::Column::Kind::Real;
+        c.integer = rc.kind == Database::Column::Kind::Integer;
+        c.text = rc.kind == Database::Column::Kind::Text;
         c.visible = !hidden.contains(c.name);
-        if (st.columnTable(i).compare(table, Qt::CaseInsensitive) != 0)
+        if (rc.table.compare(from, Qt::CaseInsensitive) != 0) {
             writable = false; // an expression or a column of another table
-        else
-            schema = st.columnDatabase(i);
-        columns << c;
-    }
-    QVector<QVector<QVariant>> rows;
-    try {
-        while (st.step()) {
-            QVector<QVariant> row(columns.size());
-            for (int i = 0; i < columns.size(); ++i)
-                row[i] = st.column(i);
-            rows << row;
+        } else {
+            table = rc.table; // as the engine names it (a server folds unquoted names)
+            schema = rc.schema;
         }
-    } catch (...) {
-        close();
-        throw;
+        columns << c;
     }
 
     emit aboutToReset();
     m_table = table;
     m_schema = schema;
     m_columns = columns;
-    m_rows = rows;
-    m_dataVersion = m_db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
+    m_rows = std::move(result.rows);
+    m_dataVersion = version;
     m_writable = writable && fieldIndex(IdField) >= 0;
     m_saved.clear();
     m_current = m_rows.isEmpty() ? -1 : 0;
@@ -432,46 +412,40 @@ void RecordSet::Post()
 {
     if (m_state != State::Edit && m_state != State::Insert)
         return;
-    sqlite3* db = m_db.handle();
-    if (!db)
+    if (!m_db.isOpen())
         fail(QCoreApplication::translate("Storage", "База данных не открыта"));
     const int idCol = fieldIndex(IdField);
     QVector<QVariant>& row = m_rows[m_current];
-    const QString table = storage::quoteIdentifier(m_table);
 
     if (m_state == State::Insert) {
-        QStringList names, marks;
+        QStringList names;
         QVariantList params;
         for (int i = 0; i < m_columns.size(); ++i) {
             if (i == idCol)
                 continue;
-            names << storage::quoteIdentifier(m_columns[i].name);
-            marks << QStringLiteral("?");
+            names << m_columns[i].source;
             params << row[i];
         }
-        const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                  .arg(table, names.join(QStringLiteral(", ")),
-                                                       marks.join(QStringLiteral(", ")));
-        m_db.exec(sql, params);
-        row[idCol] = QVariant(qlonglong(sqlite3_last_insert_rowid(db)));
+        row[idCol] = m_db.insertRow(m_table, m_columns[idCol].source, names, params);
     } else {
         QStringList sets;
         QVariantList params;
         for (int i = 0; i < m_columns.size(); ++i) {
             if (i == idCol || sameCell(row[i], m_saved.value(i)))
                 continue;
-            sets << storage::quoteIdentifier(m_columns[i].name) + QStringLiteral(" = ?");
+            sets << storage::quoteIdentifier(m_columns[i].source) + QStringLiteral(" = ?");
             params << row[i];
         }
         if (!sets.isEmpty()) {
             if (isNull(row[idCol]))
                 fail(QCoreApplication::translate("Storage", "У строки нет номера (ID)"));
             params << row[idCol];
-            m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                          .arg(table, sets.join(QStringLiteral(", ")), storage::quoteIdentifier(IdField)),
-                      params);
-            if (sqlite3_changes(db) == 0)
+            const qint64 changed =
+                m_db.execCount(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                   .arg(storage::quoteIdentifier(m_table), sets.join(QStringLiteral(", ")),
+                                        storage::quoteIdentifier(m_columns[idCol].source)),
+                               params);
+            if (changed == 0)
                 fail(QCoreApplication::translate(
                     "Storage",
                     "Строки больше нет в таблице: её удалила другая программа. Изменения не записаны"));
@@ -518,7 +492,7 @@ void RecordSet::Delete()
         fail(QCoreApplication::translate("Storage", "У строки нет номера (ID)"));
     // A row already deleted by another program deletes nothing here; it leaves the snapshot all the same.
     m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                  .arg(storage::quoteIdentifier(m_table), storage::quoteIdentifier(IdField)),
+                  .arg(storage::quoteIdentifier(m_table), storage::quoteIdentifier(m_columns[idCol].source)),
               {id});
     const int row0 = m_current;
     const bool wasEditing = m_state == State::Edit;
@@ -573,14 +547,12 @@ void RecordSet::requireWritable() const
     // Refused before the row changes, not when it is posted: a pending row the file can never
     // take would only be lost later.
     if (isReadOnly())
-        storage::throwReadOnly(m_db.handle());
+        m_db.refuseChange();
 }
 
 bool RecordSet::isReadOnly() const
 {
-    sqlite3* db = m_db.handle();
-    return db && isActive() && !m_schema.isEmpty()
-           && sqlite3_db_readonly(db, m_schema.toUtf8().constData()) == 1;
+    return isActive() && m_db.isSchemaReadOnly(m_schema);
 }
 
 // Moving to another row, or starting a new one, first writes the pending row.

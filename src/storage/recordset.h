@@ -110,7 +110,8 @@ signals:
 public:
     struct Column {
         QString name;
-        bool real = false;    // declared REAL / DOUBLE / FLOAT
+        QString source;    // the name in the table (a server folds unquoted names); empty for an expression
+        bool real = false; // declared REAL / DOUBLE / FLOAT
         bool integer = false; // declared INTEGER (the ID)
         bool text = false;    // declared TEXT / CHAR
         bool visible = true;
@@ -130,8 +131,8 @@ private:
 
     Database& m_db;
     QString m_sql;
-    QString m_table;  // the table named after FROM, for writes
-    QString m_schema; // the database that table lies in ("main", "temp")
+    QString m_table;  // the table named after FROM, as the engine names it, for writes
+    QString m_schema; // the database or schema that table lies in ("main", "temp", a server's)
     QVector<Column> m_columns;
     QVector<QVector<QVariant>> m_rows;
     QVector<QVariant> m_saved; // the row as it was before Edit

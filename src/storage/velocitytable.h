@@ -1,6 +1,7 @@
 #pragma once
 // Tab_WE as the velocity run leaves it: every row replaced by the run's, in one transaction.
-// On a file opened read-only the run's rows go to a TEMP Tab_WE of the connection instead.
+// On a file opened read-only, and on a server, the run's rows go to a TEMP Tab_WE of the connection
+// instead.
 
 #include <vector>
 
@@ -22,7 +23,8 @@ struct VelocityExtremes {
 VelocityExtremes ReplaceVelocityTable(Database& db, RecordSet& aggregates,
                                       const std::vector<VelocityRow>& rows);
 
-/// For a file opened read-only: makes a TEMP table Tab_WE with the file's columns on `db`'s
-/// connection. Unqualified, the name then finds it before the file's table, so the velocity run
-/// and its queries work on it unchanged; its rows go when the connection closes. Throws StorageError.
+/// For a file opened read-only, and for every connection to a server: makes a TEMP table Tab_WE with the
+/// file's columns on `db`'s connection. Unqualified, the name then finds it before the file's table, so the
+/// velocity run and its queries work on it unchanged; its rows go when the connection closes. Throws
+/// StorageError.
 void CreateTempVelocityTable(Database& db);

@@ -7,6 +7,9 @@
 #                            test CA's certificate and key to DIR
 #   pgserver.sh restart DIR  stops the server and starts the same cluster on the same port, data kept
 #   pgserver.sh stop DIR     stops the server and removes the cluster; nothing to stop is no error
+#   pgserver.sh schema DIR NAME
+#                            a fresh schema NAME ([a-z0-9_], dropped first when there) set up as the
+#                            schema kardval is, so that each test program works on tables of its own
 #
 # initdb refuses root: as root the server runs as the user postgres (or $KARDVAL_PG_SERVER_USER).
 # DIR may lie under a folder only root may enter, so the cluster, its certificate and key live in a
@@ -26,7 +29,7 @@ die() {
 }
 
 usage() {
-    echo "usage: pgserver.sh start|restart|stop DIR" >&2
+    echo "usage: pgserver.sh start|restart|stop DIR | schema DIR NAME" >&2
     exit 2
 }
 
@@ -191,7 +194,7 @@ EOF
         "CREATE ROLE $READER LOGIN PASSWORD '$reader_password';" \
         "CREATE DATABASE $DATABASE;" \
         "REVOKE ALL ON DATABASE $DATABASE FROM PUBLIC;" \
-        "GRANT CONNECT ON DATABASE $DATABASE TO $EDITOR, $READER;" \
+        "GRANT CONNECT, TEMPORARY ON DATABASE $DATABASE TO $EDITOR, $READER;" \
         "\\connect $DATABASE" \
         "CREATE SCHEMA $DATABASE AUTHORIZATION $EDITOR;" \
         "GRANT USAGE ON SCHEMA $DATABASE TO $READER;" \
@@ -284,8 +287,35 @@ restart() {
     }
 }
 
+# A schema like kardval for one test program: the editor owns it, the reader may read what it makes.
+schema() {
+    [ -f "$env_file" ] || die "no server: $env_file is missing"
+    read_env
+    cd /
+    port=$(env_value KARDVAL_PG_PORT)
+    printf '%s\n' \
+        "DROP SCHEMA IF EXISTS $schema_name CASCADE;" \
+        "CREATE SCHEMA $schema_name AUTHORIZATION $EDITOR;" \
+        "GRANT USAGE ON SCHEMA $schema_name TO $READER;" \
+        "ALTER DEFAULT PRIVILEGES FOR ROLE $EDITOR IN SCHEMA $schema_name GRANT SELECT ON TABLES TO $READER;" \
+        "ALTER DEFAULT PRIVILEGES FOR ROLE $EDITOR IN SCHEMA $schema_name GRANT SELECT ON SEQUENCES TO $READER;" |
+        PGPASSFILE="$tmp/pgpass" as_server "$PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$tmp" -p "$port" \
+            -U "$SUPERUSER" -d "$DATABASE" >"$tmp/schema.log" 2>&1 || {
+        tail -n 5 "$tmp/schema.log" >&2
+        die "could not make the schema $schema_name"
+    }
+}
+
+command=${1:-}
+if [ "$command" = schema ]; then
+    [ $# -eq 3 ] || usage
+    schema_name=$3
+    case $schema_name in
+    "" | *[!a-z0-9_]* | [0-9]*) die "a schema's name is [a-z0-9_], not beginning with a digit: '$schema_name'" ;;
+    esac
+    set -- "$1" "$2"
+fi
 [ $# -eq 2 ] || usage
-command=$1
 case $2 in
 /*) dir=$2 ;;
 *) dir=$(pwd)/$2 ;;
@@ -300,5 +330,6 @@ case $command in
 start) start ;;
 restart) restart ;;
 stop) stop ;;
+schema) schema ;;
 *) usage ;;
 esac

@@ -40,3 +40,16 @@ inline QString restartServer(const QString& script, const QString& envPath)
         return {};
     return QString::fromLocal8Bit(server.readAllStandardError());
 }
+
+/// Makes a fresh schema `name` on the tests' server, set up as the office's schema is (the editor owns
+/// it, the reader may read): a test program's tables of its own. The script's error text on failure.
+inline QString makeSchema(const QString& script, const QString& envPath, const QString& name)
+{
+    QProcess server;
+    server.start(QStringLiteral("sh"),
+                 {script, QStringLiteral("schema"), QFileInfo(envPath).absolutePath(), name});
+    if (server.waitForFinished(60000) && server.exitStatus() == QProcess::NormalExit
+        && server.exitCode() == 0)
+        return {};
+    return QString::fromLocal8Bit(server.readAllStandardError());
+}

@@ -91,6 +91,14 @@ bool PgConnection::isOpen() const
     return m_conn && PQstatus(m_conn) == CONNECTION_OK;
 }
 
+bool PgConnection::inTransaction() const
+{
+    if (!m_conn)
+        return false;
+    const PGTransactionStatusType t = PQtransactionStatus(m_conn);
+    return t == PQTRANS_INTRANS || t == PQTRANS_INERROR || t == PQTRANS_ACTIVE;
+}
+
 bool PgConnection::open(const ServerAddress& address, const QString& password, QString* error,
                         ServerFailure* cause)
 {
@@ -212,8 +220,11 @@ PgConnection::Rows PgConnection::exec(const QString& sql, const QVariantList& pa
     }
     Rows out;
     const int columns = PQnfields(res.get());
-    for (int c = 0; c < columns; ++c)
+    for (int c = 0; c < columns; ++c) {
         out.columns << QString::fromUtf8(PQfname(res.get(), c));
+        out.tables << unsigned(PQftable(res.get(), c));
+        out.types << unsigned(PQftype(res.get(), c));
+    }
     const int rows = PQntuples(res.get());
     out.rows.reserve(rows);
     for (int r = 0; r < rows; ++r) {

@@ -18,6 +18,7 @@ struct ServerAddress {
     QString database;
     QString user;
     QString caFile; ///< the CA certificate (PEM) that signed the server's certificate
+    QString schema = QStringLiteral("kardval"); ///< the schema that holds the program's tables
 };
 
 /// Why a connect failed.
@@ -48,6 +49,8 @@ public:
 
     struct Rows {
         QStringList columns;
+        QVector<unsigned> tables;        ///< per column, the table's OID it comes from (0 for an expression)
+        QVector<unsigned> types;         ///< per column, the type's OID
         QVector<QVector<QVariant>> rows; ///< NULL as an invalid QVariant, numbers as double or qlonglong
         qint64 affected = 0;             ///< rows an INSERT, UPDATE or DELETE changed
     };
@@ -55,6 +58,9 @@ public:
     /// Throws StorageError: the server's refusal with its SQLSTATE as code() text, or a lost connection
     /// (isOpen() is then false; open() again to go on).
     Rows exec(const QString& sql, const QVariantList& params = {});
+
+    /// A transaction is open (BEGIN without COMMIT or ROLLBACK yet).
+    bool inTransaction() const;
 
     /// The SQLSTATE of the last failed statement ("42501": not allowed), empty when none failed.
     QString lastState() const { return m_lastState; }

@@ -1,0 +1,31 @@
+#pragma once
+// The program's tables on the server, made and brought up to date by numbered steps (storage-internal).
+// The server keeps the versions it has taken in a table of its own, schema_version; every program that
+// connects as an editor takes the missing steps, one program at a time.
+
+#include <QString>
+
+class PgConnection;
+
+namespace storage::pg {
+
+/// The newest version of the tables this program knows.
+int latestSchemaVersion();
+
+/// The version of the tables in the connection's schema: 0 when the program's tables are not there yet.
+/// Throws StorageError.
+int schemaVersion(PgConnection& c);
+
+/// Takes every step above the schema's version, each in a transaction of its own with its version
+/// recorded, under a lock that keeps two programs from taking them at once. Throws StorageError (the
+/// failed step leaves nothing behind).
+void migrate(PgConnection& c);
+
+/// Whether the connection's role may change the data sets (an editor), or only read them.
+bool canWrite(PgConnection& c);
+
+/// The name of a column of `table` as the program spells it ("Model" for the server's model), or the
+/// name itself for a column the program does not know. The server folds unquoted names to lower case.
+QString programColumnName(const QString& table, const QString& serverName);
+
+} // namespace storage::pg

@@ -1,0 +1,302 @@
+// The program's data on a team database server, against the tests' own PostgreSQL server: the tables
+// made by the program's numbered steps, the same names, values and curve as the shipped file, record
+// sets that write back, two programs' velocity runs apart, a changed or deleted set found on save, the
+// reading role refused in its own words, and a server that restarts under the program.
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "dataaccess.h"
+#include "database.h"
+#include "pg/serverenv.h"
+#include "recordset.h"
+
+namespace {
+
+const QString Light = QStringLiteral("Грузовик лёгкий");
+
+std::vector<double> loadValues(DataAccess& data, const QString& name)
+{
+    std::vector<double> values(kDataSetColumns.size());
+    data.load(name, [&](std::size_t column, double value) { values[column] = value; });
+    return values;
+}
+
+DataSetValues valuesOf(const std::vector<double>& v)
+{
+    DataSetValues d;
+    for (std::size_t i = 0; i < kDataSetColumns.size(); ++i)
+        d.*kDataSetColumns[i].value = v[i];
+    return d;
+}
+
+} // namespace
+
+class TestPgStorage : public QObject {
+    Q_OBJECT
+
+    QHash<QString, QByteArray> m_env;
+    QTemporaryDir m_dir;
+    QString m_schema;
+
+    ServerAddress address(const QString& role) const
+    {
+        ServerAddress a;
+        a.host = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_HOST")));
+        a.port = m_env.value(QStringLiteral("KARDVAL_PG_PORT")).toInt();
+        a.database = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_DB")));
+        a.user = QString::fromUtf8(m_env.value(role));
+        a.caFile = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_CA")));
+        a.schema = m_schema;
+        return a;
+    }
+    QString password(const QString& role) const
+    {
+        return QString::fromUtf8(m_env.value(role + QStringLiteral("_PASSWORD")));
+    }
+    void openEditor(DataAccess& data) const
+    {
+        data.openServer(address(QStringLiteral("KARDVAL_PG_EDITOR")),
+                        password(QStringLiteral("KARDVAL_PG_EDITOR")));
+    }
+    // A fresh schema: the program makes its tables there on the first connect.
+    void freshSchema(const QString& name)
+    {
+        m_schema = name;
+        const QString error =
+            makeSchema(QStringLiteral(KARDVAL_PG_SERVER), QStringLiteral(KARDVAL_PG_ENV), name);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        m_env = readServerEnv(QStringLiteral(KARDVAL_PG_ENV), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(m_dir.isValid());
+    }
+
+    void init() { freshSchema(QStringLiteral("pgstorage")); }
+
+    // The first connect makes the tables (schema version 1) with the shipped file's rows; the server's
+    // names, values and curve are the file's, and a second program's connect takes no step again.
+    void sameDataAsTheFile()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("kardval.db"));
+        QString error;
+        QVERIFY2(Database::createFromSeed(file, QStringLiteral("pw"), Database::builtInSeed(), &error),
+                 qPrintable(error));
+        DataAccess local;
+        local.open(file, QStringLiteral("pw"));
+        DataAccess server;
+        openEditor(server);
+        QVERIFY(server.connection().isServer());
+        QVERIFY(!server.connection().isReadOnly());
+        QCOMPARE(
+            server.connection().scalar(QStringLiteral("SELECT max(version) FROM schema_version")).toInt(), 1);
+
+        QCOMPARE(server.names(true), local.names(true));
+        QCOMPARE(server.dataSets().fieldNames(), local.dataSets().fieldNames());
+        QCOMPARE(server.velocityTable().fieldNames(), local.velocityTable().fieldNames());
+        for (const QString& name : local.names(false))
+            QCOMPARE(loadValues(server, name), loadValues(local, name));
+        const auto fileCurve = local.readCurve();
+        const auto serverCurve = server.readCurve();
+        QCOMPARE(serverCurve.size(), fileCurve.size());
+        for (std::size_t i = 0; i < fileCurve.size(); ++i) {
+            QCOMPARE(serverCurve[i].X, fileCurve[i].X);
+            QCOMPARE(serverCurve[i].Y, fileCurve[i].Y);
+        }
+
+        DataAccess second;
+        openEditor(second);
+        QCOMPARE(second.connection().scalar(QStringLiteral("SELECT count(*) FROM schema_version")).toInt(),
+                 1);
+        QCOMPARE(second.names(true), local.names(false));
+    }
+
+    // Rows written through a record set: a new row gets the server's ID, texts are bound (a quote and a
+    // statement in a name are a name), an edit and a delete reach the table.
+    void recordSetWrites()
+    {
+        DataAccess data;
+        openEditor(data);
+        RecordSet& rs = data.dataSets();
+        QVERIFY(rs.isWritable());
+        QVERIFY(!rs.isReadOnly());
+        const QString odd = QStringLiteral("O'Brien\"; DROP TABLE tab_dannye; --");
+        rs.Append();
+        rs.setAsString(QStringLiteral("Model"), odd);
+        rs.setAsString(QStringLiteral("n_eng"), QStringLiteral("3000"));
+        rs.Post();
+        const int id = rs.asInteger(QStringLiteral("ID"));
+        QVERIFY(id > 4);
+        QCOMPARE(data.connection()
+                     .scalar(QStringLiteral("SELECT n_eng FROM Tab_Dannye WHERE ID = ?"), {id})
+                     .toDouble(),
+                 3000.0);
+        rs.Edit();
+        rs.setAsFloat(QStringLiteral("Lsвар1"), 1234.5);
+        rs.Post();
+        QCOMPARE(data.connection()
+                     .scalar(QStringLiteral("SELECT \"Lsвар1\" FROM Tab_Dannye WHERE ID = ?"), {id})
+                     .toDouble(),
+                 1234.5);
+        QVERIFY(data.names(true).contains(odd));
+        QVERIFY(rs.Locate(QStringLiteral("ID"), QString::number(id), 0));
+        rs.Delete();
+        QVERIFY(!data.names(true).contains(odd));
+        QCOMPARE(data.names(false).size(), 4);
+    }
+
+    // Each program's run writes a table of its own connection: two runs at once never mix.
+    void velocityRunsApart()
+    {
+        DataAccess first, second;
+        openEditor(first);
+        openEditor(second);
+        std::vector<VelocityRow> a, b;
+        for (int i = 0; i <= 10; ++i) {
+            a.push_back({i * 1.0, i * 1.0, 1.0 + i, -1.0 * i}); // Alfa, Alfa2, W, E
+            b.push_back({i * 2.0, i * 2.0, 5.0, 2.0});
+        }
+        b.resize(4);
+        const VelocityExtremes xa = first.replaceVelocityRows(a);
+        const VelocityExtremes xb = second.replaceVelocityRows(b);
+        QCOMPARE(first.velocityTable().RecordCount(), 11);
+        QCOMPARE(second.velocityTable().RecordCount(), 4);
+        QCOMPARE(xa.Wmax, 11.0);
+        QCOMPARE(xa.Emin, -10.0);
+        QCOMPARE(xb.Wmax, 5.0);
+        QCOMPARE(xb.Emin, 2.0);
+        first.replaceVelocityRows(a); // once more: the table is replaced, not added to
+        second.velocityTable().open();
+        QCOMPARE(second.velocityTable().RecordCount(), 4);
+        first.velocityTable().open();
+        QCOMPARE(first.velocityTable().RecordCount(), 11);
+    }
+
+    // A set changed or deleted by another program after it was loaded is found before the save and by
+    // the save itself; nothing of either side is written over.
+    void changedOrDeletedSinceLoad()
+    {
+        DataAccess mine, theirs;
+        openEditor(mine);
+        openEditor(theirs);
+        std::vector<double> typed = loadValues(mine, Light);
+        QCOMPARE(mine.sinceLoad(Light), DataAccess::SinceLoad::Unchanged);
+        QCOMPARE(mine.sinceLoad(QStringLiteral("Внедорожник")), DataAccess::SinceLoad::Unchanged);
+
+        std::vector<double> their = loadValues(theirs, Light);
+        their[0] = 4100;
+        QVERIFY(theirs.locate(Light));
+        theirs.save(Light, valuesOf(their), true);
+
+        QCOMPARE(mine.sinceLoad(Light.toUpper()), DataAccess::SinceLoad::Changed);
+        typed[0] = 3700;
+        QVERIFY(mine.locate(Light));
+        try {
+            mine.save(Light, valuesOf(typed), true);
+            QFAIL("a save over another program's change went through");
+        } catch (const DataSetConflict& e) {
+            QCOMPARE(e.what, DataAccess::SinceLoad::Changed);
+        }
+        QCOMPARE(loadValues(theirs, Light)[0], 4100.0);
+
+        // Saved under a new name instead: both sets are there.
+        mine.save(QStringLiteral("Грузовик лёгкий 2"), valuesOf(typed), false);
+        QCOMPARE(loadValues(theirs, QStringLiteral("Грузовик лёгкий 2"))[0], 3700.0);
+
+        // Their own next save is no conflict (the version they saved is the one they hold).
+        their[1] = 0.05;
+        QVERIFY(theirs.locate(Light));
+        theirs.save(Light, valuesOf(their), true);
+        QCOMPARE(theirs.sinceLoad(Light), DataAccess::SinceLoad::Unchanged);
+
+        // Reloaded, the save goes through; then the other program deletes the set.
+        loadValues(mine, Light);
+        QVERIFY(mine.locate(Light));
+        mine.save(Light, valuesOf(typed), true);
+        QCOMPARE(loadValues(theirs, Light)[0], 3700.0);
+        RecordSet& rs = theirs.dataSets();
+        QVERIFY(theirs.locate(Light));
+        rs.Delete();
+        QCOMPARE(mine.sinceLoad(Light), DataAccess::SinceLoad::Deleted);
+    }
+
+    // The reading role loads, calculates and runs the velocity table, and is refused every write in its
+    // own words before anything changes.
+    void readerReadsOnly()
+    {
+        DataAccess editor;
+        openEditor(editor); // the tables are made by the first editor
+        DataAccess reader;
+        reader.openServer(address(QStringLiteral("KARDVAL_PG_READER")),
+                          password(QStringLiteral("KARDVAL_PG_READER")));
+        QVERIFY(reader.connection().isReadOnly());
+        QCOMPARE(reader.names(true), editor.names(true));
+        QCOMPARE(loadValues(reader, Light), loadValues(editor, Light));
+        QVERIFY(!reader.readCurve().empty());
+        reader.replaceVelocityRows({{0, 1, 0, 2}, {1, 3, 1, 4}});
+        QCOMPARE(reader.velocityTable().RecordCount(), 2);
+        QVERIFY(reader.dataSets().isReadOnly());
+        QVERIFY(!reader.velocityTable().isReadOnly());
+        try {
+            reader.save(QStringLiteral("Новый"), valuesOf(loadValues(reader, Light)), false);
+            QFAIL("the reader saved");
+        } catch (const StorageError& e) {
+            QVERIFY(e.isReadOnly());
+            QCOMPARE(QString::fromUtf8(e.what()), readOnlyRoleMessage());
+        }
+        try {
+            reader.dataSets().Edit();
+            QFAIL("the reader edited a row");
+        } catch (const StorageError& e) {
+            QVERIFY(e.isReadOnly());
+        }
+        QCOMPARE(reader.names(true), editor.names(true));
+    }
+
+    // A reader cannot make the program's tables: the first connect to an empty schema says who must.
+    void readerFirstIsTold()
+    {
+        DataAccess reader;
+        try {
+            reader.openServer(address(QStringLiteral("KARDVAL_PG_READER")),
+                              password(QStringLiteral("KARDVAL_PG_READER")));
+            QFAIL("a reader connected to a schema without the program's tables");
+        } catch (const ServerRefused& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("редактор")), e.what());
+        }
+        QVERIFY(!reader.connection().isOpen());
+    }
+
+    // The server restarts under the program: the next action is told the connection was lost, the
+    // one after connects again (with a new velocity table) and reads what was saved.
+    void serverRestarts()
+    {
+        DataAccess data;
+        openEditor(data);
+        std::vector<double> v = loadValues(data, Light);
+        v[0] = 3333;
+        QVERIFY(data.locate(Light));
+        data.save(Light, valuesOf(v), true);
+
+        const QString restartError =
+            restartServer(QStringLiteral(KARDVAL_PG_SERVER), QStringLiteral(KARDVAL_PG_ENV));
+        QVERIFY2(restartError.isEmpty(), qPrintable(restartError));
+        try {
+            loadValues(data, Light);
+            QFAIL("a load over a lost connection went through");
+        } catch (const StorageError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("потеряно")), e.what());
+        }
+        QCOMPARE(loadValues(data, Light)[0], 3333.0);
+        data.replaceVelocityRows({{0, 1, 0, 2}});
+        QCOMPARE(data.velocityTable().RecordCount(), 1);
+        QCOMPARE(data.sinceLoad(Light), DataAccess::SinceLoad::Unchanged);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPgStorage)
+#include "tst_pgstorage.moc"
