@@ -24,6 +24,8 @@ public:
     }
     bool confirm(const QString&) override { return true; }
     bool ask(const QString&) override { return true; }
+    int choose(const QString&, const QStringList&) override { return -1; }
+    QString askText(const QString&, const QString&) override { return {}; }
     int count = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QSvgRenderer>
 #include <QtTest>
+#include <algorithm>
 
 #include "UnitGlavn.h"
 #include "dataaccess.h"
@@ -61,12 +62,20 @@ QString blanks(int n)
 }
 
 // A data set row named `model` whose k-th column (k = 1..20) holds base + k.
+// A column's name in a statement: plain names unquoted, so that a server (which folds them to lower
+// case) finds them too; the others quoted as created.
+QString columnSql(const QString& name)
+{
+    const bool plain = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 128; });
+    return plain ? name : QLatin1Char('"') + name + QLatin1Char('"');
+}
+
 QString insertRow(const QString& model, int base)
 {
     QStringList columns{QStringLiteral("Model")};
     QStringList values{QStringLiteral("'%1'").arg(model)};
     for (int k = 1; k <= kPairs.size(); ++k) {
-        columns << QLatin1Char('"') + kPairs[k - 1].first + QLatin1Char('"');
+        columns << columnSql(kPairs[k - 1].first);
         values << QString::number(base + k);
     }
     return QStringLiteral("INSERT INTO Tab_Dannye (%1) VALUES (%2)").arg(columns.join(','), values.join(','));
@@ -136,11 +145,7 @@ QString errorMessage(const RuntimeFolder& folder)
 
 // Reads the database file on a connection of its own, as another program would see it.
 struct FileReader {
-    explicit FileReader(const RuntimeFolder& folder)
-    {
-        if (!db.open(folder.databasePath(), databasePassword()))
-            qFatal("cannot open the test database");
-    }
+    explicit FileReader(const RuntimeFolder& folder) { folder.openDatabase(db); }
     int rows(const QString& model = QString())
     {
         if (model.isNull())
@@ -623,6 +628,9 @@ void TestInput::loadError()
     QFETCH(bool, connect);
     QFETCH(bool, pick);
     QFETCH(int, loaded);
+    if (RuntimeFolder::onServer())
+        QSKIP(
+            "a data-set table cut short is a damaged file's case; the server's tables are the program's own");
     RuntimeFolder folder;
     folder.exec({QStringLiteral("ALTER TABLE Tab_Dannye RENAME TO Tab_Old"),
                  QStringLiteral("CREATE TABLE Tab_Dannye (ID INTEGER PRIMARY KEY AUTOINCREMENT, Model TEXT, "
@@ -673,6 +681,9 @@ void TestInput::save()
     QFETCH(int, added);
     QFETCH(QString, message);
 
+    if (refuseInserts && RuntimeFolder::onServer())
+        QSKIP(
+            "the refusing trigger is the file's; the server's refusals are the reading role's (tst_pgwindow)");
     RuntimeFolder folder;
     if (refuseInserts)
         folder.exec({QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Tab_Dannye "
@@ -705,8 +716,8 @@ void TestInput::save()
         // Every stored row of that name holds field k's value in column k.
         for (int k = 1; k <= kPairs.size(); ++k) {
             const QString sql =
-                QStringLiteral("SELECT count(*) FROM Tab_Dannye WHERE Model = ? AND abs(\"%1\" - ?) < 1e-12")
-                    .arg(kPairs[k - 1].first);
+                QStringLiteral("SELECT count(*) FROM Tab_Dannye WHERE Model = ? AND abs(%1 - ?) < 1e-12")
+                    .arg(columnSql(kPairs[k - 1].first));
             QVERIFY2(file.db.scalar(sql, {name, k + 0.25}).toInt() == added, qPrintable(kPairs[k - 1].first));
         }
         QCOMPARE(w.data().dataSets().state(), RecordSet::State::Browse);

@@ -132,6 +132,9 @@ private slots:
 
 void TestVelocity::refusesWithoutDataSet()
 {
+    if (RuntimeFolder::onServer())
+        QSKIP(
+            "on a server each program's velocity table is its connection's own: no rows of an earlier start");
     RuntimeFolder folder;
     // Rows of an earlier start stay until a run replaces them.
     folder.exec({QStringLiteral("INSERT INTO Tab_WE (Alfa, Alfa2, W, E) VALUES (0, 0, 300, 0)"),

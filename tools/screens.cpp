@@ -40,6 +40,8 @@ public:
     }
     bool confirm(const QString&) override { return false; }
     bool ask(const QString&) override { return false; }
+    int choose(const QString&, const QStringList&) override { return -1; }
+    QString askText(const QString&, const QString&) override { return {}; }
 };
 
 void save(TFormGlavn& w, const QString& file)

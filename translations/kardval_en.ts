@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>ConnectionDialog</name>
+    <message>
+        <source>Источник данных</source>
+        <translation>Data source</translation>
+    </message>
+    <message>
+        <source>Файл на этом компьютере</source>
+        <translation>File on this computer</translation>
+    </message>
+    <message>
+        <source>Сервер PostgreSQL</source>
+        <translation>PostgreSQL server</translation>
+    </message>
+    <message>
+        <source>Выбрать…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Сервер:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>База данных:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>Схема:</source>
+        <translation>Schema:</translation>
+    </message>
+    <message>
+        <source>Пользователь:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Пароль:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Сертификат центра (CA):</source>
+        <translation>CA certificate:</translation>
+    </message>
+    <message>
+        <source>Соединение только по TLS, сертификат сервера проверяется файлом центра сертификации. Пароль хранится лишь в памяти до закрытия программы.</source>
+        <translation>The connection uses TLS only; the server&apos;s certificate is checked against the CA file. The password is kept in memory only, until the program closes.</translation>
+    </message>
+    <message>
+        <source>Сертификат центра сертификации</source>
+        <translation>Certificate authority&apos;s certificate</translation>
+    </message>
+    <message>
+        <source>Сертификаты (*.crt *.pem *.cer);;Все файлы (*)</source>
+        <translation>Certificates (*.crt *.pem *.cer);;All files (*)</translation>
+    </message>
+    <message>
+        <source>сервер</source>
+        <translation>server</translation>
+    </message>
+    <message>
+        <source>база данных</source>
+        <translation>database</translation>
+    </message>
+    <message>
+        <source>схема</source>
+        <translation>schema</translation>
+    </message>
+    <message>
+        <source>пользователь</source>
+        <translation>user</translation>
+    </message>
+    <message>
+        <source>сертификат центра (CA)</source>
+        <translation>CA certificate</translation>
+    </message>
+    <message>
+        <source>Заполните поля: %1.</source>
+        <translation>Fill in: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CriticalSpeed</name>
     <message>
         <source>Введите частоту вращения двигателя.</source>
@@ -1296,6 +1379,34 @@
     <message>
         <source>Не удалось сохранить выбор языка в файле настроек %1.</source>
         <translation>The language could not be saved in the settings file %1.</translation>
+    </message>
+    <message>
+        <source>Загрузить заново</source>
+        <translation>Load again</translation>
+    </message>
+    <message>
+        <source>Сохранить под новым именем</source>
+        <translation>Save under a new name</translation>
+    </message>
+    <message>
+        <source>Набор исходных данных «%1» удалён на сервере другим пользователем после того, как был загружен.<byte value="xd"/>Введённые значения не записаны. Сохранить их под новым именем?</source>
+        <translation>The data set “%1” was deleted on the server by another user after it was loaded.<byte value="xd"/>The values entered were not written. Save them under a new name?</translation>
+    </message>
+    <message>
+        <source>Набор исходных данных «%1» изменён на сервере другим пользователем после того, как был загружен.<byte value="xd"/>Введённые значения не записаны. Загрузить набор заново (введённые значения будут заменены) или сохранить их под новым именем?</source>
+        <translation>The data set “%1” was changed on the server by another user after it was loaded.<byte value="xd"/>The values entered were not written. Load the set again (the values entered will be replaced) or save them under a new name?</translation>
+    </message>
+    <message>
+        <source>Новое имя набора исходных данных:</source>
+        <translation>New name of the data set:</translation>
+    </message>
+    <message>
+        <source>%1 (копия)</source>
+        <translation>%1 (copy)</translation>
+    </message>
+    <message>
+        <source>Источник данных...</source>
+        <translation>Data source...</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,7 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
     m_client = area.client;
     m_clientScroll = area.scroll;
     m_connectButton = area.connect;
+    m_sourceButton = area.source;
     m_mainPanel = area.panel;
     m_menus = buildWindowMenus(this);
     connect(m_menus.about, &QAction::triggered, this, [this] { ОПриложенииClick(); });
@@ -82,8 +83,11 @@ QString TFormGlavn::filePath(const QString& relative) const
     return m_baseFolder + rel;
 }
 
-QString TFormGlavn::databaseMessage(const QString& first) const
+QString TFormGlavn::databaseMessage(const QString& first, const std::exception& e) const
 {
+    // A server's failure says itself what happened (a lost connection, a refusal) and what comes next.
+    if (m_data->connection().isServer())
+        return first + QLatin1Char('\r') + QString::fromUtf8(e.what());
     return first + QLatin1Char('\r') + tr("Не найден файл базы: %1.").arg(databaseFile());
 }
 

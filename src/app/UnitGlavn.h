@@ -14,6 +14,7 @@
 
 class DataAccess;
 class HelpWindow;
+class ConnectionDialog;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -82,6 +83,9 @@ public:
     QTabWidget* mainTabs() const { return m_tabs.main; }
     QTabWidget* innerTabs() const { return m_tabs.inner; }
     QPushButton* connectButton() const { return m_connectButton; }
+    QPushButton* dataSourceButton() const { return m_sourceButton; }
+    /// Answers the data source dialog in its place (tests): fills it and returns true for OK.
+    std::function<bool(ConnectionDialog&)> connectionDialogAnswer;
     QMenuBar* mainMenu() const { return menuBar(); }
     QAction* aboutAction() const { return m_menus.about; }
     QAction* printAction() const { return m_menus.print; }
@@ -117,6 +121,15 @@ public:
 
     // ---- database connection (connect.cpp) ----
     void ПодлючитьсяClick();
+    /// The data source dialog (the file or a server); `forConnect`: a server's password is needed now.
+    /// Stores the choice; false when cancelled.
+    bool chooseDataSource(bool forConnect);
+    /// Stores the typed values under `model` (asks before replacing a stored set; a set changed or
+    /// deleted on the server since it was loaded offers a reload or a new name).
+    void saveDataSet(const QString& model);
+    /// A set changed or deleted on the server since it was loaded: the user reloads it (true is not
+    /// returned then) or gives a new name for the typed values; returns that name, or a null QString.
+    QString resolveConflict(const QString& model, int sinceLoad);
 
     // ---- input tab and stored data sets (handlers_input.cpp) ----
     void ВыборВарРасчClick();
@@ -170,7 +183,7 @@ public:
     void SpeedButton1Click();
 
     /// The two-line message of the database handlers: `first` + CR + "Не найден файл базы: " + file.
-    QString databaseMessage(const QString& first) const;
+    QString databaseMessage(const QString& first, const std::exception& e) const;
     /// The database file: base folder + "\Data\DB_KardVal.mdb".
     QString databaseFile() const;
 
@@ -222,6 +235,8 @@ private:
 
     WindowMenus m_menus;
     QPushButton* m_connectButton = nullptr;
+    QPushButton* m_sourceButton = nullptr;
+    QString m_serverPassword;       // the team server's password, in memory only (asked at connect)
     QWidget* m_mainPanel = nullptr; // ПанельГлавная: the tabs, shown once connected
     WindowTabs m_tabs;
     QTimer* m_cadencer = nullptr;

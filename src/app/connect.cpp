@@ -2,6 +2,7 @@
 #include <QPushButton>
 
 #include "UnitGlavn.h"
+#include "connectiondialog.h"
 #include "dataaccess.h"
 #include "tabdatabase.h"
 #include "tabinput.h"
@@ -9,6 +10,7 @@
 void TFormGlavn::wireDatabaseHandlers()
 {
     connect(m_connectButton, &QPushButton::clicked, this, [this] { ПодлючитьсяClick(); });
+    connect(m_sourceButton, &QPushButton::clicked, this, [this] { chooseDataSource(false); });
     m_tabs.database->bind(m_data->dataSets(), [this]() -> MessageService& { return Message_Glav(); });
 }
 
@@ -17,23 +19,57 @@ void TFormGlavn::ПодлючитьсяClick()
     // One connect at a time: a press while the file is being opened is refused.
     if (m_connecting)
         return;
+    // A server's password is asked when none is in memory yet.
+    const bool server = ConnectionDialog::serverStored();
+    if (server && m_serverPassword.isEmpty() && !chooseDataSource(true))
+        return;
+    if (server != ConnectionDialog::serverStored())
+        return ПодлючитьсяClick(); // the dialog chose the file after all
     m_connecting = true;
     m_connectButton->setText(tr("Подключить....."));
     // The new caption is painted at once, before the file is opened (no events are processed, so
     // no second click can arrive mid-connect).
     m_connectButton->repaint();
     try {
-        m_data->open(databaseFile(), databasePassword());
+        if (server)
+            m_data->openServer(ConnectionDialog::storedAddress(), m_serverPassword);
+        else
+            m_data->open(databaseFile(), databasePassword());
         m_tabs.database->fitColumns();
         fillDataSetList(QString(), false);
         m_connectButton->hide();
+        m_sourceButton->hide();
         m_mainPanel->show();
+    } catch (const ServerRefused& e) {
+        // A refused password is asked again at the next press; the other faults keep it.
+        if (e.cause == ServerFailure::Login)
+            m_serverPassword.clear();
+        Message_Glav().show(tr("Не удалось подключится.\r%1").arg(QString::fromUtf8(e.what())),
+                            MessageService::Type::Information);
     } catch (const std::exception& e) {
         // The message names the cause and the file; the engine's own words are the detail.
-        Message_Glav().show(tr("Не удалось подключится.\r%1").arg(OpenFailureLine(e, databaseFile())),
-                            MessageService::Type::Information, QString::fromUtf8(e.what()));
+        Message_Glav().show(
+            tr("Не удалось подключится.\r%1")
+                .arg(server ? QString::fromUtf8(e.what()) : OpenFailureLine(e, databaseFile())),
+            MessageService::Type::Information, QString::fromUtf8(e.what()));
     }
     m_connecting = false;
+}
+
+bool TFormGlavn::chooseDataSource(bool forConnect)
+{
+    ConnectionDialog dialog(this, m_serverPassword);
+    if (forConnect) {
+        dialog.chooseServer(true);
+        dialog.focusPassword();
+    }
+    const bool accepted =
+        connectionDialogAnswer ? connectionDialogAnswer(dialog) : dialog.exec() == QDialog::Accepted;
+    if (!accepted)
+        return false;
+    dialog.store();
+    m_serverPassword = dialog.serverChosen() ? dialog.password() : QString();
+    return true;
 }
 
 void TFormGlavn::fillDataSetList(const QString& editText, bool reread)

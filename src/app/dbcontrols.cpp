@@ -90,12 +90,14 @@ private:
     TDBGrid* m_grid;
 };
 
-// The message for a change the file did not take: a read-only file says so; the engine's words
-// (or the file) stay the detail.
+// The message for a change the database did not take: a read-only file, or a server role that may
+// only read, says so; the engine's words (or the file) stay the detail.
 void showRefusal(MessageService& messages, const QString& text, const StorageError& e)
 {
-    messages.show(e.isReadOnly() ? readOnlyFileMessage() : text, MessageService::Type::Error,
-                  QString::fromUtf8(e.what()));
+    const QString what = QString::fromUtf8(e.what());
+    const QString readOnly =
+        what.startsWith(readOnlyRoleMessage()) ? readOnlyRoleMessage() : readOnlyFileMessage();
+    messages.show(e.isReadOnly() ? readOnly : text, MessageService::Type::Error, what);
 }
 
 } // namespace
@@ -257,7 +259,7 @@ bool TDBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
     if (starts && m_rs && m_rs->isReadOnly()) {
         // Told before anything is typed: the file would take none of it.
         if (m_messages)
-            m_messages().show(readOnlyFileMessage(), MessageService::Type::Error);
+            m_messages().show(m_rs->readOnlyMessage(), MessageService::Type::Error);
         return false;
     }
     return QTableView::edit(index, trigger, event);

@@ -44,7 +44,7 @@ void TFormGlavn::ComboBox_ДанныеChange()
         m_data->load(m_tabs.input->dataSetText(),
                      [this](std::size_t column, double value) { m_tabs.input->showValue(column, value); });
     } catch (const std::exception& e) {
-        Message_Glav().show(databaseMessage(tr("Ошибка.")), MessageService::Type::Information,
+        Message_Glav().show(databaseMessage(tr("Ошибка."), e), MessageService::Type::Information,
                             QString::fromUtf8(e.what()));
     }
 }
@@ -57,10 +57,22 @@ void TFormGlavn::СохрВбазуИсхДанныеClick()
         Message_Glav().show(tr("Введите информацию об исходных данных."));
         return;
     }
+    saveDataSet(model);
+}
+
+void TFormGlavn::saveDataSet(const QString& model)
+{
     try {
         // Refused before the question about a stored name and before any row is started: the file
         // would take none of it. The fields keep what was typed.
         m_data->connection().checkWritable();
+        // On a server another engineer may have changed or deleted the set since it was loaded here.
+        if (const auto since = m_data->sinceLoad(model); since != DataAccess::SinceLoad::Unchanged) {
+            const QString other = resolveConflict(model, int(since));
+            if (!other.isNull())
+                saveDataSet(other);
+            return;
+        }
         // A name already stored would otherwise get a second row that the load never finds (it
         // takes the first row of a name): the user decides whether the new values replace the set.
         const bool stored = m_data->locate(model);
@@ -76,13 +88,56 @@ void TFormGlavn::СохрВбазуИсхДанныеClick()
         // The list shows a new name at once; its text (and so the loaded set) stays.
         fillDataSetList(m_tabs.input->dataSetText(), true);
         Message_Glav().show(tr("Введено"));
+    } catch (const DataSetConflict& e) {
+        // Changed between the check above and the save: nothing was written; the same choice.
+        const QString other = resolveConflict(model, int(e.what));
+        if (!other.isNull())
+            saveDataSet(other);
     } catch (const StorageError& e) {
         // A started row stays pending: the navigator of the data-set grid can cancel it.
-        Message_Glav().show(e.isReadOnly() ? readOnlyFileMessage() : databaseMessage(tr("Ошибка.")),
+        Message_Glav().show(e.isReadOnly() ? m_data->connection().readOnlyMessage()
+                                           : databaseMessage(tr("Ошибка."), e),
                             e.isReadOnly() ? MessageService::Type::Error : MessageService::Type::Information,
                             QString::fromUtf8(e.what()));
     } catch (const std::exception& e) {
-        Message_Glav().show(databaseMessage(tr("Ошибка.")), MessageService::Type::Information,
+        Message_Glav().show(databaseMessage(tr("Ошибка."), e), MessageService::Type::Information,
                             QString::fromUtf8(e.what()));
     }
+}
+
+QString TFormGlavn::resolveConflict(const QString& model, int sinceLoad)
+{
+    const bool deleted = DataAccess::SinceLoad(sinceLoad) == DataAccess::SinceLoad::Deleted;
+    const QString reload = tr("Загрузить заново");
+    const QString newName = tr("Сохранить под новым именем");
+    const QStringList buttons = deleted ? QStringList{newName} : QStringList{reload, newName};
+    const QString text =
+        deleted ? tr("Набор исходных данных «%1» удалён на сервере другим пользователем после того, как был "
+                     "загружен.\rВведённые значения не записаны. Сохранить их под новым именем?")
+                      .arg(model)
+                : tr("Набор исходных данных «%1» изменён на сервере другим пользователем после того, как был "
+                     "загружен.\rВведённые значения не записаны. Загрузить набор заново (введённые значения "
+                     "будут заменены) или сохранить их под новым именем?")
+                      .arg(model);
+    const int chosen = Message_Glav().choose(text, buttons);
+    if (chosen < 0)
+        return {}; // the fields keep what was typed
+    if (buttons[chosen] == reload) {
+        try {
+            m_data->load(
+                model, [this](std::size_t column, double value) { m_tabs.input->showValue(column, value); });
+            fillDataSetList(model, true);
+        } catch (const std::exception& e) {
+            Message_Glav().show(databaseMessage(tr("Ошибка."), e), MessageService::Type::Information,
+                                QString::fromUtf8(e.what()));
+        }
+        return {};
+    }
+    const QString name = Message_Glav()
+                             .askText(tr("Новое имя набора исходных данных:"), tr("%1 (копия)").arg(model))
+                             .trimmed();
+    if (name.isEmpty() || name.compare(model, Qt::CaseInsensitive) == 0)
+        return {};
+    m_tabs.input->setModelName(name);
+    return name;
 }

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -90,4 +92,36 @@ bool DialogMessageService::confirm(const QString& text)
 bool DialogMessageService::ask(const QString& text)
 {
     return askQuestion(m_parent, text, QMessageBox::Yes, QMessageBox::No);
+}
+
+int DialogMessageService::choose(const QString& text, const QStringList& buttons)
+{
+    QMessageBox box(m_parent);
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(QCoreApplication::translate("MessageService", "Подтверждение"));
+    box.setText(toDisplayLines(text));
+    box.setFont(messageFont());
+    QList<QAbstractButton*> pressed;
+    for (const QString& b : buttons) {
+        QPushButton* button = box.addButton(b, QMessageBox::AcceptRole);
+        button->setFont(messageFont());
+        pressed << button;
+    }
+    // Cancel, the safe answer, is the default and Escape's.
+    QAbstractButton* cancel = box.addButton(QMessageBox::Cancel);
+    cancel->setFont(messageFont());
+    box.setDefaultButton(qobject_cast<QPushButton*>(cancel));
+    box.setEscapeButton(cancel);
+    keepTitleWhole(box);
+    box.exec();
+    return int(pressed.indexOf(box.clickedButton()));
+}
+
+QString DialogMessageService::askText(const QString& text, const QString& initial)
+{
+    bool ok = false;
+    const QString typed =
+        QInputDialog::getText(m_parent, QCoreApplication::translate("MessageService", "Подтверждение"),
+                              toDisplayLines(text), QLineEdit::Normal, initial, &ok);
+    return ok ? typed : QString();
 }

@@ -3,6 +3,7 @@
 // The main window owns the service; tests replace it with a recorder.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -17,6 +18,11 @@ public:
     virtual bool confirm(const QString& text) = 0;
     /// A modal Yes/No question (Yes replaces, No keeps); true for Yes.
     virtual bool ask(const QString& text) = 0;
+    /// A modal choice among `buttons` and Cancel: the index of the button pressed, -1 for Cancel.
+    virtual int choose(const QString& text, const QStringList& buttons) = 0;
+    /// A modal request for a text, `text` above a field showing `initial`: the text typed, or a null
+    /// QString for Cancel.
+    virtual QString askText(const QString& text, const QString& initial) = 0;
 };
 
 /// The least width of a message box titled `title`, so that the window manager shows the title whole.
@@ -32,6 +38,8 @@ public:
     void show(const QString& text, Type type, const QString& detail) override;
     bool confirm(const QString& text) override;
     bool ask(const QString& text) override;
+    int choose(const QString& text, const QStringList& buttons) override;
+    QString askText(const QString& text, const QString& initial) override;
 
 private:
     QWidget* m_parent;

@@ -44,6 +44,10 @@ ClientArea buildClientArea(QMainWindow* window, const QSize& size)
     a.connect->setFlat(true);
     a.connect->setIcon(QIcon(pictureIcon(QStringLiteral("connect"), 64)));
     a.connect->setIconSize(QSize(64, 64));
+    a.source = makeButton(a.client, QStringLiteral("ButtonDataSource"),
+                          QCoreApplication::translate("TFormGlavn", "Источник данных..."), 392, 441, 473, 44,
+                          pixelFont(18));
+    a.source->setFlat(true);
 
     a.panel = new QWidget(a.client);
     a.panel->setObjectName(QStringLiteral("ПанельГлавная"));

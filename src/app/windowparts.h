@@ -27,7 +27,8 @@ struct ClientArea {
     QScrollArea* scroll = nullptr;
     QWidget* client = nullptr;
     QPushButton* connect = nullptr; // "Подключиться..."
-    QWidget* panel = nullptr;       // ПанельГлавная, shown once connected
+    QPushButton* source = nullptr; // "Источник данных...": the file or a server, before connecting
+    QWidget* panel = nullptr;      // ПанельГлавная, shown once connected
 };
 ClientArea buildClientArea(QMainWindow* window, const QSize& size);
 

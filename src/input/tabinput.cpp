@@ -366,6 +366,11 @@ QString TabVvod::modelName() const
     return EditМодель->text();
 }
 
+void TabVvod::setModelName(const QString& name)
+{
+    EditМодель->setText(name);
+}
+
 bool TabVvod::loadSchemePicture(const QString& path, QString* error, const QString& drawing)
 {
     QImageReader reader(path);

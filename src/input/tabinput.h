@@ -84,6 +84,7 @@ public:
     void fillDataSets(const QStringList& names, const QString& editText);
     /// The name typed for a save.
     QString modelName() const;
+    void setModelName(const QString& name);
 
 signals:
     /// The user chose the other scheme.

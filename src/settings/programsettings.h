@@ -68,6 +68,17 @@ inline const SettingKey<QString> ExportLastFolder{"Export/LastFolder", QString()
 inline const SettingKey<double> AnalysisTorsionalLimit{"Analysis/TorsionalLimit",
                                                        DrivelineLimits{}.torsional};
 inline const SettingKey<double> AnalysisInertiaLimit{"Analysis/InertiaLimit", DrivelineLimits{}.inertia};
+/// Where the data sets are: "file" (the default: the encrypted file in the program's folder) or "server"
+/// (a team database on a PostgreSQL server, below). The server's password is no setting: it is asked at
+/// connect and kept in memory only.
+inline const SettingKey<QString> DatabaseBackend{"Database/Backend", QStringLiteral("file")};
+inline const SettingKey<QString> ServerHost{"Server/Host", QString()};
+inline const SettingKey<int> ServerPort{"Server/Port", 5432};
+inline const SettingKey<QString> ServerDatabase{"Server/Database", QStringLiteral("kardval")};
+inline const SettingKey<QString> ServerUser{"Server/User", QString()};
+/// The CA certificate (PEM) that signed the server's certificate: the connection is made over TLS only.
+inline const SettingKey<QString> ServerCaFile{"Server/CAFile", QString()};
+inline const SettingKey<QString> ServerSchema{"Server/Schema", QStringLiteral("kardval")};
 /// The language of the window, the report and the messages: "ru" (the default) or "en".
 inline const SettingKey<QString> InterfaceLanguage{"Interface/Language", QStringLiteral("ru")};
 

@@ -550,6 +550,11 @@ void RecordSet::requireWritable() const
         m_db.refuseChange();
 }
 
+QString RecordSet::readOnlyMessage() const
+{
+    return m_db.readOnlyMessage();
+}
+
 bool RecordSet::isReadOnly() const
 {
     return isActive() && m_db.isSchemaReadOnly(m_schema);

@@ -41,6 +41,8 @@ public:
     /// a TEMP table does not): Insert, Append, Edit and Delete then throw StorageError
     /// (isReadOnly()) before anything changes.
     bool isReadOnly() const;
+    /// What the user is told when isReadOnly() refuses a change (the file's or the server role's words).
+    QString readOnlyMessage() const;
     bool isActive() const { return m_state != State::Inactive; }
     State state() const { return m_state; }
 

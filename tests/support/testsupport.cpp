@@ -10,10 +10,12 @@
 #include <QWidget>
 
 #include "UnitGlavn.h"
+#include "connectiondialog.h"
 #include "database.h"
 #include "language.h"
 #include "namedchild.h"
 #include "numericedit.h"
+#include "pg/serverenv.h"
 #include "programsettings.h"
 #include "savedialog.h"
 #include "startup.h"
@@ -35,6 +37,57 @@ QStringList RecordingMessageService::texts() const
     return out;
 }
 
+namespace {
+
+QHash<QString, QByteArray> serverEnv()
+{
+    static const QHash<QString, QByteArray> env = [] {
+        QString error;
+        auto e = readServerEnv(qEnvironmentVariable("KARDVAL_TEST_SERVER_ENV"), &error);
+        if (!error.isEmpty())
+            qFatal("cannot read the test server's data: %s", qPrintable(error));
+        return e;
+    }();
+    return env;
+}
+
+// The tests' server as the editor sees it, in `schema`.
+ServerAddress serverAddress(const QString& schema)
+{
+    const auto env = serverEnv();
+    ServerAddress a;
+    a.host = QString::fromUtf8(env.value(QStringLiteral("KARDVAL_PG_HOST")));
+    a.port = env.value(QStringLiteral("KARDVAL_PG_PORT")).toInt();
+    a.database = QString::fromUtf8(env.value(QStringLiteral("KARDVAL_PG_DB")));
+    a.user = QString::fromUtf8(env.value(QStringLiteral("KARDVAL_PG_EDITOR")));
+    a.caFile = QString::fromUtf8(env.value(QStringLiteral("KARDVAL_PG_CA")));
+    a.schema = schema;
+    return a;
+}
+
+QString editorPassword()
+{
+    return QString::fromUtf8(serverEnv().value(QStringLiteral("KARDVAL_PG_EDITOR_PASSWORD")));
+}
+
+} // namespace
+
+void RuntimeFolder::openDatabase(Database& db) const
+{
+    const RuntimeFolder& folder = *this;
+    QString error;
+    const bool open = RuntimeFolder::onServer()
+                          ? db.openServer(serverAddress(folder.schema()), editorPassword(), &error)
+                          : db.open(folder.databasePath(), databasePassword(), &error);
+    if (!open)
+        qFatal("cannot open the test database: %s", qPrintable(error));
+}
+
+bool RuntimeFolder::onServer()
+{
+    return !qEnvironmentVariableIsEmpty("KARDVAL_TEST_SERVER_ENV");
+}
+
 RuntimeFolder::RuntimeFolder(bool withDatabase)
 {
     QDir root(m_dir.path());
@@ -48,7 +101,17 @@ RuntimeFolder::RuntimeFolder(bool withDatabase)
          {QStringLiteral("Схема замеров частичная.jpg"), QStringLiteral("Схема замеров полная.jpg")})
         QFile::copy(QStringLiteral(KARDVAL_RUNTIME_DIR "/Data/") + name,
                     root.filePath(QStringLiteral("Data/") + name));
-    if (withDatabase) {
+    if (withDatabase && onServer()) {
+        // A schema of this folder's own; the first connect makes the program's tables there.
+        static int count = 0;
+        m_schema = QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(++count);
+        const QString envPath = qEnvironmentVariable("KARDVAL_TEST_SERVER_ENV");
+        const QString error = makeSchema(QStringLiteral(KARDVAL_PG_SERVER), envPath, m_schema);
+        if (!error.isEmpty())
+            qFatal("cannot make the test schema: %s", qPrintable(error));
+        Database db;
+        openDatabase(db);
+    } else if (withDatabase) {
         QString error;
         if (!Database::createFromSeed(databasePath(), databasePassword(), Database::builtInSeed(), &error))
             qFatal("cannot create the test database: %s", qPrintable(error));
@@ -63,9 +126,7 @@ QString RuntimeFolder::databasePath() const
 void RuntimeFolder::exec(const QStringList& statements) const
 {
     Database db;
-    QString error;
-    if (!db.open(databasePath(), databasePassword(), &error))
-        qFatal("cannot open the test database: %s", qPrintable(error));
+    openDatabase(db);
     for (const QString& sql : statements)
         db.exec(sql);
 }
@@ -76,6 +137,22 @@ WindowFixture::WindowFixture(const RuntimeFolder& folder)
     auto recorder = std::make_unique<RecordingMessageService>();
     messages = recorder.get();
     window = std::make_unique<TFormGlavn>(nullptr, std::move(recorder));
+    if (!folder.schema().isEmpty()) {
+        // The folder's schema on the server, as the user would choose it in the data source dialog.
+        const ServerAddress a = serverAddress(folder.schema());
+        window->connectionDialogAnswer = [a](ConnectionDialog& dialog) {
+            dialog.chooseServer(true);
+            dialog.setAddress(a);
+            dialog.setPassword(editorPassword());
+            return true;
+        };
+        ConnectionDialog dialog(window.get());
+        dialog.chooseServer(true);
+        dialog.setAddress(a);
+        dialog.store();
+    } else {
+        settings::write(settings::keys::DatabaseBackend, QStringLiteral("file"));
+    }
 }
 
 WindowFixture::~WindowFixture()

@@ -10,6 +10,7 @@
 
 #include "messageservice.h"
 
+class Database;
 class TFormGlavn;
 
 /// Records every message instead of showing it; confirmations answer `confirmAnswer`.
@@ -36,6 +37,17 @@ public:
         questions.append(text);
         return confirmAnswer;
     }
+    int choose(const QString& text, const QStringList& buttons) override
+    {
+        questions.append(text);
+        choices.append(buttons);
+        return chooseAnswer;
+    }
+    QString askText(const QString& text, const QString& initial) override
+    {
+        questions.append(text);
+        return textAnswer ? textAnswer(initial) : QString();
+    }
     QStringList texts() const;
     void clear()
     {
@@ -46,24 +58,39 @@ public:
     QList<Message> messages;
     QStringList questions;
     bool confirmAnswer = true;
+    QList<QStringList> choices; ///< the buttons of each choice offered
+    int chooseAnswer = -1;      ///< the button a choice answers (-1: Cancel)
+    /// The text a request for one answers, given the text offered (unset: Cancel).
+    std::function<QString(const QString& initial)> textAnswer;
     /// Runs while a message is "open" (e.g. what happens while the user reads it).
     std::function<void(const Message&)> onShow;
 };
 
 /// A temporary folder laid out as the program's runtime folder: Data/DB_KardVal.mdb made from the
 /// built-in seed (unless withDatabase is false), the two scheme pictures and the three joint models.
+/// When the environment names a team database server (KARDVAL_TEST_SERVER_ENV: the tests' server's
+/// server.env), the data sets live there instead, in a fresh schema of this folder's own, and the
+/// window connects to it as the editor: the same tests then run on the server.
 class RuntimeFolder {
 public:
     explicit RuntimeFolder(bool withDatabase = true);
+    /// The tests run on a server (see above).
+    static bool onServer();
+    /// The server's schema of this folder (empty for a file).
+    QString schema() const { return m_schema; }
     QString path() const { return m_dir.path(); }
     /// The path of `name` inside the folder (which need not exist).
     QString filePath(const QString& name) const { return m_dir.filePath(name); }
     QString databasePath() const;
     /// Runs statements on the folder's database (e.g. to shape a test's data).
     void exec(const QStringList& statements) const;
+    /// Opens the folder's database on a connection of the caller's (its file, or its schema on the
+    /// server): another program's view of it. Ends the test program when it does not open.
+    void openDatabase(Database& db) const;
 
 private:
     QTemporaryDir m_dir;
+    QString m_schema;
 };
 
 /// Whether choosing a data set loads its stored values into the fields.

@@ -1,0 +1,216 @@
+// The window on a team database server: the data source dialog, a wrong password asked again, a set
+// changed or deleted by another engineer since it was loaded (reload, or the typed values under a new
+// name), the reading role told why it cannot save, and a server that restarts under the window.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "UnitGlavn.h"
+#include "connectiondialog.h"
+#include "dataaccess.h"
+#include "database.h"
+#include "namedchild.h"
+#include "numericedit.h"
+#include "pg/serverenv.h"
+#include "programsettings.h"
+#include "tabinput.h"
+#include "testsupport.h"
+
+namespace {
+
+const QString Light = QStringLiteral("Грузовик лёгкий");
+
+TbsSkinNumericEdit* speed(TFormGlavn& w)
+{
+    return named<TbsSkinNumericEdit>(w.inputTab(), "NE_nMax");
+}
+
+// Another engineer's program: sets the stored speed of `model`, or deletes the set.
+void otherEngineer(const RuntimeFolder& folder, const QString& model, double speedOrDelete)
+{
+    Database db;
+    folder.openDatabase(db);
+    if (speedOrDelete < 0)
+        db.exec(QStringLiteral("DELETE FROM Tab_Dannye WHERE Model = ?"), {model});
+    else
+        db.exec(QStringLiteral("UPDATE Tab_Dannye SET n_eng = ? WHERE Model = ?"), {speedOrDelete, model});
+}
+
+double storedSpeed(const RuntimeFolder& folder, const QString& model)
+{
+    Database db;
+    folder.openDatabase(db);
+    return db.scalar(QStringLiteral("SELECT n_eng FROM Tab_Dannye WHERE Model = ?"), {model}).toDouble();
+}
+
+} // namespace
+
+class TestPgWindow : public QObject {
+    Q_OBJECT
+
+    QHash<QString, QByteArray> m_env;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("KARDVAL_TEST_SERVER_ENV", KARDVAL_PG_ENV);
+        initTestEnvironment();
+        QString error;
+        m_env = readServerEnv(QStringLiteral(KARDVAL_PG_ENV), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    // The dialog keeps the server's address in the settings, never the password; a wrong password
+    // is told as such and asked again at the next press, which then connects.
+    void dialogAndWrongPassword()
+    {
+        RuntimeFolder folder;
+        WindowFixture fx(folder);
+        TFormGlavn& w = *fx.window;
+        QVERIFY(w.dataSourceButton()->isVisible() || !w.isVisible());
+        auto right = w.connectionDialogAnswer;
+        int asked = 0;
+        w.connectionDialogAnswer = [&](ConnectionDialog& d) {
+            ++asked;
+            right(d);
+            if (asked == 1)
+                d.setPassword(QStringLiteral("wrong"));
+            return true;
+        };
+        QVERIFY(!fx.connectDatabase());
+        QCOMPARE(fx.messages->messages.size(), 1);
+        QVERIFY2(fx.messages->messages[0].text.contains(QStringLiteral("не принял имя пользователя")),
+                 qPrintable(fx.messages->messages[0].text));
+        QVERIFY(!fx.messages->messages[0].text.contains(QStringLiteral("wrong")));
+        QVERIFY(fx.connectDatabase());
+        QCOMPARE(asked, 2);
+        QCOMPARE(settings::read(settings::keys::DatabaseBackend), QStringLiteral("server"));
+        QCOMPARE(settings::read(settings::keys::ServerSchema), folder.schema());
+        QVERIFY(!w.dataSourceButton()->isVisibleTo(&w));
+
+        // The dialog refuses OK while a server field is empty, and names it.
+        ConnectionDialog d(&w);
+        d.chooseServer(true);
+        ServerAddress a = d.address();
+        a.host.clear();
+        d.setAddress(a);
+        d.acceptIfComplete();
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(named<QWidget>(&d, "LabelMissing")->isVisibleTo(&d));
+    }
+
+    // Changed since loaded: nothing written; Cancel keeps the fields, "reload" shows the other's values,
+    // a new name stores the typed values beside the other's set.
+    void changedSinceLoad_data()
+    {
+        QTest::addColumn<int>("answer"); // -1 Cancel, 0 reload, 1 new name
+        QTest::addColumn<double>("fieldAfter");
+        QTest::addColumn<double>("newSetSpeed"); // 0: no new set
+        QTest::newRow("cancel") << -1 << 3100.0 << 0.0;
+        QTest::newRow("reload") << 0 << 4200.0 << 0.0;
+        QTest::newRow("new name") << 1 << 3100.0 << 3100.0;
+    }
+    void changedSinceLoad()
+    {
+        QFETCH(int, answer);
+        QFETCH(double, fieldAfter);
+        QFETCH(double, newSetSpeed);
+        RuntimeFolder folder;
+        WindowFixture fx(folder);
+        TFormGlavn& w = *fx.window;
+        QVERIFY(fx.connectDatabase());
+        fx.chooseDataSet(Light);
+        speed(w)->setValue(3100);
+        w.inputTab()->setModelName(Light);
+        otherEngineer(folder, Light, 4200);
+
+        fx.messages->chooseAnswer = answer;
+        fx.messages->textAnswer = [](const QString& offered) { return offered; };
+        w.СохрВбазуИсхДанныеClick();
+        QCOMPARE(fx.messages->choices.size(), 1);
+        QVERIFY(fx.messages->questions[0].contains(QStringLiteral("изменён на сервере")));
+        QCOMPARE(storedSpeed(folder, Light), 4200.0);
+        QCOMPARE(speed(w)->Value(), fieldAfter);
+        const QString copy = Light + QStringLiteral(" (копия)");
+        QCOMPARE(storedSpeed(folder, copy), newSetSpeed);
+        if (answer == 0) {
+            // Reloaded: the next save replaces the set as usual.
+            speed(w)->setValue(3900);
+            w.СохрВбазуИсхДанныеClick();
+            QCOMPARE(storedSpeed(folder, Light), 3900.0);
+        }
+    }
+
+    // Deleted since loaded: only a new name is offered, and the typed values are stored under it.
+    void deletedSinceLoad()
+    {
+        RuntimeFolder folder;
+        WindowFixture fx(folder);
+        TFormGlavn& w = *fx.window;
+        QVERIFY(fx.connectDatabase());
+        fx.chooseDataSet(Light);
+        speed(w)->setValue(3100);
+        w.inputTab()->setModelName(Light);
+        otherEngineer(folder, Light, -1);
+        fx.messages->chooseAnswer = 0;
+        fx.messages->textAnswer = [](const QString&) { return QStringLiteral("Грузовик лёгкий, мой"); };
+        w.СохрВбазуИсхДанныеClick();
+        QCOMPARE(fx.messages->choices.value(0).size(), 1);
+        QVERIFY(fx.messages->questions[0].contains(QStringLiteral("удалён на сервере")));
+        QCOMPARE(storedSpeed(folder, QStringLiteral("Грузовик лёгкий, мой")), 3100.0);
+        QVERIFY(fx.messages->texts().contains(QStringLiteral("Введено")));
+    }
+
+    // The reading role loads and is told, in its own words, that it cannot save.
+    void readerCannotSave()
+    {
+        RuntimeFolder folder;
+        WindowFixture fx(folder);
+        TFormGlavn& w = *fx.window;
+        auto editor = w.connectionDialogAnswer;
+        const QString user = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_READER")));
+        const QString pass = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_READER_PASSWORD")));
+        w.connectionDialogAnswer = [&](ConnectionDialog& d) {
+            editor(d);
+            ServerAddress a = d.address();
+            a.user = user;
+            d.setAddress(a);
+            d.setPassword(pass);
+            return true;
+        };
+        QVERIFY(fx.connectDatabase());
+        fx.chooseDataSet(Light);
+        QCOMPARE(speed(w)->Value(), 3800.0);
+        w.inputTab()->setModelName(QStringLiteral("Новый"));
+        w.СохрВбазуИсхДанныеClick();
+        QCOMPARE(fx.messages->texts(), QStringList{readOnlyRoleMessage()});
+        QCOMPARE(fx.messages->messages[0].type, MessageService::Type::Error);
+    }
+
+    // The server restarts: the next load is told the connection was lost, the one after works.
+    void serverRestarts()
+    {
+        RuntimeFolder folder;
+        WindowFixture fx(folder);
+        TFormGlavn& w = *fx.window;
+        QVERIFY(fx.connectDatabase());
+        fx.chooseDataSet(Light);
+        const QString error =
+            restartServer(QStringLiteral(KARDVAL_PG_SERVER), QStringLiteral(KARDVAL_PG_ENV));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        speed(w)->setValue(1);
+        w.ComboBox_ДанныеChange();
+        QCOMPARE(fx.messages->messages.size(), 1);
+        QVERIFY2(fx.messages->messages[0].text.contains(QStringLiteral("потеряно")),
+                 qPrintable(fx.messages->messages[0].text));
+        QCOMPARE(speed(w)->Value(), 1.0);
+        w.ComboBox_ДанныеChange();
+        QCOMPARE(fx.messages->messages.size(), 1);
+        QCOMPARE(speed(w)->Value(), 3800.0);
+    }
+};
+
+QTEST_MAIN(TestPgWindow)
+#include "tst_pgwindow.moc"
