@@ -296,6 +296,58 @@ private slots:
         QCOMPARE(after.sets, expected);
     }
 
+    // A failure part-way through the target's writes (a trigger refuses the last set, after a set of a
+    // clashing name was removed and the new ones went in) leaves the target exactly as it was.
+    void failurePartWayWritesNothing_data()
+    {
+        QTest::addColumn<bool>("toServer");
+        QTest::newRow("to the server") << true;
+        QTest::newRow("to the file") << false;
+    }
+    void failurePartWayWritesNothing()
+    {
+        QFETCH(bool, toServer);
+        const QString runtime = folder(true);
+        Database file, server;
+        openFile(file, runtime);
+        openServer(server);
+        Database& source = toServer ? file : server;
+        Database& target = toServer ? server : file;
+        source.exec(QStringLiteral("DELETE FROM Tab_Dannye"));
+        insertSet(source, setRow(QStringLiteral("Новый"), 7.5));
+        insertSet(source, setRow(Light, 2.25));
+        insertSet(source, setRow(QStringLiteral("Отказ"), 1.0));
+        source.exec(QStringLiteral("UPDATE Tab_ResUgol SET Betta = Betta + 1"));
+        if (toServer) {
+            server.exec(QStringLiteral("CREATE FUNCTION refuse_set() RETURNS trigger LANGUAGE plpgsql AS "
+                                       "$$ BEGIN RAISE EXCEPTION 'injected failure'; END $$"));
+            server.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Tab_Dannye FOR EACH ROW "
+                                       "WHEN (NEW.model = 'Отказ') EXECUTE FUNCTION refuse_set()"));
+        } else {
+            file.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Tab_Dannye WHEN NEW.Model = "
+                                     "'Отказ' BEGIN SELECT RAISE(ABORT, 'injected failure'); END"));
+        }
+        const Content before = contentOf(target);
+
+        const Run r = toServer ? copy(runtime, url(), {QStringLiteral("--replace")})
+                               : copy(url(), runtime, {QStringLiteral("--replace")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("injected failure")), qPrintable(r.err));
+        const Content after = contentOf(target);
+        QCOMPARE(after.sets, before.sets);
+        QCOMPARE(after.curve, before.curve);
+    }
+
+    // A copy into a folder without a database that fails (here the server refuses the password)
+    // leaves no new file behind.
+    void failedCopyLeavesNoNewFile()
+    {
+        const QString runtime = folder(false);
+        const Run r = copy(url(), runtime, {}, QStringLiteral("not-the-password"));
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(!QFileInfo::exists(runtime + QStringLiteral("/Data")));
+    }
+
     // A server URL the tool cannot use is a usage error named in Russian, before any password is asked
     // or anything is opened.
     void badUrl_data()

@@ -149,57 +149,75 @@ CopyOutcome copyData(Database& from, Database& to, bool replace)
     CopyOutcome outcome;
     const QStringList columns = dataSetColumnsSql();
     const QString columnList = columns.join(QStringLiteral(", "));
-    const Database::Rows sets =
-        from.query(QStringLiteral("SELECT %1 FROM Tab_Dannye ORDER BY ID").arg(columnList));
-    const Database::Rows fromCurve = from.query(kCurveSql);
 
-    // Names are compared as the window's list finds them: letter case ignored, Cyrillic too (the
-    // engines' own comparison does not know Cyrillic case in the file).
-    QStringList names;
-    for (const auto& row : sets.rows)
-        names << row.value(0).toString().toCaseFolded();
-    const Database::Rows targetNames =
-        to.query(QStringLiteral("SELECT ID, Model FROM Tab_Dannye ORDER BY Model"));
-    QVariantList clashingIds;
-    QStringList clashing;
-    for (const auto& row : targetNames.rows) {
-        const QString name = row.value(1).toString();
-        if (!names.contains(name.toCaseFolded()))
-            continue;
-        clashingIds << row.value(0);
-        if (!clashing.contains(name))
-            clashing << name;
-    }
-    const Database::Rows toCurve = to.query(kCurveSql);
-    outcome.curveEqual = sameRows(fromCurve.rows, toCurve.rows);
-
-    if (!replace) {
-        if (!clashing.isEmpty()) {
-            QStringList quoted;
-            for (const QString& name : clashing)
-                quoted << QStringLiteral("«%1»").arg(name);
-            outcome.refusals << KardvalDb::tr("Наборы с такими именами уже есть в базе назначения: %1 "
-                                              "(замена — с параметром --replace)")
-                                    .arg(quoted.join(QStringLiteral(", ")));
-        }
-        // An empty curve of the target is no curve to lose.
-        if (!outcome.curveEqual && !toCurve.rows.isEmpty())
-            outcome.refusals << KardvalDb::tr("Кривая допустимого угла в базе назначения другая (замена — с "
-                                              "параметром --replace)");
-        if (!outcome.refusals.isEmpty())
-            return outcome;
+    // The source's sets and curve as of one moment, though another program may be saving meanwhile.
+    Database::Rows sets, fromCurve;
+    from.exec(from.isServer() ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
+                              : QStringLiteral("BEGIN"));
+    try {
+        sets = from.query(QStringLiteral("SELECT %1 FROM Tab_Dannye ORDER BY ID").arg(columnList));
+        fromCurve = from.query(kCurveSql);
+        from.commit();
+    } catch (...) {
+        from.rollback();
+        throw;
     }
 
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
+    // The target is checked inside the transaction that writes it, so that no set of a clashing name
+    // can arrive between the check and the write: the file's transaction holds its write lock, the
+    // server's tables are locked against other programs' changes (their reads go on) until the commit.
     to.beginTransaction();
     try {
+        if (to.isServer())
+            to.exec(QStringLiteral("LOCK TABLE Tab_Dannye, Tab_ResUgol IN SHARE ROW EXCLUSIVE MODE"));
+        // Names are compared as the window's list finds them: letter case ignored, Cyrillic too (the
+        // file's engine does not know Cyrillic case).
+        QStringList names;
+        for (const auto& row : sets.rows)
+            names << row.value(0).toString().toCaseFolded();
+        const Database::Rows targetNames =
+            to.query(QStringLiteral("SELECT ID, Model FROM Tab_Dannye ORDER BY Model"));
+        QVariantList clashingIds;
+        QStringList clashing;
+        for (const auto& row : targetNames.rows) {
+            const QString name = row.value(1).toString();
+            if (!names.contains(name.toCaseFolded()))
+                continue;
+            clashingIds << row.value(0);
+            if (!clashing.contains(name))
+                clashing << name;
+        }
+        const Database::Rows toCurve = to.query(kCurveSql);
+        outcome.curveEqual = sameRows(fromCurve.rows, toCurve.rows);
+
+        if (!replace) {
+            if (!clashing.isEmpty()) {
+                QStringList quoted;
+                for (const QString& name : clashing)
+                    quoted << QStringLiteral("«%1»").arg(name);
+                outcome.refusals << KardvalDb::tr("Наборы с такими именами уже есть в базе назначения: %1 "
+                                                  "(замена — с параметром --replace)")
+                                        .arg(quoted.join(QStringLiteral(", ")));
+            }
+            // An empty curve of the target is no curve to lose.
+            if (!outcome.curveEqual && !toCurve.rows.isEmpty())
+                outcome.refusals << KardvalDb::tr(
+                    "Кривая допустимого угла в базе назначения другая (замена — "
+                    "с параметром --replace)");
+            if (!outcome.refusals.isEmpty()) {
+                to.rollback();
+                return outcome;
+            }
+        }
+
         std::vector<QVariantList> removals;
         for (const QVariant& id : clashingIds)
             removals.push_back({id});
         if (!removals.empty())
             to.execEach(QStringLiteral("DELETE FROM Tab_Dannye WHERE ID = ?"), removals);
+        QStringList marks;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            marks << QStringLiteral("?");
         std::vector<QVariantList> rows;
         for (const auto& row : sets.rows)
             rows.push_back(QVariantList(row.begin(), row.end()));
@@ -216,13 +234,13 @@ CopyOutcome copyData(Database& from, Database& to, bool replace)
                 to.execEach(QStringLiteral("INSERT INTO Tab_ResUgol (n, Betta) VALUES (?, ?)"), points);
         }
         to.commit();
+        outcome.setsReplaced = int(clashingIds.size());
     } catch (...) {
         to.rollback();
         throw;
     }
     outcome.done = true;
     outcome.setsCopied = int(sets.rows.size());
-    outcome.setsReplaced = int(clashingIds.size());
     outcome.curveCopied = !outcome.curveEqual;
     return outcome;
 }

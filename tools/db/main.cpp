@@ -203,6 +203,7 @@ int main(int argc, char** argv)
     // from such a folder has nothing to copy.
     const QString path = QDir(folder).filePath(QStringLiteral("Data/DB_KardVal.mdb"));
     bool madeFile = false;
+    const bool hadDataFolder = QFileInfo(QFileInfo(path).absolutePath()).isDir();
     if (!QFileInfo::exists(path)) {
         if (toServer)
             return fail(KardvalDb::tr("В папке программы нет базы данных %1").arg(native(path)));
@@ -211,8 +212,11 @@ int main(int argc, char** argv)
         madeFile = true;
     }
     const auto dropNewFile = [&] {
-        if (madeFile)
-            QFile::remove(path);
+        if (!madeFile)
+            return;
+        QFile::remove(path);
+        if (!hadDataFolder)
+            QDir().rmdir(QFileInfo(path).absolutePath());
     };
 
     const std::optional<QString> password = serverPassword(o.passwordStdin, *address);
