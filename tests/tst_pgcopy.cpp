@@ -348,6 +348,24 @@ private slots:
         QVERIFY(!QFileInfo::exists(runtime + QStringLiteral("/Data")));
     }
 
+    // The server's reading role may not be copied into: refused in the role's own words, nothing written.
+    void readingRoleRefused()
+    {
+        const QString runtime = folder(true);
+        ServerAddress a = address();
+        const QString reader = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_READER")));
+        const QString readerUrl =
+            url().replace(QStringLiteral("//%1@").arg(a.user), QStringLiteral("//%1@").arg(reader));
+        Database server;
+        openServer(server);
+        const Content before = contentOf(server);
+        const Run r = copy(runtime, readerUrl, {QStringLiteral("--replace")},
+                           QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_READER_PASSWORD"))));
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(readOnlyRoleMessage()), qPrintable(r.err));
+        QCOMPARE(contentOf(server).sets, before.sets);
+    }
+
     // A server URL the tool cannot use is a usage error named in Russian, before any password is asked
     // or anything is opened.
     void badUrl_data()

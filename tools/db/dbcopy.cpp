@@ -163,6 +163,10 @@ CopyOutcome copyData(Database& from, Database& to, bool replace)
         throw;
     }
 
+    // A file open read-only or a server role that may only read: refused before anything is read.
+    if (to.isReadOnly())
+        to.refuseChange();
+
     // The target is checked inside the transaction that writes it, so that no set of a clashing name
     // can arrive between the check and the write: the file's transaction holds its write lock, the
     // server's tables are locked against other programs' changes (their reads go on) until the commit.
