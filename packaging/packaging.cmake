@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 set(KARDVAL_INSTALL_LIBDIR "${CMAKE_INSTALL_LIBDIR}/kardval")
 set(KARDVAL_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/kardval")
 set(KARDVAL_DOCDIR "${CMAKE_INSTALL_DATADIR}/doc/kardval")
-install(TARGETS kardval kardval-makedb kardval-password kardval-calc RUNTIME DESTINATION ${KARDVAL_INSTALL_LIBDIR})
+install(TARGETS kardval kardval-makedb kardval-password kardval-calc kardval-db RUNTIME DESTINATION ${KARDVAL_INSTALL_LIBDIR})
 install(FILES "${KARDVAL_RUNTIME_DIR}/Data/Схема замеров частичная.jpg" "${KARDVAL_RUNTIME_DIR}/Data/Схема замеров полная.jpg"
         DESTINATION ${KARDVAL_INSTALL_DATADIR}/Data)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/models/ DESTINATION "${KARDVAL_INSTALL_DATADIR}/3Dмодели"
@@ -31,8 +31,12 @@ configure_file(packaging/kardval.sh.in ${CMAKE_BINARY_DIR}/kardval.sh @ONLY)
 file(READ ${KARDVAL_MAN_DIR}/kardval-calc.help KARDVAL_CALC_HELP)
 configure_file(packaging/calchelp.h.in ${KARDVAL_MAN_DIR}/calchelp.h @ONLY)
 target_include_directories(kardval-calc PRIVATE ${KARDVAL_MAN_DIR})
+# kardval-db likewise (dbhelp.h).
+file(READ ${KARDVAL_MAN_DIR}/kardval-db.help KARDVAL_DB_HELP)
+configure_file(packaging/dbhelp.h.in ${KARDVAL_MAN_DIR}/dbhelp.h @ONLY)
+target_include_directories(kardval-db PRIVATE ${KARDVAL_MAN_DIR})
 install(PROGRAMS ${CMAKE_BINARY_DIR}/kardval.sh DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME kardval)
-foreach(page kardval kardval-password kardval-calc)
+foreach(page kardval kardval-password kardval-calc kardval-db)
   # gzip -n: no name or time stamp in the compressed page.
   add_custom_command(OUTPUT ${KARDVAL_MAN_DIR}/${page}.1.gz
                      COMMAND gzip -9nc ${KARDVAL_MAN_DIR}/${page}.1 > ${KARDVAL_MAN_DIR}/${page}.1.gz

@@ -30,7 +30,7 @@ for side in a b; do
   rm -rf "$b"
   # Only the packaged programs are built; the package is made without building the tests first.
   cmake -S "$here" -B "$b" -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-  cmake --build "$b" -j"$(nproc)" --target kardval kardval-makedb kardval-password kardval-calc runtime-pictures packaging-docs
+  cmake --build "$b" -j"$(nproc)" --target kardval kardval-makedb kardval-password kardval-calc kardval-db runtime-pictures packaging-docs
   (cd "$b" && rm -f ./*.deb && cpack -G DEB >/dev/null)
   debs+=("$(ls "$b"/*.deb)")
 done

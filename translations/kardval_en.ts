@@ -701,6 +701,145 @@
     </message>
 </context>
 <context>
+    <name>KardvalDb</name>
+    <message>
+        <source>ожидается postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР[:ПОРТ]/БАЗА?sslrootcert=ФАЙЛ_ЦС[&amp;schema=СХЕМА]</source>
+        <translation>expected postgresql://USER@HOST[:PORT]/DATABASE?sslrootcert=CA_FILE[&amp;schema=SCHEMA]</translation>
+    </message>
+    <message>
+        <source>Адрес сервера не разобран (%1): %2</source>
+        <translation>The server URL could not be read (%1): %2</translation>
+    </message>
+    <message>
+        <source>Адрес сервера должен начинаться с postgresql://: %1</source>
+        <translation>The server URL must begin with postgresql://: %1</translation>
+    </message>
+    <message>
+        <source>Пароль в адресе сервера не принимается: он вводится с терминала или со стандартного ввода (--password-stdin)</source>
+        <translation>A password in the server URL is not accepted: enter it at the terminal or give it on standard input (--password-stdin).</translation>
+    </message>
+    <message>
+        <source>В адресе сервера не указан пользователь: %1</source>
+        <translation>The server URL names no user: %1</translation>
+    </message>
+    <message>
+        <source>В адресе сервера не указан сервер: %1</source>
+        <translation>The server URL names no server: %1</translation>
+    </message>
+    <message>
+        <source>Порт сервера должен быть числом от 1 до 65535: %1</source>
+        <translation>The server&apos;s port must be a number from 1 to 65535: %1</translation>
+    </message>
+    <message>
+        <source>В адресе сервера после сервера нужно имя базы данных: %1</source>
+        <translation>The server URL needs the database name after the server: %1</translation>
+    </message>
+    <message>
+        <source>В адресе сервера не должно быть части после «#»: %1</source>
+        <translation>The server URL must have no part after “#”: %1</translation>
+    </message>
+    <message>
+        <source>Параметр «%1» указан в адресе сервера дважды</source>
+        <translation>The parameter “%1” is given twice in the server URL.</translation>
+    </message>
+    <message>
+        <source>Неизвестный параметр «%1» в адресе сервера: %2</source>
+        <translation>Unknown parameter “%1” in the server URL: %2</translation>
+    </message>
+    <message>
+        <source>В адресе сервера не указан файл сертификата центра сертификации (sslrootcert=ФАЙЛ_ЦС): без него сервер не проверить</source>
+        <translation>The server URL names no certificate authority file (sslrootcert=CA_FILE): without it the server cannot be verified.</translation>
+    </message>
+    <message>
+        <source>Имя схемы «%1» в адресе сервера недопустимо: только строчные латинские буквы, цифры и «_», не с цифры</source>
+        <translation>The schema name “%1” in the server URL is not allowed: only lower-case Latin letters, digits and “_”, not starting with a digit.</translation>
+    </message>
+    <message>
+        <source>Наборы с такими именами уже есть в базе назначения: %1 (замена — с параметром --replace)</source>
+        <translation>The target database already holds data sets of these names: %1 (use --replace to replace them).</translation>
+    </message>
+    <message>
+        <source>Кривая допустимого угла в базе назначения другая (замена — с параметром --replace)</source>
+        <translation>The target database&apos;s permissible-angle curve differs (use --replace to replace it).</translation>
+    </message>
+    <message>
+        <source>Параметр %1 указан дважды</source>
+        <translation>The option %1 is given twice.</translation>
+    </message>
+    <message>
+        <source>После %1 нужно значение (справка: kardval-db --help)</source>
+        <translation>%1 needs a value (help: kardval-db --help).</translation>
+    </message>
+    <message>
+        <source>Пароль в командной строке не принимается: он вводится с терминала или со стандартного ввода (--password-stdin)</source>
+        <translation>A password on the command line is not accepted: enter it at the terminal or give it on standard input (--password-stdin).</translation>
+    </message>
+    <message>
+        <source>Неизвестный параметр «%1» (справка: kardval-db --help)</source>
+        <translation>Unknown option “%1” (help: kardval-db --help).</translation>
+    </message>
+    <message>
+        <source>Не указана команда: kardval-db copy … (справка: kardval-db --help)</source>
+        <translation>No command given: kardval-db copy … (help: kardval-db --help).</translation>
+    </message>
+    <message>
+        <source>Неизвестная команда «%1»: есть только copy (справка: kardval-db --help)</source>
+        <translation>Unknown command “%1”: the only command is copy (help: kardval-db --help).</translation>
+    </message>
+    <message>
+        <source>Нужны --from и --to: папка программы и адрес сервера (справка: kardval-db --help)</source>
+        <translation>Both --from and --to are needed: the runtime folder and the server URL (help: kardval-db --help).</translation>
+    </message>
+    <message>
+        <source>Копировать можно только между папкой программы и сервером: одно из --from и --to — папка, другое — адрес postgresql://…</source>
+        <translation>Copying works only between a runtime folder and a server: one of --from and --to is a folder, the other a postgresql://… URL.</translation>
+    </message>
+    <message>
+        <source>Пароль пользователя %1 на сервере %2: </source>
+        <translation>Password of user %1 on server %2: </translation>
+    </message>
+    <message>
+        <source>Папка программы не найдена: %1</source>
+        <translation>Runtime folder not found: %1</translation>
+    </message>
+    <message>
+        <source>В папке программы нет базы данных %1</source>
+        <translation>The runtime folder holds no database %1</translation>
+    </message>
+    <message>
+        <source>База данных %1 не создана: %2</source>
+        <translation>The database %1 was not created: %2</translation>
+    </message>
+    <message>
+        <source>Пароль сервера не введён: нет терминала (пароль можно подать на стандартный ввод с --password-stdin)</source>
+        <translation>No server password was entered: there is no terminal (the password can be given on standard input with --password-stdin).</translation>
+    </message>
+    <message>
+        <source>База данных %1 не открыта: %2</source>
+        <translation>The database %1 did not open: %2</translation>
+    </message>
+    <message>
+        <source>Нет соединения с сервером %1: %2</source>
+        <translation>No connection to server %1: %2</translation>
+    </message>
+    <message>
+        <source>Ничего не скопировано: %1</source>
+        <translation>Nothing was copied: %1</translation>
+    </message>
+    <message>
+        <source>Ничего не скопировано</source>
+        <translation>Nothing was copied.</translation>
+    </message>
+    <message>
+        <source>Скопировано наборов: %1 (заменено: %2); кривая допустимого угла скопирована</source>
+        <translation>Data sets copied: %1 (replaced: %2); permissible-angle curve copied.</translation>
+    </message>
+    <message>
+        <source>Скопировано наборов: %1 (заменено: %2); кривая допустимого угла уже та же</source>
+        <translation>Data sets copied: %1 (replaced: %2); permissible-angle curve already the same.</translation>
+    </message>
+</context>
+<context>
     <name>KardvalPassword</name>
     <message>
         <source>Не удалось открыть %1: %2</source>

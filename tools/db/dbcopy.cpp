@@ -1,0 +1,266 @@
+#include "dbcopy.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <algorithm>
+#include <vector>
+
+#include "database.h"
+#include "dataset.h"
+#include "sqlitestmt.h"
+
+namespace {
+
+// The columns of a data set row as both engines read them: the seed's spelling, plain names unquoted
+// (the server folds them to its lower-case columns), the Cyrillic ones quoted as they were made.
+QStringList dataSetColumnsSql()
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    QStringList columns{QStringLiteral("Model")};
+    for (const DataSetColumn& c : kDataSetColumns) {
+        const QString name = QString::fromUtf8(c.name);
+        columns << (plain.match(name).hasMatch() ? name : storage::quoteIdentifier(name));
+    }
+    return columns;
+}
+
+QString setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return text;
+}
+
+// Two stored values are the same: both NULL, or equal numbers (a server hands back doubles, the file
+// may hand back integers for whole numbers).
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    if (!a.isValid() || !b.isValid())
+        return a.isValid() == b.isValid();
+    return a.toDouble() == b.toDouble();
+}
+
+bool sameRows(const QVector<QVector<QVariant>>& a, const QVector<QVector<QVariant>>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype r = 0; r < a.size(); ++r)
+        for (qsizetype c = 0; c < a[r].size(); ++c)
+            if (!sameValue(a[r][c], b[r].value(c)))
+                return false;
+    return true;
+}
+
+const QString kCurveSql = QStringLiteral("SELECT n, Betta FROM Tab_ResUgol ORDER BY n, ID");
+
+} // namespace
+
+bool looksLikeServerUrl(const QString& text)
+{
+    return text.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
+           || text.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
+}
+
+std::optional<ServerAddress> parseServerUrl(const QString& text, QString* error)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    const QString form = KardvalDb::tr(
+        "ожидается postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР[:ПОРТ]/БАЗА?sslrootcert=ФАЙЛ_ЦС[&schema=СХЕМА]");
+    if (!url.isValid()) {
+        setError(error, KardvalDb::tr("Адрес сервера не разобран (%1): %2").arg(url.errorString(), form));
+        return std::nullopt;
+    }
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("postgresql") && scheme != QLatin1String("postgres")) {
+        setError(error, KardvalDb::tr("Адрес сервера должен начинаться с postgresql://: %1").arg(form));
+        return std::nullopt;
+    }
+    // Any password part, an empty one too (USER:@HOST).
+    const QString authority = url.authority(QUrl::FullyEncoded);
+    const qsizetype at = authority.lastIndexOf(QLatin1Char('@'));
+    if (!url.password().isEmpty() || (at >= 0 && authority.left(at).contains(QLatin1Char(':')))) {
+        setError(error, KardvalDb::tr("Пароль в адресе сервера не принимается: он вводится с терминала "
+                                      "или со стандартного ввода (--password-stdin)"));
+        return std::nullopt;
+    }
+    ServerAddress a;
+    a.user = url.userName(QUrl::FullyDecoded);
+    a.host = url.host(QUrl::FullyDecoded);
+    a.port = url.port(5432);
+    if (a.user.isEmpty()) {
+        setError(error, KardvalDb::tr("В адресе сервера не указан пользователь: %1").arg(form));
+        return std::nullopt;
+    }
+    if (a.host.isEmpty()) {
+        setError(error, KardvalDb::tr("В адресе сервера не указан сервер: %1").arg(form));
+        return std::nullopt;
+    }
+    if (a.port <= 0 || a.port > 65535) {
+        setError(error, KardvalDb::tr("Порт сервера должен быть числом от 1 до 65535: %1").arg(form));
+        return std::nullopt;
+    }
+    const QString path = url.path(QUrl::FullyDecoded);
+    a.database = path.mid(1);
+    if (!path.startsWith(QLatin1Char('/')) || a.database.isEmpty() || a.database.contains(QLatin1Char('/'))) {
+        setError(error, KardvalDb::tr("В адресе сервера после сервера нужно имя базы данных: %1").arg(form));
+        return std::nullopt;
+    }
+    if (url.hasFragment()) {
+        setError(error, KardvalDb::tr("В адресе сервера не должно быть части после «#»: %1").arg(form));
+        return std::nullopt;
+    }
+    const QUrlQuery query(url);
+    QStringList seen;
+    for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
+        if (seen.contains(key)) {
+            setError(error, KardvalDb::tr("Параметр «%1» указан в адресе сервера дважды").arg(key));
+            return std::nullopt;
+        }
+        seen << key;
+        if (key == QLatin1String("sslrootcert")) {
+            a.caFile = value;
+        } else if (key == QLatin1String("schema")) {
+            a.schema = value;
+        } else {
+            setError(error, KardvalDb::tr("Неизвестный параметр «%1» в адресе сервера: %2").arg(key, form));
+            return std::nullopt;
+        }
+    }
+    if (a.caFile.isEmpty()) {
+        setError(error, KardvalDb::tr("В адресе сервера не указан файл сертификата центра сертификации "
+                                      "(sslrootcert=ФАЙЛ_ЦС): без него сервер не проверить"));
+        return std::nullopt;
+    }
+    static const QRegularExpression identifier(QStringLiteral("^[a-z_][a-z0-9_]{0,62}$"));
+    if (!identifier.match(a.schema).hasMatch()) {
+        setError(error,
+                 KardvalDb::tr("Имя схемы «%1» в адресе сервера недопустимо: только строчные латинские "
+                               "буквы, цифры и «_», не с цифры")
+                     .arg(a.schema));
+        return std::nullopt;
+    }
+    return a;
+}
+
+CopyOutcome copyData(Database& from, Database& to, bool replace)
+{
+    CopyOutcome outcome;
+    const QStringList columns = dataSetColumnsSql();
+    const QString columnList = columns.join(QStringLiteral(", "));
+
+    // The source's sets and curve as of one moment, though another program may be saving meanwhile.
+    Database::Rows sets, fromCurve;
+    from.exec(from.isServer() ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
+                              : QStringLiteral("BEGIN"));
+    try {
+        sets = from.query(QStringLiteral("SELECT %1 FROM Tab_Dannye ORDER BY ID").arg(columnList));
+        fromCurve = from.query(kCurveSql);
+        from.commit();
+    } catch (...) {
+        from.rollback();
+        throw;
+    }
+
+    // A file open read-only or a server role that may only read: refused before anything is read.
+    if (to.isReadOnly())
+        to.refuseChange();
+
+    // The target is checked inside the transaction that writes it, so that no set of a clashing name
+    // can arrive between the check and the write: the file's transaction holds its write lock, the
+    // server's tables are locked against other programs' changes (their reads go on) until the commit.
+    to.beginTransaction();
+    try {
+        if (to.isServer())
+            to.exec(QStringLiteral("LOCK TABLE Tab_Dannye, Tab_ResUgol IN SHARE ROW EXCLUSIVE MODE"));
+        // Names are compared as the window's list finds them: letter case ignored, Cyrillic too (the
+        // file's engine does not know Cyrillic case).
+        QStringList names;
+        for (const auto& row : sets.rows)
+            names << row.value(0).toString().toCaseFolded();
+        const Database::Rows targetNames =
+            to.query(QStringLiteral("SELECT ID, Model FROM Tab_Dannye ORDER BY Model"));
+        QVariantList clashingIds;
+        QStringList clashing;
+        for (const auto& row : targetNames.rows) {
+            const QString name = row.value(1).toString();
+            if (!names.contains(name.toCaseFolded()))
+                continue;
+            clashingIds << row.value(0);
+            if (!clashing.contains(name))
+                clashing << name;
+        }
+        const Database::Rows toCurve = to.query(kCurveSql);
+        outcome.curveEqual = sameRows(fromCurve.rows, toCurve.rows);
+
+        if (!replace) {
+            if (!clashing.isEmpty()) {
+                QStringList quoted;
+                for (const QString& name : clashing)
+                    quoted << QStringLiteral("«%1»").arg(name);
+                outcome.refusals << KardvalDb::tr("Наборы с такими именами уже есть в базе назначения: %1 "
+                                                  "(замена — с параметром --replace)")
+                                        .arg(quoted.join(QStringLiteral(", ")));
+            }
+            // An empty curve of the target is no curve to lose.
+            if (!outcome.curveEqual && !toCurve.rows.isEmpty())
+                outcome.refusals << KardvalDb::tr(
+                    "Кривая допустимого угла в базе назначения другая (замена — "
+                    "с параметром --replace)");
+            if (!outcome.refusals.isEmpty()) {
+                to.rollback();
+                return outcome;
+            }
+        }
+
+        std::vector<QVariantList> removals;
+        for (const QVariant& id : clashingIds)
+            removals.push_back({id});
+        if (!removals.empty())
+            to.execEach(QStringLiteral("DELETE FROM Tab_Dannye WHERE ID = ?"), removals);
+        QStringList marks;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            marks << QStringLiteral("?");
+        std::vector<QVariantList> rows;
+        for (const auto& row : sets.rows)
+            rows.push_back(QVariantList(row.begin(), row.end()));
+        if (!rows.empty())
+            to.execEach(QStringLiteral("INSERT INTO Tab_Dannye (%1) VALUES (%2)")
+                            .arg(columnList, marks.join(QStringLiteral(", "))),
+                        rows);
+        if (!outcome.curveEqual) {
+            to.exec(QStringLiteral("DELETE FROM Tab_ResUgol"));
+            std::vector<QVariantList> points;
+            for (const auto& row : fromCurve.rows)
+                points.push_back(QVariantList(row.begin(), row.end()));
+            if (!points.empty())
+                to.execEach(QStringLiteral("INSERT INTO Tab_ResUgol (n, Betta) VALUES (?, ?)"), points);
+        }
+        to.commit();
+        outcome.setsReplaced = int(clashingIds.size());
+    } catch (...) {
+        to.rollback();
+        throw;
+    }
+    outcome.done = true;
+    outcome.setsCopied = int(sets.rows.size());
+    outcome.curveCopied = !outcome.curveEqual;
+    return outcome;
+}
+
+QString emptyTablesSeed()
+{
+    // Comments first (they may hold a semicolon), then every statement but the rows.
+    QString script;
+    for (const QString& line : Database::builtInSeed().split(QLatin1Char('\n')))
+        if (!line.trimmed().startsWith(QLatin1String("--")))
+            script += line + QLatin1Char('\n');
+    QStringList statements;
+    for (const QString& statement : script.split(QLatin1Char(';'))) {
+        const QString sql = statement.trimmed();
+        if (!sql.isEmpty() && !sql.startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive))
+            statements << sql;
+    }
+    return statements.join(QStringLiteral(";\n")) + QStringLiteral(";\n");
+}

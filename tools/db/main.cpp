@@ -1,0 +1,265 @@
+// kardval-db: the team database's command-line tool. `copy` copies the data sets and the
+// permissible-angle curve between the program's file and a server, either way. Its options and exit
+// status are in its manual page (packaging/man/pages.txt), which is also its --help.
+//   kardval-db copy --from RUNTIME_FOLDER --to SERVER_URL [--replace] [--password-stdin] [--lang en|ru]
+//   kardval-db copy --from SERVER_URL --to RUNTIME_FOLDER [--replace] [--password-stdin] [--lang en|ru]
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include <termios.h>
+#include <unistd.h>
+
+#include "database.h"
+#include "dbcopy.h"
+#include "dbhelp.h"
+#include "language.h"
+#include "programsettings.h"
+
+namespace {
+
+enum ExitStatus { Ok = 0, Refused = 1, Usage = 2 };
+
+struct Options {
+    QString command;
+    QString from;
+    QString to;
+    bool replace = false;
+    bool passwordStdin = false;
+    bool help = false;
+};
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+void say(QString message)
+{
+    message.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    std::fprintf(stderr, "kardval-db: %s\n", message.toUtf8().constData());
+}
+
+int fail(const QString& message, ExitStatus status = Refused)
+{
+    say(message);
+    return status;
+}
+
+/// Reads the command line (without --lang) into `o`; false with the cause in `error`.
+bool parseOptions(const QStringList& args, Options& o, QString& error)
+{
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        QString name = args[i];
+        QString value;
+        bool inlineValue = false;
+        const qsizetype equals = name.indexOf(QLatin1Char('='));
+        if (name.startsWith(QStringLiteral("--")) && equals > 2) {
+            value = name.mid(equals + 1);
+            name.truncate(equals);
+            inlineValue = true;
+        }
+        QString* target = name == QLatin1String("--from") ? &o.from
+                          : name == QLatin1String("--to") ? &o.to
+                                                          : nullptr;
+        bool* flag = name == QLatin1String("--replace")          ? &o.replace
+                     : name == QLatin1String("--password-stdin") ? &o.passwordStdin
+                     : name == QLatin1String("--help")           ? &o.help
+                                                                 : nullptr;
+        if (target) {
+            if (!target->isNull()) {
+                error = KardvalDb::tr("Параметр %1 указан дважды").arg(name);
+                return false;
+            }
+            if (!inlineValue) {
+                if (i + 1 >= args.size()) {
+                    error = KardvalDb::tr("После %1 нужно значение (справка: kardval-db --help)").arg(name);
+                    return false;
+                }
+                value = args[++i];
+            }
+            *target = value.isNull() ? QStringLiteral("") : value;
+        } else if (flag && !inlineValue) {
+            *flag = true;
+        } else if (name == QLatin1String("--password")) {
+            error = KardvalDb::tr("Пароль в командной строке не принимается: он вводится с терминала или "
+                                  "со стандартного ввода (--password-stdin)");
+            return false;
+        } else if (o.command.isNull() && !name.startsWith(QLatin1Char('-'))) {
+            o.command = args[i];
+        } else {
+            error = KardvalDb::tr("Неизвестный параметр «%1» (справка: kardval-db --help)").arg(args[i]);
+            return false;
+        }
+    }
+    if (o.help)
+        return true;
+    if (o.command != QLatin1String("copy")) {
+        error = o.command.isNull()
+                    ? KardvalDb::tr("Не указана команда: kardval-db copy … (справка: kardval-db --help)")
+                    : KardvalDb::tr("Неизвестная команда «%1»: есть только copy (справка: kardval-db --help)")
+                          .arg(o.command);
+        return false;
+    }
+    if (o.from.isEmpty() || o.to.isEmpty()) {
+        error = KardvalDb::tr(
+            "Нужны --from и --to: папка программы и адрес сервера (справка: kardval-db --help)");
+        return false;
+    }
+    if (looksLikeServerUrl(o.from) == looksLikeServerUrl(o.to)) {
+        error =
+            KardvalDb::tr("Копировать можно только между папкой программы и сервером: одно из --from и --to "
+                          "— папка, другое — адрес postgresql://…");
+        return false;
+    }
+    return true;
+}
+
+/// Removes the line end (and a carriage return) and wipes the bytes read.
+QString takeLine(std::string& line)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    QString text = QString::fromStdString(line);
+    std::fill(line.begin(), line.end(), '\0');
+    return text;
+}
+
+/// The server's password: the first line of standard input, or asked on the terminal without echo.
+/// Nothing when there is no terminal to ask on.
+std::optional<QString> serverPassword(bool fromStdin, const ServerAddress& a)
+{
+    std::string line;
+    if (fromStdin) {
+        std::getline(std::cin, line);
+        return takeLine(line);
+    }
+    FILE* tty = std::fopen("/dev/tty", "r+");
+    if (!tty)
+        return std::nullopt;
+    const int fd = fileno(tty);
+    termios saved{};
+    const bool haveTerminal = tcgetattr(fd, &saved) == 0;
+    if (haveTerminal) {
+        termios quiet = saved;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(fd, TCSAFLUSH, &quiet);
+    }
+    const QByteArray prompt =
+        KardvalDb::tr("Пароль пользователя %1 на сервере %2: ").arg(a.user, a.host).toUtf8();
+    std::fputs(prompt.constData(), tty);
+    std::fflush(tty);
+    char buffer[1024];
+    const bool read = std::fgets(buffer, sizeof buffer, tty) != nullptr;
+    if (read)
+        line = buffer;
+    std::fill(std::begin(buffer), std::end(buffer), '\0');
+    if (haveTerminal)
+        tcsetattr(fd, TCSAFLUSH, &saved);
+    std::fputs("\n", tty);
+    std::fclose(tty);
+    if (!read)
+        return std::nullopt;
+    if (!line.empty() && line.back() == '\n')
+        line.pop_back();
+    return takeLine(line);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    settings::setProgramNames(app);
+    QString languageError;
+    lang::apply(lang::chosen(QCoreApplication::arguments(), &languageError));
+    if (!languageError.isEmpty())
+        say(languageError);
+
+    Options o;
+    QString error;
+    if (!parseOptions(lang::withoutLanguageOption(QCoreApplication::arguments()), o, error))
+        return fail(error, Usage);
+    if (o.help) {
+        std::fputs(kDbHelp, stdout);
+        return Ok;
+    }
+
+    const bool toServer = looksLikeServerUrl(o.to);
+    const QString folder = toServer ? o.from : o.to;
+    const std::optional<ServerAddress> address = parseServerUrl(toServer ? o.to : o.from, &error);
+    if (!address)
+        return fail(error, Usage);
+    if (!QFileInfo(folder).isDir())
+        return fail(KardvalDb::tr("Папка программы не найдена: %1").arg(native(folder)));
+
+    // A copy into a folder without a database makes a new file holding only what is copied; a copy
+    // from such a folder has nothing to copy.
+    const QString path = QDir(folder).filePath(QStringLiteral("Data/DB_KardVal.mdb"));
+    bool madeFile = false;
+    const bool hadDataFolder = QFileInfo(QFileInfo(path).absolutePath()).isDir();
+    if (!QFileInfo::exists(path)) {
+        if (toServer)
+            return fail(KardvalDb::tr("В папке программы нет базы данных %1").arg(native(path)));
+        if (!Database::createFromSeed(path, databasePassword(), emptyTablesSeed(), &error))
+            return fail(KardvalDb::tr("База данных %1 не создана: %2").arg(native(path), error));
+        madeFile = true;
+    }
+    const auto dropNewFile = [&] {
+        if (!madeFile)
+            return;
+        QFile::remove(path);
+        if (!hadDataFolder)
+            QDir().rmdir(QFileInfo(path).absolutePath());
+    };
+
+    const std::optional<QString> password = serverPassword(o.passwordStdin, *address);
+    if (!password) {
+        dropNewFile();
+        return fail(
+            KardvalDb::tr("Пароль сервера не введён: нет терминала (пароль можно подать на стандартный "
+                          "ввод с --password-stdin)"));
+    }
+
+    Database file;
+    // Read-only when copying from the file: it stays byte for byte as it was.
+    if (!file.open(path, databasePassword(), &error, nullptr,
+                   toServer ? Database::ReadOnly : Database::ReadWrite)) {
+        dropNewFile();
+        return fail(KardvalDb::tr("База данных %1 не открыта: %2").arg(native(path), error));
+    }
+    Database server;
+    if (!server.openServer(*address, *password, &error)) {
+        file.close();
+        dropNewFile();
+        return fail(KardvalDb::tr("Нет соединения с сервером %1: %2").arg(address->host, error));
+    }
+
+    CopyOutcome outcome;
+    try {
+        outcome = toServer ? copyData(file, server, o.replace) : copyData(server, file, o.replace);
+    } catch (const StorageError& e) {
+        file.close();
+        dropNewFile();
+        return fail(KardvalDb::tr("Ничего не скопировано: %1").arg(QString::fromUtf8(e.what())));
+    }
+    if (!outcome.done) {
+        file.close();
+        dropNewFile();
+        for (const QString& refusal : outcome.refusals)
+            say(refusal);
+        return fail(KardvalDb::tr("Ничего не скопировано"));
+    }
+    const QString summary =
+        outcome.curveCopied
+            ? KardvalDb::tr("Скопировано наборов: %1 (заменено: %2); кривая допустимого угла скопирована")
+            : KardvalDb::tr("Скопировано наборов: %1 (заменено: %2); кривая допустимого угла уже та же");
+    std::printf("%s\n", summary.arg(outcome.setsCopied).arg(outcome.setsReplaced).toUtf8().constData());
+    return Ok;
+}
