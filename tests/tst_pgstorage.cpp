@@ -257,6 +257,30 @@ private slots:
         QCOMPARE(reader.names(true), editor.names(true));
     }
 
+    // An engineer's own login, a member of the editor role, makes the tables as the schema's owner: the
+    // reader may read them, and the other editors write them.
+    void memberOfEditorMakesTables()
+    {
+        DataAccess engineer;
+        engineer.openServer(address(QStringLiteral("KARDVAL_PG_ENGINEER")),
+                            password(QStringLiteral("KARDVAL_PG_ENGINEER")));
+        QCOMPARE(engineer.connection()
+                     .scalar(QStringLiteral(
+                         "SELECT tableowner::text FROM pg_tables WHERE tablename = 'tab_dannye' "
+                         "AND schemaname = current_schema()"))
+                     .toString(),
+                 QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_EDITOR"))));
+        QVERIFY(!engineer.connection().isReadOnly());
+        DataAccess reader, editor;
+        reader.openServer(address(QStringLiteral("KARDVAL_PG_READER")),
+                          password(QStringLiteral("KARDVAL_PG_READER")));
+        openEditor(editor);
+        QCOMPARE(reader.names(true).size(), 4);
+        std::vector<double> v = loadValues(editor, Light);
+        QVERIFY(editor.locate(Light));
+        editor.save(Light, valuesOf(v), true);
+    }
+
     // A reader cannot make the program's tables: the first connect to an empty schema says who must.
     void readerFirstIsTold()
     {

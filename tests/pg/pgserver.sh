@@ -21,6 +21,8 @@ PG_BIN=${KARDVAL_PG_BIN:-/usr/lib/postgresql/15/bin}
 SUPERUSER=postgres
 EDITOR=kardval_editor
 READER=kardval_reader
+# An engineer's own login, a member of the editor role (as an office would give each engineer).
+ENGINEER=kardval_engineer
 DATABASE=kardval
 
 die() {
@@ -186,15 +188,17 @@ EOF
 
     editor_password=$(random_hex 24)
     reader_password=$(random_hex 24)
+    engineer_password=$(random_hex 24)
     # The script comes on standard input (printf is built in): the passwords are on no command line,
     # and a failing statement is not written to the log with them.
     printf '%s\n' \
         "SET log_min_error_statement = panic;" \
         "CREATE ROLE $EDITOR LOGIN PASSWORD '$editor_password';" \
         "CREATE ROLE $READER LOGIN PASSWORD '$reader_password';" \
+        "CREATE ROLE $ENGINEER LOGIN PASSWORD '$engineer_password' IN ROLE $EDITOR;" \
         "CREATE DATABASE $DATABASE;" \
         "REVOKE ALL ON DATABASE $DATABASE FROM PUBLIC;" \
-        "GRANT CONNECT, TEMPORARY ON DATABASE $DATABASE TO $EDITOR, $READER;" \
+        "GRANT CONNECT, TEMPORARY ON DATABASE $DATABASE TO $EDITOR, $READER, $ENGINEER;" \
         "\\connect $DATABASE" \
         "CREATE SCHEMA $DATABASE AUTHORIZATION $EDITOR;" \
         "GRANT USAGE ON SCHEMA $DATABASE TO $READER;" \
@@ -219,6 +223,8 @@ EOF
         env_line KARDVAL_PG_EDITOR_PASSWORD "$editor_password"
         env_line KARDVAL_PG_READER "$READER"
         env_line KARDVAL_PG_READER_PASSWORD "$reader_password"
+        env_line KARDVAL_PG_ENGINEER "$ENGINEER"
+        env_line KARDVAL_PG_ENGINEER_PASSWORD "$engineer_password"
         env_line KARDVAL_PG_DATA "$tmp/data"
         env_line KARDVAL_PG_TMP "$tmp"
         env_line KARDVAL_PG_SERVER_USER "$server_user"

@@ -80,6 +80,13 @@ void migrate(PgConnection& c)
         c.exec(QStringLiteral("BEGIN"));
         try {
             c.exec(QStringLiteral("SELECT pg_advisory_xact_lock($1)"), {kMigrationLock});
+            // An engineer who logs in as a member of the schema's owner (the office's editor role)
+            // makes the tables as that owner, so that the grants the office made for it hold for them.
+            c.exec(QStringLiteral(
+                "SELECT set_config('role', n.nspowner::regrole::text, true) FROM pg_namespace n "
+                "WHERE n.nspname = current_schema() AND n.nspowner <> "
+                "(SELECT oid FROM pg_roles WHERE rolname = current_user) "
+                "AND pg_has_role(n.nspowner, 'MEMBER')"));
             c.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version integer PRIMARY KEY, "
                                   "applied timestamptz NOT NULL DEFAULT now())"));
             // Another program may have taken the step while this one waited for the lock.
