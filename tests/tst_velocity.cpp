@@ -43,13 +43,21 @@ struct StoredRow {
     double alfa, alfa2, w, e;
 };
 
-// Tab_WE as the file holds it, through a connection of the test's own.
-QList<StoredRow> storedRows(const RuntimeFolder& folder)
+// The database the run's table is read from: the file through a connection of the test's own (as
+// another program sees it); on a server the table is the window's connection's own, read there.
+Database& runTableDatabase(const RuntimeFolder& folder, TFormGlavn& window, Database& own)
 {
-    Database db;
-    QString error;
-    if (!db.open(folder.databasePath(), databasePassword(), &error))
-        qFatal("cannot open the test database: %s", qPrintable(error));
+    if (RuntimeFolder::onServer())
+        return window.data().connection();
+    folder.openDatabase(own);
+    return own;
+}
+
+// Tab_WE as the database holds it.
+QList<StoredRow> storedRows(const RuntimeFolder& folder, TFormGlavn& window)
+{
+    Database own;
+    Database& db = runTableDatabase(folder, window, own);
     RecordSet rs(db, QStringLiteral("SELECT Alfa, Alfa2, W, E FROM Tab_WE ORDER BY Alfa"));
     rs.open();
     QList<StoredRow> rows;
@@ -59,12 +67,10 @@ QList<StoredRow> storedRows(const RuntimeFolder& folder)
     return rows;
 }
 
-double storedScalar(const RuntimeFolder& folder, const QString& sql)
+double storedScalar(const RuntimeFolder& folder, TFormGlavn& window, const QString& sql)
 {
-    Database db;
-    if (!db.open(folder.databasePath(), databasePassword()))
-        qFatal("cannot open the test database");
-    return db.scalar(sql).toDouble();
+    Database own;
+    return runTableDatabase(folder, window, own).scalar(sql).toDouble();
 }
 
 // The number between a label's fixed texts ("Max W=" 319,00568 " rad/s").
@@ -148,7 +154,7 @@ void TestVelocity::refusesWithoutDataSet()
              QStringList{QStringLiteral("Вы не ввели исход. данные n,W и прочее на первой вкладке")});
     QCOMPARE(w.fx.messages->messages.first().type, MessageService::Type::Information);
     QVERIFY(named<QWidget>(w.tab, "PanelСкорУскор")->isHidden());
-    const QList<StoredRow> rows = storedRows(folder);
+    const QList<StoredRow> rows = storedRows(folder, *w.fx.window);
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows[1].w, 299.5);
     QCOMPARE(rows[1].e, -10.0);
@@ -187,7 +193,7 @@ void TestVelocity::intervals()
     QVERIFY2(w.fx.messages->messages.isEmpty(), qPrintable(w.fx.messages->texts().join('|')));
     QVERIFY(!named<QWidget>(w.tab, "PanelСкорУскор")->isHidden());
 
-    const QList<StoredRow> stored = storedRows(folder);
+    const QList<StoredRow> stored = storedRows(folder, *w.fx.window);
     QCOMPARE(stored.size(), rows);
     for (int j = 0; j < rows; ++j)
         QCOMPARE(stored[j].alfa, double(j * step));
@@ -236,7 +242,7 @@ void TestVelocity::zeroStepKeepsDivisor()
     w.run(10, 3000, 180, 0);
 
     QVERIFY(w.fx.messages->messages.isEmpty());
-    QCOMPARE(storedRows(folder).size(), 1);
+    QCOMPARE(storedRows(folder, *w.fx.window).size(), 1);
     QCOMPARE_NEAR(w.fx.window->session().velocityState.UDivisor, divisor, kTol);
     QCOMPARE(named<QLabel>(w.tab, "СтепНеравном")->text(), uText);
     // Row 0 alone: W1 / cos B at Betta1 10.
@@ -250,7 +256,7 @@ void TestVelocity::shorterRunLeavesNoOldRows()
     Window w(folder);
     w.selectDataSet();
     w.run(10, 3000, 360, 1);
-    QCOMPARE(storedRows(folder).size(), 361);
+    QCOMPARE(storedRows(folder, *w.fx.window).size(), 361);
 
     // The display follows in bulk: the grid's model is reset once and each chart's series is
     // replaced once with the whole run, not grown row by row.
@@ -266,7 +272,7 @@ void TestVelocity::shorterRunLeavesNoOldRows()
         QCOMPARE(replaced[k]->count(), 1);
         QCOMPARE(added[k]->count(), 0);
     }
-    const QList<StoredRow> rows = storedRows(folder);
+    const QList<StoredRow> rows = storedRows(folder, *w.fx.window);
     QCOMPARE(rows.size(), 5);
     for (int j = 0; j < rows.size(); ++j)
         QCOMPARE(rows[j].alfa, 5.0 * j);
@@ -297,7 +303,7 @@ void TestVelocity::referenceJoint()
         {28, {140, -40.4325, 314.95966, 3013.92}},
         {36, {180, 0, 319.00568, 271.152}},
     };
-    const QList<StoredRow> rows = storedRows(folder);
+    const QList<StoredRow> rows = storedRows(folder, *w.fx.window);
     QCOMPARE(rows.size(), 37);
     for (const auto& ref : reference) {
         const StoredRow& got = rows[ref.row];
@@ -339,7 +345,7 @@ void TestVelocity::jointWithoutAngle()
     w.run(0, 3000, 180, 5);
 
     // A straight joint passes the speed unchanged: W1 = 100 pi = 314.159265... stored as 314.15927.
-    const QList<StoredRow> rows = storedRows(folder);
+    const QList<StoredRow> rows = storedRows(folder, *w.fx.window);
     QCOMPARE(rows.size(), 37);
     for (const StoredRow& r : rows) {
         const QByteArray where = "Alfa " + QByteArray::number(r.alfa);
@@ -366,7 +372,7 @@ void TestVelocity::noSpeed()
 
     // No speed: every W is 0, the step time is infinite and every E is 0; U is 0/0.
     QVERIFY(w.fx.messages->messages.isEmpty());
-    const QList<StoredRow> rows = storedRows(folder);
+    const QList<StoredRow> rows = storedRows(folder, *w.fx.window);
     QCOMPARE(rows.size(), 37);
     for (const StoredRow& r : rows) {
         QCOMPARE(r.w, 0.0);
@@ -452,11 +458,14 @@ void TestVelocity::extremesFromTable()
     };
     for (const auto& x : extremes)
         QCOMPARE_NEAR(labelNumber(x.label, QString::fromUtf8(x.head), QString::fromUtf8(x.tail)),
-                      storedScalar(folder, QString::fromLatin1(x.sql)), 1e-9);
+                      storedScalar(folder, *w.fx.window, QString::fromLatin1(x.sql)), 1e-9);
 }
 
 void TestVelocity::failedRewriteKeepsTable()
 {
+    if (RuntimeFolder::onServer())
+        QSKIP(
+            "the refusing trigger is the file's (a full disk); on a server the run's table is the connection's own");
     RuntimeFolder folder;
     // The file refuses rows past 100 degrees part-way through a rewrite, as a full disk would.
     folder.exec({QStringLiteral("CREATE TRIGGER refuse_past_100 BEFORE INSERT ON Tab_WE WHEN NEW.Alfa > 100 "
@@ -465,7 +474,7 @@ void TestVelocity::failedRewriteKeepsTable()
     w.selectDataSet();
     w.run(10, 3000, 90, 5);
     QVERIFY(w.fx.messages->messages.isEmpty());
-    const QList<StoredRow> before = storedRows(folder);
+    const QList<StoredRow> before = storedRows(folder, *w.fx.window);
     QCOMPARE(before.size(), 19);
     const QStringList labelsBefore = w.labelTexts();
     const VelocityCalcState stateBefore = w.fx.window->session().velocityState;
@@ -477,7 +486,7 @@ void TestVelocity::failedRewriteKeepsTable()
     QVERIFY2(w.fx.messages->messages.first().text.contains(QLatin1String("database or disk is full")),
              qPrintable(w.fx.messages->messages.first().text));
     // The earlier run's rows, whole, in the file and in the window; the state is that run's too.
-    const QList<StoredRow> after = storedRows(folder);
+    const QList<StoredRow> after = storedRows(folder, *w.fx.window);
     QCOMPARE(after.size(), before.size());
     for (int j = 0; j < after.size(); ++j) {
         QCOMPARE(after[j].w, before[j].w);
@@ -495,7 +504,7 @@ void TestVelocity::failedRewriteKeepsTable()
     w.fx.messages->clear();
     w.run(20, 1000, 100, 5);
     QVERIFY(w.fx.messages->messages.isEmpty());
-    QCOMPARE(storedRows(folder).size(), 21);
+    QCOMPARE(storedRows(folder, *w.fx.window).size(), 21);
 }
 
 void TestVelocity::markerSwitch()
