@@ -92,8 +92,7 @@ private slots:
         openEditor(server);
         QVERIFY(server.connection().isServer());
         QVERIFY(!server.connection().isReadOnly());
-        QCOMPARE(
-            server.connection().scalar(QStringLiteral("SELECT max(version) FROM schema_version")).toInt(), 1);
+        QCOMPARE(server.connection().schemaVersion(), 1);
 
         QCOMPARE(server.names(true), local.names(true));
         QCOMPARE(server.dataSets().fieldNames(), local.dataSets().fieldNames());

@@ -86,6 +86,30 @@ private slots:
             0);
     }
 
+    // A new file carries its tables' version; a file of an earlier program (none in its header) is the
+    // first version, and reading that writes nothing into it.
+    void schemaVersion()
+    {
+        Database db;
+        QVERIFY(db.open(m_seeded, Password));
+        QCOMPARE(db.schemaVersion(), 1);
+        QCOMPARE(db.scalar("PRAGMA user_version").toInt(), 1);
+        const QString older = m_dir.filePath(QStringLiteral("older.db"));
+        QVERIFY(QFile::copy(m_seeded, older));
+        {
+            Database o;
+            QVERIFY(o.open(older, Password));
+            o.exec("PRAGMA user_version = 0");
+        }
+        const QByteArray before = fileHash(older);
+        {
+            Database o;
+            QVERIFY(o.open(older, Password));
+            QCOMPARE(o.schemaVersion(), 1);
+        }
+        QCOMPARE(fileHash(older), before);
+    }
+
     void openFailures_data()
     {
         QTest::addColumn<QString>("kind");

@@ -18,6 +18,7 @@
 #include <cstdio>
 
 #include "UnitGlavn.h"
+#include "connectiondialog.h"
 #include "helpwindow.h"
 #include "jointscene.h"
 #include "language.h"
@@ -71,6 +72,21 @@ int main(int argc, char* argv[])
     TFormGlavn w(nullptr, std::make_unique<SilentMessages>());
     w.show();
     save(w, out.filePath(QStringLiteral("start.png")));
+    {
+        // The data source dialog as an office fills it in for its server (nothing is stored).
+        ConnectionDialog dialog(&w);
+        dialog.chooseServer(true);
+        ServerAddress a;
+        a.host = QStringLiteral("db.office.lan");
+        a.database = QStringLiteral("kardval");
+        a.user = QStringLiteral("ivanov");
+        a.caFile = QStringLiteral("/etc/ssl/office/ca.crt");
+        dialog.setAddress(a);
+        dialog.setPassword(QStringLiteral("example"));
+        dialog.show();
+        QApplication::processEvents();
+        dialog.grab().save(out.filePath(QStringLiteral("connection.png")));
+    }
 
     w.ПодлючитьсяClick();
     if (w.innerTabs()->count() == 0)

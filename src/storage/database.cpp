@@ -171,6 +171,10 @@ struct Database::Server {
 
 namespace {
 
+// The version of the tables a new file gets; a later program that changes them takes numbered steps
+// from the version a file holds, as it does on a server.
+constexpr int kFileSchemaVersion = 1;
+
 // The program's statements mark their parameters with "?"; the server numbers them ($1, $2, ...).
 // Marks inside quoted texts or names are left as they are.
 QString numberedMarks(const QString& sql)
@@ -462,6 +466,22 @@ qint64 Database::changeCount()
     return scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
 }
 
+int Database::schemaVersion()
+{
+    if (m_server)
+        return storage::pg::schemaVersion(serverConnection());
+    // A file of an earlier program has no version in its header: its tables are the first version.
+    const int version = scalar(QStringLiteral("PRAGMA user_version")).toInt();
+    if (version > 0)
+        return version;
+    return scalar(QStringLiteral(
+                      "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'Tab_Dannye'"))
+                       .toInt()
+                   > 0
+               ? 1
+               : 0;
+}
+
 bool Database::isSchemaReadOnly(const QString& schema) const
 {
     if (m_server)
@@ -731,7 +751,9 @@ bool Database::createFromSeed(const QString& path, const QString& password, cons
         rc = applyKey(db, password);
     if (rc == SQLITE_OK) {
         char* message = nullptr;
-        const QByteArray script = "BEGIN;\n" + seedSql.toUtf8() + "\nCOMMIT;";
+        // The tables' version goes into the file's header with them (see schemaVersion()).
+        const QByteArray script = "BEGIN;\n" + seedSql.toUtf8() + "\nPRAGMA user_version = "
+                                  + QByteArray::number(kFileSchemaVersion) + ";\nCOMMIT;";
         rc = sqlite3_exec(db, script.constData(), nullptr, nullptr, &message);
         if (rc != SQLITE_OK) {
             failure = QCoreApplication::translate("Storage", "Начальные данные не записаны: %1")

@@ -134,6 +134,10 @@ public:
     /// A count that changes whenever another connection commits a change (the file's data version);
     /// -1 when the database cannot tell (a server), so that a reader reads again each time.
     qint64 changeCount();
+    /// The version of the program's tables: a file's is kept in its header (a file of an earlier
+    /// program, without one, is version 1; 0 for no tables), a server's in its schema_version table.
+    /// Throws StorageError.
+    int schemaVersion();
     /// Changes of a table in `schema` (as Column::schema names it) would be refused: the file's
     /// part is open read-only, or the server's role may only read (its TEMP tables it may write).
     bool isSchemaReadOnly(const QString& schema) const;
