@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "database.h"
-#include "pg/serverenv.h"
+#include "pg/serveraddress.h"
 #include "pgconnection.h"
 
 Q_DECLARE_METATYPE(ServerFailure)
@@ -18,16 +18,7 @@ class TestPgConnection : public QObject {
     QHash<QString, QByteArray> m_env;
     QTemporaryDir m_dir;
 
-    ServerAddress address(const QString& role) const
-    {
-        ServerAddress a;
-        a.host = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_HOST")));
-        a.port = m_env.value(QStringLiteral("KARDVAL_PG_PORT")).toInt();
-        a.database = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_DB")));
-        a.user = QString::fromUtf8(m_env.value(role));
-        a.caFile = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_CA")));
-        return a;
-    }
+    ServerAddress address(const QString& role) const { return testServerAddress(m_env, role); }
     QString password(const QString& role) const
     {
         return QString::fromUtf8(m_env.value(role + QStringLiteral("_PASSWORD")));

@@ -10,7 +10,7 @@
 
 #include "database.h"
 #include "dataset.h"
-#include "pg/serverenv.h"
+#include "pg/serveraddress.h"
 #include "programsettings.h"
 
 namespace {
@@ -98,14 +98,7 @@ class TestPgCopy : public QObject {
 
     ServerAddress address() const
     {
-        ServerAddress a;
-        a.host = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_HOST")));
-        a.port = m_env.value(QStringLiteral("KARDVAL_PG_PORT")).toInt();
-        a.database = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_DB")));
-        a.user = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_EDITOR")));
-        a.caFile = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_CA")));
-        a.schema = Schema;
-        return a;
+        return testServerAddress(m_env, QStringLiteral("KARDVAL_PG_EDITOR"), Schema);
     }
     QString password() const
     {

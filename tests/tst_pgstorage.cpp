@@ -7,7 +7,7 @@
 
 #include "dataaccess.h"
 #include "database.h"
-#include "pg/serverenv.h"
+#include "pg/serveraddress.h"
 #include "recordset.h"
 
 namespace {
@@ -38,17 +38,7 @@ class TestPgStorage : public QObject {
     QTemporaryDir m_dir;
     QString m_schema;
 
-    ServerAddress address(const QString& role) const
-    {
-        ServerAddress a;
-        a.host = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_HOST")));
-        a.port = m_env.value(QStringLiteral("KARDVAL_PG_PORT")).toInt();
-        a.database = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_DB")));
-        a.user = QString::fromUtf8(m_env.value(role));
-        a.caFile = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_CA")));
-        a.schema = m_schema;
-        return a;
-    }
+    ServerAddress address(const QString& role) const { return testServerAddress(m_env, role, m_schema); }
     QString password(const QString& role) const
     {
         return QString::fromUtf8(m_env.value(role + QStringLiteral("_PASSWORD")));

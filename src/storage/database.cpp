@@ -783,6 +783,20 @@ QString Database::builtInSeed()
     return QString::fromUtf8(f.readAll());
 }
 
+QStringList Database::builtInSeedStatements()
+{
+    // Comments first (they may hold a semicolon), then one statement per semicolon.
+    QString script;
+    for (const QString& line : builtInSeed().split(QLatin1Char('\n')))
+        if (!line.trimmed().startsWith(QLatin1String("--")))
+            script += line + QLatin1Char('\n');
+    QStringList statements;
+    for (const QString& statement : script.split(QLatin1Char(';')))
+        if (const QString sql = statement.trimmed(); !sql.isEmpty())
+            statements << sql;
+    return statements;
+}
+
 bool setDatabasePassword(const QString& password)
 {
     return settings::write(settings::keys::DatabasePassword, password);

@@ -173,6 +173,9 @@ public:
                                QString* error = nullptr);
     /// The seed script built into the program (tables, curve and sample data sets).
     static QString builtInSeed();
+    /// The seed script's statements one by one, without its comments (the tables' CREATE statements,
+    /// then the rows' INSERT statements, which both engines read alike).
+    static QStringList builtInSeedStatements();
 
 private:
     struct Server;

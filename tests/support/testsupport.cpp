@@ -15,7 +15,7 @@
 #include "language.h"
 #include "namedchild.h"
 #include "numericedit.h"
-#include "pg/serverenv.h"
+#include "pg/serveraddress.h"
 #include "programsettings.h"
 #include "savedialog.h"
 #include "startup.h"
@@ -54,15 +54,7 @@ QHash<QString, QByteArray> serverEnv()
 // The tests' server as the editor sees it, in `schema`.
 ServerAddress serverAddress(const QString& schema)
 {
-    const auto env = serverEnv();
-    ServerAddress a;
-    a.host = QString::fromUtf8(env.value(QStringLiteral("KARDVAL_PG_HOST")));
-    a.port = env.value(QStringLiteral("KARDVAL_PG_PORT")).toInt();
-    a.database = QString::fromUtf8(env.value(QStringLiteral("KARDVAL_PG_DB")));
-    a.user = QString::fromUtf8(env.value(QStringLiteral("KARDVAL_PG_EDITOR")));
-    a.caFile = QString::fromUtf8(env.value(QStringLiteral("KARDVAL_PG_CA")));
-    a.schema = schema;
-    return a;
+    return testServerAddress(serverEnv(), QStringLiteral("KARDVAL_PG_EDITOR"), schema);
 }
 
 QString editorPassword()

@@ -251,16 +251,10 @@ CopyOutcome copyData(Database& from, Database& to, bool replace)
 
 QString emptyTablesSeed()
 {
-    // Comments first (they may hold a semicolon), then every statement but the rows.
-    QString script;
-    for (const QString& line : Database::builtInSeed().split(QLatin1Char('\n')))
-        if (!line.trimmed().startsWith(QLatin1String("--")))
-            script += line + QLatin1Char('\n');
+    // Every statement but the rows.
     QStringList statements;
-    for (const QString& statement : script.split(QLatin1Char(';'))) {
-        const QString sql = statement.trimmed();
-        if (!sql.isEmpty() && !sql.startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive))
+    for (const QString& sql : Database::builtInSeedStatements())
+        if (!sql.startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive))
             statements << sql;
-    }
     return statements.join(QStringLiteral(";\n")) + QStringLiteral(";\n");
 }

@@ -33,17 +33,10 @@ const char* const kStep1[] = {
 // The file's seed rows (its INSERT statements are plain SQL both engines read alike).
 QStringList seedRows()
 {
-    // Comments first (they may hold a semicolon), then one statement per semicolon.
-    QString script;
-    for (const QString& line : Database::builtInSeed().split(QLatin1Char('\n')))
-        if (!line.trimmed().startsWith(QLatin1String("--")))
-            script += line + QLatin1Char('\n');
     QStringList rows;
-    for (const QString& statement : script.split(QLatin1Char(';'))) {
-        const QString sql = statement.trimmed();
+    for (const QString& sql : Database::builtInSeedStatements())
         if (sql.startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive))
             rows << sql;
-    }
     return rows;
 }
 

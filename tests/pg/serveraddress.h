@@ -1,0 +1,24 @@
+#pragma once
+// The tests' server as the program addresses it: a role of server.env (KARDVAL_PG_EDITOR, _READER,
+// _ENGINEER) in a schema.
+#include "serverenv.h"
+#include "pgconnection.h"
+
+inline ServerAddress testServerAddress(const QHash<QString, QByteArray>& env, const QString& roleKey,
+                                       const QString& schema = QStringLiteral("kardval"))
+{
+    ServerAddress a;
+    a.host = QString::fromUtf8(env.value(QStringLiteral("KARDVAL_PG_HOST")));
+    a.port = env.value(QStringLiteral("KARDVAL_PG_PORT")).toInt();
+    a.database = QString::fromUtf8(env.value(QStringLiteral("KARDVAL_PG_DB")));
+    a.user = QString::fromUtf8(env.value(roleKey));
+    a.caFile = QString::fromUtf8(env.value(QStringLiteral("KARDVAL_PG_CA")));
+    a.schema = schema;
+    return a;
+}
+
+/// The password of a role of server.env (its KEY_PASSWORD).
+inline QString testServerPassword(const QHash<QString, QByteArray>& env, const QString& roleKey)
+{
+    return QString::fromUtf8(env.value(roleKey + QStringLiteral("_PASSWORD")));
+}
