@@ -9,9 +9,11 @@
 
 #include "database.h"
 #include "localenumber.h"
+#include "pg/serveraddress.h"
 #include "recordset.h"
 #include "recordsetmodel.h"
 #include "support/near.h"
+#include "velocitytable.h"
 
 #include <QAbstractItemModelTester>
 #include <QLocale>
@@ -31,6 +33,18 @@ const int Ci = int(LocateOption::CaseInsensitive);
 const int Pk = int(LocateOption::PartialKey);
 const double Tol = 1e-12; // values pass through the file unchanged: only representation noise allowed
 
+// The same tests on the tests' PostgreSQL server when the environment names it (its server.env): the
+// tables in a fresh schema for each test, the velocity table each connection's own.
+QString serverEnvPath()
+{
+    return qEnvironmentVariable("KARDVAL_TEST_SERVER_ENV");
+}
+
+bool onServer()
+{
+    return !serverEnvPath().isEmpty();
+}
+
 } // namespace
 
 class TestStorageRecordSet : public QObject {
@@ -39,16 +53,36 @@ class TestStorageRecordSet : public QObject {
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_path;
+    QString m_schema; // on a server
     std::unique_ptr<Database> m_db;
     QLocale m_startLocale;
 
-    // What another program (or the next start) reads from the file.
+    // Another connection to the test's database, as another program (or the next start) has it.
+    void openOther(Database& other)
+    {
+        QString error;
+        bool open = false;
+        if (onServer()) {
+            other.setOnConnect([](Database& db) { CreateTempVelocityTable(db); });
+            QHash<QString, QByteArray> env = readServerEnv(serverEnvPath(), &error);
+            open = error.isEmpty()
+                   && other.openServer(testServerAddress(env, QStringLiteral("KARDVAL_PG_EDITOR"), m_schema),
+                                       testServerPassword(env, QStringLiteral("KARDVAL_PG_EDITOR")), &error);
+        } else {
+            open = other.open(m_path, Password, &error);
+        }
+        if (!open)
+            throw StorageError(error.toStdString());
+    }
+
+    // What another program (or the next start) reads from the database. On a server the velocity
+    // table is each connection's own: only this connection has its rows.
     QVariant fresh(const QString& sql, const QVariantList& params = {})
     {
+        if (onServer() && sql.contains(QLatin1String("Tab_WE")))
+            return m_db->scalar(sql, params);
         Database other;
-        QString error;
-        if (!other.open(m_path, Password, &error))
-            throw StorageError(error.toStdString());
+        openOther(other);
         return other.scalar(sql, params);
     }
 
@@ -61,9 +95,16 @@ private slots:
         QVERIFY(m_dir->isValid());
         m_path = m_dir->filePath("Data/DB_KardVal.mdb");
         QString error;
+        m_db = std::make_unique<Database>();
+        if (onServer()) {
+            m_schema = QStringLiteral("recordset_%1").arg(QCoreApplication::applicationPid());
+            error = makeSchema(QStringLiteral(KARDVAL_PG_SERVER), serverEnvPath(), m_schema);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            openOther(*m_db);
+            return;
+        }
         QVERIFY2(Database::createFromSeed(m_path, Password, Database::builtInSeed(), &error),
                  qPrintable(error));
-        m_db = std::make_unique<Database>();
         QVERIFY2(m_db->open(m_path, Password, &error), qPrintable(error));
     }
 
@@ -350,7 +391,7 @@ private slots:
         rs.open(); // row 1: ID 1, n 500, Betta 20
         {
             Database other;
-            QVERIFY(other.open(m_path, Password));
+            openOther(other);
             other.exec("UPDATE Tab_ResUgol SET Betta = ? WHERE ID = ?", {19.0, 1});
         }
         QSignalSpy changed(&rs, &RecordSet::rowChanged);
