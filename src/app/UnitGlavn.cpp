@@ -69,7 +69,11 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
 
 // The grids, the navigators and the chart bindings guard their record sets, so the data layer may
 // go before them.
-TFormGlavn::~TFormGlavn() = default;
+TFormGlavn::~TFormGlavn()
+{
+    // The server's password does not linger in freed memory.
+    m_serverPassword.fill(QChar(0));
+}
 
 void TFormGlavn::setMessageService(std::unique_ptr<MessageService> service)
 {
