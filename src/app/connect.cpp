@@ -42,8 +42,10 @@ void TFormGlavn::ПодлючитьсяClick()
         m_mainPanel->show();
     } catch (const ServerRefused& e) {
         // A refused password is asked again at the next press; the other faults keep it.
-        if (e.cause == ServerFailure::Login)
+        if (e.cause == ServerFailure::Login) {
+            m_serverPassword.fill(QChar(0));
             m_serverPassword.clear();
+        }
         Message_Glav().show(tr("Не удалось подключится.\r%1").arg(QString::fromUtf8(e.what())),
                             MessageService::Type::Information);
     } catch (const std::exception& e) {
