@@ -2,6 +2,7 @@
 // view commands, draws only the background for an empty scene and counts its frames.
 // Set KARDVAL_VIEW3D_SHOTS to a folder to keep the pictures of the four views there.
 
+#include <QMouseEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLShader>
@@ -267,8 +268,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&viewer));
         QSignalSpy pressed(&viewer, &GLSceneViewer::mousePressed);
         QSignalSpy moved(&viewer, &GLSceneViewer::mouseMoved);
-        QTest::mouseMove(&viewer, QPoint(100, 50));
-        QTRY_VERIFY(!moved.isEmpty());
+        // The move is handed to the viewer itself: QTest::mouseMove warps the display's one pointer,
+        // which another test's window on the same display may cover or move meanwhile.
+        QMouseEvent move(QEvent::MouseMove, QPointF(100, 50), viewer.mapToGlobal(QPointF(100, 50)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&viewer, &move);
+        QVERIFY(!moved.isEmpty());
         QCOMPARE(moved.last().at(2).toInt(), 100);
         QCOMPARE(moved.last().at(3).toInt(), 50);
         QTest::mousePress(&viewer, Qt::MiddleButton, Qt::NoModifier, QPoint(10, 20));
