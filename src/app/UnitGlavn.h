@@ -127,8 +127,8 @@ public:
     /// Stores the typed values under `model` (asks before replacing a stored set; a set changed or
     /// deleted on the server since it was loaded offers a reload or a new name).
     void saveDataSet(const QString& model);
-    /// A set changed or deleted on the server since it was loaded: the user reloads it (true is not
-    /// returned then) or gives a new name for the typed values; returns that name, or a null QString.
+    /// A set changed or deleted on the server since it was loaded: the user reloads it, gives a new
+    /// name for the typed values, or cancels. Returns the new name; a null QString otherwise.
     QString resolveConflict(const QString& model, int sinceLoad);
 
     // ---- input tab and stored data sets (handlers_input.cpp) ----

@@ -19,12 +19,10 @@ void TFormGlavn::ПодлючитьсяClick()
     // One connect at a time: a press while the file is being opened is refused.
     if (m_connecting)
         return;
-    // A server's password is asked when none is in memory yet.
-    const bool server = ConnectionDialog::serverStored();
-    if (server && m_serverPassword.isEmpty() && !chooseDataSource(true))
+    // A server's password is asked when none is in memory yet (the dialog may choose the file instead).
+    if (ConnectionDialog::serverStored() && m_serverPassword.isEmpty() && !chooseDataSource(true))
         return;
-    if (server != ConnectionDialog::serverStored())
-        return ПодлючитьсяClick(); // the dialog chose the file after all
+    const bool server = ConnectionDialog::serverStored();
     m_connecting = true;
     m_connectButton->setText(tr("Подключить....."));
     // The new caption is painted at once, before the file is opened (no events are processed, so

@@ -56,6 +56,11 @@ void DataAccess::open(const QString& file, const QString& password)
             }
         }
     }
+    openRecordSets();
+}
+
+void DataAccess::openRecordSets()
+{
     m_curve->open();
     m_velocity->open();
     m_dataSets->open();
@@ -74,11 +79,7 @@ void DataAccess::openServer(const ServerAddress& address, const QString& passwor
             throw ServerRefused(error, cause);
     }
     m_loaded = {};
-    m_curve->open();
-    m_velocity->open();
-    m_dataSets->open();
-    m_names->open();
-    m_dataSets->setFieldVisible(QStringLiteral("ID"), false);
+    openRecordSets();
 }
 
 QString DataAccess::rowVersion(const QVariant& id)

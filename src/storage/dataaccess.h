@@ -77,6 +77,8 @@ public:
     void postPendingEdits(const std::function<void(const StorageError&)>& refused);
 
 private:
+    /// Opens the four record sets that read, on the open connection (the grid hides the data sets' ID).
+    void openRecordSets();
     /// The server's version of a data set row (empty when there is no such row).
     QString rowVersion(const QVariant& id);
     /// Takes the data set row current in the data sets as the one loaded (a server's version of it).

@@ -213,25 +213,20 @@ Database::Column::Kind kindOfDeclared(const QString& declType)
     return Database::Column::Kind::Other;
 }
 
-// The kind of value of a server type (its OID).
+// The kind of value of a server column.
 Database::Column::Kind kindOfServerType(unsigned oid)
 {
-    switch (oid) {
-    case 20: // int8
-    case 21: // int2
-    case 23: // int4
+    switch (pgValueKind(oid)) {
+    case PgValueKind::Integer:
         return Database::Column::Kind::Integer;
-    case 700:  // float4
-    case 701:  // float8
-    case 1700: // numeric
+    case PgValueKind::Real:
         return Database::Column::Kind::Real;
-    case 25:   // text
-    case 1042: // char
-    case 1043: // varchar
+    case PgValueKind::Text:
         return Database::Column::Kind::Text;
-    default:
-        return Database::Column::Kind::Other;
+    case PgValueKind::Other:
+        break;
     }
+    return Database::Column::Kind::Other;
 }
 
 // The engine's result code that says the same as a server's SQLSTATE, so that callers tell refusals
@@ -271,7 +266,7 @@ bool Database::openServer(const ServerAddress& address, QString password, QStrin
     PgConnection& pg = server->pg;
     m_server = std::move(server);
     try {
-        pg.exec(QStringLiteral("SELECT set_config('search_path', quote_ident($1), false)"), {address.schema});
+        useSchema(pg);
         if (pg.exec(QStringLiteral("SELECT to_regnamespace(quote_ident($1)) IS NULL"), {address.schema})
                 .rows.value(0)
                 .value(0)
@@ -323,6 +318,13 @@ const ServerAddress* Database::serverAddress() const
     return m_server ? &m_server->address : nullptr;
 }
 
+void Database::useSchema(PgConnection& pg)
+{
+    // The program's unqualified names find its tables in the address's schema (TEMP ones first).
+    pg.exec(QStringLiteral("SELECT set_config('search_path', quote_ident($1), false)"),
+            {m_server->address.schema});
+}
+
 PgConnection& Database::serverConnection()
 {
     PgConnection& pg = m_server->pg;
@@ -334,8 +336,7 @@ PgConnection& Database::serverConnection()
         throw StorageError(error.toStdString());
     m_server->tables.clear(); // a TEMP table is a new one on a new connection
     try {
-        pg.exec(QStringLiteral("SELECT set_config('search_path', quote_ident($1), false)"),
-                {m_server->address.schema});
+        useSchema(pg);
         if (m_onConnect)
             m_onConnect(*this);
     } catch (...) {

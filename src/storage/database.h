@@ -179,6 +179,8 @@ public:
 
 private:
     struct Server;
+    /// Sets a new server connection's search path to the address's schema. Throws StorageError.
+    void useSchema(PgConnection& pg);
     /// The server's connection, made again when it was lost (outside a transaction). Throws StorageError.
     PgConnection& serverConnection();
     /// Runs on the server with `?` marks as $1..$n; a refusal is said as the program says it.

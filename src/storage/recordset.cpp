@@ -125,9 +125,7 @@ void RecordSet::open()
         Column c;
         c.name = rc.name;
         c.source = rc.source;
-        c.real = rc.kind == Database::Column::Kind::Real;
-        c.integer = rc.kind == Database::Column::Kind::Integer;
-        c.text = rc.kind == Database::Column::Kind::Text;
+        c.kind = rc.kind;
         c.visible = !hidden.contains(c.name);
         if (rc.table.compare(from, Qt::CaseInsensitive) != 0) {
             writable = false; // an expression or a column of another table
@@ -320,7 +318,8 @@ QVariant RecordSet::convertForColumn(const Column& c, const QVariant& value) con
     if (isNull(value))
         return {};
     const bool isText = value.typeId() == QMetaType::QString;
-    if (c.real || c.integer) {
+    using Kind = Database::Column::Kind;
+    if (c.kind == Kind::Real || c.kind == Kind::Integer) {
         double d = 0.0;
         if (isText) {
             if (value.toString().trimmed().isEmpty())
@@ -334,7 +333,7 @@ QVariant RecordSet::convertForColumn(const Column& c, const QVariant& value) con
             if (!ok)
                 refuseValue(value, c.name, false);
         }
-        if (c.integer) {
+        if (c.kind == Kind::Integer) {
             const double r = std::nearbyint(d);
             if (!(std::abs(r) < 9.2e18))
                 refuseValue(value, c.name, true);
@@ -345,7 +344,7 @@ QVariant RecordSet::convertForColumn(const Column& c, const QVariant& value) con
             return {};
         return QVariant(d);
     }
-    if (c.text)
+    if (c.kind == Kind::Text)
         return QVariant(storage::cellText(value));
     return value;
 }

@@ -8,7 +8,7 @@
 #include <QVariant>
 #include <QVector>
 
-class Database;
+#include "database.h"
 
 enum class LocateOption { CaseInsensitive = 1, PartialKey = 2 };
 
@@ -112,10 +112,8 @@ signals:
 public:
     struct Column {
         QString name;
-        QString source;    // the name in the table (a server folds unquoted names); empty for an expression
-        bool real = false; // declared REAL / DOUBLE / FLOAT
-        bool integer = false; // declared INTEGER (the ID)
-        bool text = false;    // declared TEXT / CHAR
+        QString source; // the name in the table (a server folds unquoted names); empty for an expression
+        Database::Column::Kind kind = Database::Column::Kind::Other; // what the column's type holds
         bool visible = true;
     };
 

@@ -74,6 +74,26 @@ Params paramsFor(const ServerAddress& a, const QString& password)
 
 } // namespace
 
+PgValueKind pgValueKind(unsigned typeOid)
+{
+    switch (typeOid) {
+    case 20: // int8
+    case 21: // int2
+    case 23: // int4
+        return PgValueKind::Integer;
+    case 700:  // float4
+    case 701:  // float8
+    case 1700: // numeric
+        return PgValueKind::Real;
+    case 25:   // text
+    case 1042: // char
+    case 1043: // varchar
+        return PgValueKind::Text;
+    default:
+        return PgValueKind::Other;
+    }
+}
+
 PgConnection::~PgConnection()
 {
     close();
@@ -233,15 +253,11 @@ PgConnection::Rows PgConnection::exec(const QString& sql, const QVariantList& pa
             if (PQgetisnull(res.get(), r, c))
                 continue;
             const QByteArray text(PQgetvalue(res.get(), r, c), PQgetlength(res.get(), r, c));
-            switch (PQftype(res.get(), c)) {
-            case 20: // int8
-            case 21: // int2
-            case 23: // int4
+            switch (pgValueKind(out.types[c])) {
+            case PgValueKind::Integer:
                 row[c] = text.toLongLong();
                 break;
-            case 700:  // float4
-            case 701:  // float8
-            case 1700: // numeric
+            case PgValueKind::Real:
                 row[c] = text.toDouble();
                 break;
             default:

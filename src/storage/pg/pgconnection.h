@@ -21,6 +21,11 @@ struct ServerAddress {
     QString schema = QStringLiteral("kardval"); ///< the schema that holds the program's tables
 };
 
+/// The kind of value a server type holds (by the type's OID): how the connection hands its values over
+/// (Integer as qlonglong, Real as double, anything else as text) and what a column of it takes.
+enum class PgValueKind { Other, Integer, Real, Text };
+PgValueKind pgValueKind(unsigned typeOid);
+
 /// Why a connect failed.
 enum class ServerFailure {
     None,
