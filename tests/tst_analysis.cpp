@@ -3,9 +3,11 @@
 // as settings, and the report with and without the analysis.
 //
 // Reference values: the scheme-1 example of the angles tab (Betv 5, AltsA 2, AltsG 1, AltoA 0.5, AltoG 0,
-// Ltopmax 30, Ltopmin 10, Lcard 1000) gives B1v 3, B1h 0.6457628, B2v 4, B2h 1.1457628 (python3, see
-// tst_angles); at n 3000 tests/ref/driveline_ref.py gives torsional 242.955 rad/s², inertia 283.208 and
-// 520.707 rad/s², fluctuation 0.0024616 at phase 0 and 0.0024063 at the optimum, -3.8235°.
+// Ltopmax 30, Ltopmin 10, Lcard 1000) gives B1v 3, B1h 0.6457628 at end A, B2v 4, B2h 1.1457628 at end G
+// (python3, see tst_angles). The line runs with the power, from end G: joint 1 (4, 1.1457628), joint 2
+// (3, 0.6457628). At n 3000 tests/ref/driveline_ref.py's Line(4, 1.1457628, 3, 0.6457628) gives working
+// angles 4.1598 and 3.0685°, torsional 242.955 rad/s², inertia 520.707 (driving end) and 283.208 rad/s²
+// (driven end), fluctuation 0.0024616 at phase 0 and 0.0024063 at the optimum, +3.8235°.
 // The three-joint truck line entered per shaft (gearbox output -3°, intermediate shaft 1° and 0.5° in
 // plan, rear shaft 4° and -0.5°, axle input 1.5°) at n 2500 with the yokes in phase: tests/ref/
 // drivelinen_ref.py tab gives the components (4, 0.5011446), (-3.0006454, 0.9984756), (-2.5002464,
@@ -271,24 +273,28 @@ private slots:
     {
         AnalysisWindow a;
         a.showTab();
-        QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_B1v")->Value(), 3.0, 1e-9);
-        QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_B1h")->Value(), 0.6457628, 1e-6);
-        QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_B2v")->Value(), 4.0, 1e-9);
-        QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_B2h")->Value(), 1.1457628, 1e-6);
-        QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_B1h")->text(), QStringLiteral("0,65"));
+        // Joint 1 is the gearbox's joint (end G), joint 2 the axle's (end A), and the caption says so.
+        QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_B1v")->Value(), 4.0, 1e-9);
+        QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_B1h")->Value(), 1.1457628, 1e-6);
+        QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_B2v")->Value(), 3.0, 1e-9);
+        QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_B2h")->Value(), 0.6457628, 1e-6);
+        QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_B2h")->text(), QStringLiteral("0,65"));
         QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_n")->Value(), 3000.0);
-        QVERIFY(named<QLabel>(a.tab, "ИсточникУглов")->text().contains(QStringLiteral("Bres1= 03,07")));
+        QCOMPARE(named<QLabel>(a.tab, "ИсточникУглов")->text(),
+                 QStringLiteral("Из расчёта углов: шарнир 1 — конец G, Bres2= 04,16; шарнир 2 — конец A, "
+                                "Bres1= 03,07 град"));
 
         named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
         QVERIFY(a.fx->messages->messages.isEmpty());
         QVERIFY(a.w->session().driveline.done);
-        QCOMPARE(a.cell(TabAnalysis::RowBeta1, TabAnalysis::ColExact), QStringLiteral("03,07"));
-        QCOMPARE(a.cell(TabAnalysis::RowBeta2, TabAnalysis::ColExact), QStringLiteral("04,16"));
+        QCOMPARE(a.cell(TabAnalysis::RowBeta1, TabAnalysis::ColExact), QStringLiteral("04,16"));
+        QCOMPARE(a.cell(TabAnalysis::RowBeta2, TabAnalysis::ColExact), QStringLiteral("03,07"));
         QCOMPARE(a.cell(TabAnalysis::RowTorsional, TabAnalysis::ColExact), QStringLiteral("243,0"));
         QCOMPARE(a.cell(TabAnalysis::RowTorsional, TabAnalysis::ColPlanar), QStringLiteral("242,6"));
-        QCOMPARE(a.cell(TabAnalysis::RowInertiaDriven, TabAnalysis::ColExact), QStringLiteral("520,7"));
+        QCOMPARE(a.cell(TabAnalysis::RowInertiaDriving, TabAnalysis::ColExact), QStringLiteral("520,7"));
+        QCOMPARE(a.cell(TabAnalysis::RowInertiaDriven, TabAnalysis::ColExact), QStringLiteral("283,2"));
         QCOMPARE(a.cell(TabAnalysis::RowFluctuation, TabAnalysis::ColExact), QStringLiteral("0,00246"));
-        QCOMPARE(a.cell(TabAnalysis::RowOptimalPhase, TabAnalysis::ColExact), QStringLiteral("-3,82"));
+        QCOMPARE(a.cell(TabAnalysis::RowOptimalPhase, TabAnalysis::ColExact), QStringLiteral("3,82"));
 
         // 243 ≤ 300, 283 and 521 ≤ 1000: all within.
         for (int row :
@@ -308,6 +314,73 @@ private slots:
         QCOMPARE(named<TbsSkinNumericEdit>(again.tab, "NE_ПределКрут")->Value(), 200.0);
         QCOMPARE(named<TbsSkinNumericEdit>(again.tab, "NE_ПределИнерц")->Value(), 1000.0);
         named<TbsSkinNumericEdit>(again.tab, "NE_ПределКрут")->setValue(300);
+    }
+
+    // A line the user typed (an angle, a joint added, the other entry, a phase) is not replaced by a
+    // new angles run: the run's line is offered and taken only with a click, with phase 0, since a
+    // phase belongs to the line it was set for. An untouched line follows every run.
+    void typedLineIsOfferedNotReplaced_data()
+    {
+        QTest::addColumn<QString>("typing");
+        QTest::newRow("untouched") << QString();
+        QTest::newRow("an angle typed") << QStringLiteral("angle");
+        QTest::newRow("a joint added") << QStringLiteral("joint");
+        QTest::newRow("entered per shaft") << QStringLiteral("entry");
+        QTest::newRow("a phase typed") << QStringLiteral("phase");
+    }
+    void typedLineIsOfferedNotReplaced()
+    {
+        QFETCH(QString, typing);
+        AnalysisWindow a;
+        a.showTab();
+        if (typing == QLatin1String("angle"))
+            named<TbsSkinNumericEdit>(a.tab, "NE_B2h")->setText(QStringLiteral("-2"));
+        else if (typing == QLatin1String("joint"))
+            named<QPushButton>(a.tab, "ДобавитьШарнир")->click();
+        else if (typing == QLatin1String("entry"))
+            entryChoice(a.tab)->setCurrentIndex(1);
+        else if (typing == QLatin1String("phase"))
+            named<TbsSkinNumericEdit>(a.tab, "NE_Фаза")->setText(QStringLiteral("30"));
+        const DrivelineEntry typed = a.tab->entry();
+        auto* take = named<QPushButton>(a.tab, "ВзятьУглыРасчёта");
+
+        // Another angles run: end G's vertical angle 1 → 3 changes the gearbox's joint in the side view.
+        a.w->mainTabs()->setCurrentIndex(0);
+        named<TbsSkinNumericEdit>(a.w->inputTab(), "NE_AltsG_Вар1")->setValue(3);
+        named<QPushButton>(a.w->anglesTab(), "РасчитатьУгВар1")->click();
+        const double newB2v = a.w->session().anglesState.B2v;
+        QVERIFY(std::abs(newB2v - 4.0) > 1);
+        a.showTab();
+        if (typing.isEmpty()) {
+            QVERIFY(!take->isVisibleTo(a.tab));
+            QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_B1v")->Value(), newB2v, 1e-9);
+            return;
+        }
+        QVERIFY(a.tab->runLineOffered());
+        QVERIFY(take->isVisibleTo(a.tab));
+        QVERIFY(named<QLabel>(a.tab, "ИсточникУглов")->text().startsWith(QStringLiteral("Углы введены вручную")));
+        const DrivelineEntry kept = a.tab->entry();
+        QCOMPARE(kept.byShafts, typed.byShafts);
+        QCOMPARE(kept.phaseDeg, typed.phaseDeg);
+        QCOMPARE(kept.joints.size(), typed.joints.size());
+        QCOMPARE(kept.shafts.size(), typed.shafts.size());
+        for (std::size_t k = 0; k < typed.joints.size(); ++k)
+            QCOMPARE(kept.joints[k].BvDeg, typed.joints[k].BvDeg);
+
+        take->click();
+        QVERIFY(!take->isVisibleTo(a.tab));
+        QVERIFY(!a.tab->byShafts());
+        QCOMPARE(a.tab->jointCount(), 2);
+        QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_B1v")->Value(), newB2v, 1e-9);
+        QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_Фаза")->Value(), 0.0);
+        QVERIFY(named<QLabel>(a.tab, "ИсточникУглов")->text().startsWith(QStringLiteral("Из расчёта углов")));
+        // Taken, the line is the run's again: the next run replaces it without asking.
+        a.w->mainTabs()->setCurrentIndex(0);
+        named<TbsSkinNumericEdit>(a.w->inputTab(), "NE_AltsG_Вар1")->setValue(1);
+        named<QPushButton>(a.w->anglesTab(), "РасчитатьУгВар1")->click();
+        a.showTab();
+        QVERIFY(!take->isVisibleTo(a.tab));
+        QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_B1v")->Value(), 4.0, 1e-9);
     }
 
     // Typed values stay until their source changes; the input's speed follows NE_nMax when it changes.
@@ -347,8 +420,8 @@ private slots:
         QCOMPARE_NEAR(named<QLineSeries>(a.tab, "SeriesW1")->points().at(100).y(), 100 * M_PI, 1e-9);
 
         named<QPushButton>(a.tab, "ОптимальнаяФаза")->click();
-        QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_Фаза")->Value(), -3.8235, 0.005);
-        QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_Фаза")->text(), QStringLiteral("-3,82"));
+        QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_Фаза")->Value(), 3.8235, 0.005);
+        QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_Фаза")->text(), QStringLiteral("3,82"));
         const double after = a.w->session().driveline.result.fluctuation;
         QVERIFY2(after < before, qPrintable(QStringLiteral("%1 !< %2").arg(after).arg(before)));
         QCOMPARE_NEAR(after, 0.0024063244, 1e-8);
@@ -365,7 +438,7 @@ private slots:
         named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
         QCOMPARE(a.fx->messages->messages.size(), 1);
         QCOMPARE(a.fx->messages->messages[0].type, MessageService::Type::Error);
-        QCOMPARE(a.cell(TabAnalysis::RowBeta1, TabAnalysis::ColExact), QStringLiteral("03,07"));
+        QCOMPARE(a.cell(TabAnalysis::RowBeta1, TabAnalysis::ColExact), QStringLiteral("04,16"));
     }
 
     // The report: exactly the twelve paragraphs with the box off; with it on, the analysis follows the
@@ -398,7 +471,7 @@ private slots:
         QCOMPARE(withAnalysis.mid(0, 12), plain);
         QCOMPARE(withAnalysis.size(), 12 + 1 + 7);
         QCOMPARE(withAnalysis.at(12), QString()); // the tab's picture
-        QVERIFY(withAnalysis.at(13).startsWith(QStringLiteral("Анализ карданной передачи: B1v= 03,00")));
+        QVERIFY(withAnalysis.at(13).startsWith(QStringLiteral("Анализ карданной передачи: B1v= 04,00")));
         QVERIFY(withAnalysis.at(16).startsWith(QStringLiteral("Крутильное возбуждение: 243,0 рад/с²")));
         QVERIFY(withAnalysis.at(16).endsWith(QStringLiteral("OK")));
         QCOMPARE(a.w->mainTabs()->currentIndex(), 0);
@@ -412,9 +485,9 @@ private slots:
         named<TbsSkinNumericEdit>(a.tab, "NE_Фаза")->setValue(20);
         named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
         DrivelineInput in;
-        in.B1vDeg = 3;
+        in.B1vDeg = 4;
         in.B1hDeg = named<TbsSkinNumericEdit>(a.tab, "NE_B1h")->Value();
-        in.B2vDeg = 4;
+        in.B2vDeg = 3;
         in.B2hDeg = named<TbsSkinNumericEdit>(a.tab, "NE_B2h")->Value();
         in.nPerMin = 3000;
         in.phaseDeg = 20;
@@ -604,7 +677,7 @@ private slots:
         QCOMPARE(a.fx->messages->messages[0].type, MessageService::Type::Error);
         QVERIFY(a.fx->messages->messages[0].text.contains(QStringLiteral("90")));
         QVERIFY(!a.w->session().driveline.entry.byShafts);
-        QCOMPARE(a.cell(TabAnalysis::RowBeta1, TabAnalysis::ColExact), QStringLiteral("03,07"));
+        QCOMPARE(a.cell(TabAnalysis::RowBeta1, TabAnalysis::ColExact), QStringLiteral("04,16"));
     }
 
     // Joints are added and removed at the axle's end, two to four of them, in either entry.

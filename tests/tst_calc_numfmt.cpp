@@ -293,7 +293,18 @@ void TestNumFmt::parseGeneral_data()
     QTest::newRow("blanks around") << " 7,25 " << true << true << 7.25;
     QTest::newRow("ru grouped") << ru("2 500,5") << true << true << 2500.5;
     QTest::newRow("en exponent") << "1.5E-7" << false << true << 1.5e-7;
-    QTest::newRow("en comma is grouping") << "1,500" << false << true << 1500.0;
+    // Where the comma groups thousands, a comma the Russian way is read as meant where it cannot
+    // group, and refused where it could mean either (1500 or 1.5).
+    QTest::newRow("en comma grouping with a point") << "1,500.5" << false << true << 1500.5;
+    QTest::newRow("en comma grouping twice") << "1,234,567" << false << true << 1234567.0;
+    QTest::newRow("en 1,500 read either way") << "1,500" << false << false << 0.0;
+    QTest::newRow("en 3000,5 decimal comma") << "3000,5" << false << true << 3000.5;
+    QTest::newRow("en 3014,39 decimal comma") << "3014,39" << false << true << 3014.39;
+    QTest::newRow("en 0,125 decimal comma") << "0,125" << false << true << 0.125;
+    QTest::newRow("en badly grouped") << "12,34,5" << false << false << 0.0;
+    QTest::newRow("en grouping after the point") << "1.234,5" << false << false << 0.0;
+    QTest::newRow("ru blank groups in threes") << "3 000,5" << true << true << 3000.5;
+    QTest::newRow("ru badly grouped") << "30 00" << true << false << 0.0;
     QTest::newRow("point never groups") << "1.500,5" << true << false << 0.0;
     QTest::newRow("exponent without digits") << "1E" << true << false << 0.0;
     QTest::newRow("exponent sign only") << "1E-" << true << false << 0.0;

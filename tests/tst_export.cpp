@@ -23,6 +23,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -35,6 +37,8 @@
 #include "namedchild.h"
 #include "numericedit.h"
 #include "printing.h"
+#include "programsettings.h"
+#include "language.h"
 #include "savedialog.h"
 #include "support/near.h"
 #include "tabanalysis.h"
@@ -51,16 +55,20 @@ using Table = QList<QStringList>;
 using Cells = QList<QPair<int, int>>;
 
 /// Titles and display texts of the whole model, or of the rows and columns `cells` cover (a cell
-/// not among them empty) — the grid as the user sees it.
-Table shown(const QAbstractItemModel& m, const QList<QPair<int, int>>& cells = {})
+/// not among them empty) — the grid as the user sees it: rows and columns `view` hides left out.
+Table shown(const QAbstractItemModel& m, const QList<QPair<int, int>>& cells = {},
+            const QAbstractItemView* view = nullptr)
 {
+    const auto* table = qobject_cast<const QTableView*>(view);
     QList<int> rows;
     QList<int> columns;
     for (int r = 0; r < m.rowCount(); ++r)
-        if (cells.isEmpty() || std::any_of(cells.begin(), cells.end(), [r](auto c) { return c.first == r; }))
+        if ((cells.isEmpty() || std::any_of(cells.begin(), cells.end(), [r](auto c) { return c.first == r; }))
+            && !(table && table->isRowHidden(r)))
             rows.append(r);
     for (int c = 0; c < m.columnCount(); ++c)
-        if (cells.isEmpty() || std::any_of(cells.begin(), cells.end(), [c](auto x) { return x.second == c; }))
+        if ((cells.isEmpty() || std::any_of(cells.begin(), cells.end(), [c](auto x) { return x.second == c; }))
+            && !(table && table->isColumnHidden(c)))
             columns.append(c);
     Table t;
     QStringList line;
@@ -90,14 +98,15 @@ Table pasted(const QString& text)
     return t;
 }
 
-/// The CSV file as Python's csv module reads it in the spreadsheet's dialect.
-Table readByPython(const QString& file)
+/// The CSV file as Python's csv module reads it in the spreadsheet's dialect (';' for Russian settings,
+/// ',' for English).
+Table readByPython(const QString& file, const QString& delimiter = QStringLiteral(";"))
 {
     const QString script = QStringLiteral("import csv, json, sys\n"
                                           "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
-                                          "    print(json.dumps(list(csv.reader(f, delimiter=';'))))\n");
+                                          "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2]))))\n");
     QProcess py;
-    py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, file});
+    py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, file, delimiter});
     if (!py.waitForFinished(30000) || py.exitCode() != 0)
         qWarning("python3: %s", py.readAllStandardError().constData());
     Table t;
@@ -213,25 +222,44 @@ private slots:
     }
 
     // The CSV dialect byte by byte, and Python reading every awkward text back whole.
+    // The dialect follows the window's language: Russian settings separate fields by ';' (the comma is
+    // the decimal separator), English ones by ',' with a decimal point; a field holding the separator
+    // is quoted either way.
+    void csvDialect_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Russian") << false << QStringLiteral("Угол; °") << QStringLiteral("12,5")
+                                 << QStringLiteral("Вал;\"Угол; °\"\r\n1;12,5\r\n\"кардан \"\"А\"\"\";"
+                                                   "\"две\nстроки\"\r\n");
+        QTest::newRow("English") << true << QStringLiteral("Angle, °") << QStringLiteral("12.5")
+                                 << QStringLiteral("Вал,\"Angle, °\"\r\n1,12.5\r\n\"кардан \"\"А\"\"\","
+                                                   "\"две\nстроки\"\r\n");
+    }
     void csvDialect()
     {
+        QFETCH(bool, english);
+        QFETCH(QString, title);
+        QFETCH(QString, number);
+        QFETCH(QString, expected);
+        QVERIFY(lang::apply(english ? lang::Language::English : lang::Language::Russian));
+        const auto russian = qScopeGuard([] { lang::apply(lang::Language::Russian); });
         QStandardItemModel m(2, 2);
-        m.setHorizontalHeaderLabels({QStringLiteral("Вал"), QStringLiteral("Угол; °")});
+        m.setHorizontalHeaderLabels({QStringLiteral("Вал"), title});
         m.setItem(0, 0, new QStandardItem(QStringLiteral("1")));
-        m.setItem(0, 1, new QStandardItem(QStringLiteral("12,5")));
+        m.setItem(0, 1, new QStandardItem(number));
         m.setItem(1, 0, new QStandardItem(QStringLiteral("кардан \"А\"")));
         m.setItem(1, 1, new QStandardItem(QStringLiteral("две\nстроки")));
         const QByteArray csv = tableexport::tableCsv(m);
-        QCOMPARE(csv, QByteArray("\xEF\xBB\xBF")
-                          + QStringLiteral("Вал;\"Угол; °\"\r\n1;12,5\r\n\"кардан \"\"А\"\"\";"
-                                           "\"две\nстроки\"\r\n")
-                                .toUtf8());
+        QCOMPARE(csv, QByteArray("\xEF\xBB\xBF") + expected.toUtf8());
         QTemporaryDir dir;
         QFile f(dir.filePath(QStringLiteral("t.csv")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(csv);
         f.close();
-        QCOMPARE(readByPython(f.fileName()), shown(m));
+        QCOMPARE(readByPython(f.fileName(), english ? QStringLiteral(",") : QStringLiteral(";")), shown(m));
     }
 
     void gridMenus_data()
@@ -257,7 +285,7 @@ private slots:
 
         v->clearSelection();
         copy->trigger();
-        QCOMPARE(pasted(QApplication::clipboard()->text()), shown(m));
+        QCOMPARE(pasted(QApplication::clipboard()->text()), shown(m, {}, v));
 
         if (v->selectionMode() != QAbstractItemView::NoSelection) {
             // The grid selects whole rows: the last row's cells, with Ctrl+C as the user presses it.
@@ -277,12 +305,12 @@ private slots:
         save->trigger();
         const QString file = ew.out.filePath(name + QStringLiteral(".csv"));
         QVERIFY2(QFile::exists(file), qPrintable(ew.fx->messages->texts().join('|')));
-        QCOMPARE(readByPython(file), shown(m));
+        QCOMPARE(readByPython(file), shown(m, {}, v));
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-        QCOMPARE(bytes.count("\r\n"), qsizetype(m.rowCount() + 1));
+        QCOMPARE(bytes.count("\r\n"), qsizetype(shown(m, {}, v).size()));
         QVERIFY(!bytes.contains('\t'));
         // Numbers keep the decimal comma of the Russian settings.
         QVERIFY(
@@ -341,6 +369,72 @@ private slots:
             xml.readNext();
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QVERIFY(ew.fx->messages->messages.isEmpty());
+    }
+
+    // After a four-joint line the two-joint line's table hides the rows of joints 3 and 4 and of the
+    // second and third shafts: a copy and a CSV file hold the rows shown and none of the hidden ones.
+    void analysisExportsOnlyTheRowsShown()
+    {
+        ExportWindow ew;
+        TabAnalysis* tab = ew.w->analysisTab();
+        auto* table = named<QTableWidget>(tab, "ТаблицаАнализа");
+        for (int k = 0; k < 2; ++k)
+            named<QPushButton>(tab, "ДобавитьШарнир")->click();
+        named<QPushButton>(tab, "РассчитатьАнализ")->click();
+        QVERIFY(!table->isRowHidden(TabAnalysis::betaRow(4)));
+        for (int k = 0; k < 2; ++k)
+            named<QPushButton>(tab, "УдалитьШарнир")->click();
+        named<QPushButton>(tab, "РассчитатьАнализ")->click();
+        QVERIFY(table->isRowHidden(TabAnalysis::betaRow(4)));
+        const QString hiddenName = table->item(TabAnalysis::betaRow(4), TabAnalysis::ColName)->text();
+        const Table onScreen = shown(*table->model(), {}, table);
+        QCOMPARE(onScreen.size(), 1 + TabAnalysis::RowCount - 6); // two β and four inertia rows hidden
+
+        table->clearSelection();
+        menuItem(table, QStringLiteral("Копировать"))->trigger();
+        QCOMPARE(pasted(QApplication::clipboard()->text()), onScreen);
+        QVERIFY(!QApplication::clipboard()->text().contains(hiddenName));
+        ew.answer(QStringLiteral("analysis.csv"));
+        menuItem(table, QStringLiteral("СохранитьCSV"))->trigger();
+        QCOMPARE(readByPython(ew.out.filePath(QStringLiteral("analysis.csv"))), onScreen);
+    }
+
+    // A save offers a name saying which set and what ("ГАЗ 3.5 — скорости", in the window's
+    // language), the set's name never choosing a folder, and the first save opens in the documents
+    // folder (the home folder where the account has none), never the program's own folder.
+    void saveOffersANameAndTheDocuments_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("a set with a point") << QStringLiteral("ГАЗ 3.5") << QStringLiteral("ГАЗ 3.5 — скорости")
+                                            << QStringLiteral("ГАЗ 3.5 — скорости.csv");
+        QTest::newRow("a set naming a folder") << QStringLiteral("../самосвал/6x4") << QStringLiteral("_самосвал_6x4 — скорости")
+                                               << QStringLiteral("_самосвал_6x4 — скорости.csv");
+        QTest::newRow("no set") << QString() << QStringLiteral("скорости") << QStringLiteral("скорости.csv");
+    }
+    void saveOffersANameAndTheDocuments()
+    {
+        QFETCH(QString, set);
+        QFETCH(QString, offered);
+        QFETCH(QString, written);
+        ExportWindow ew;
+        settings::write(settings::keys::ExportLastFolder, QString());
+        ew.w->inputTab()->setModelName(set);
+        QString offeredName;
+        QString initialDir;
+        ew.w->exportDialog()->answer = [&](TspSkinSaveDialog& d) {
+            offeredName = d.FileName;
+            initialDir = d.InitialDir;
+            d.FileName = ew.out.filePath(QFileInfo(d.FileName).fileName()); // the name as offered
+            return true;
+        };
+        menuItem(ew.grid(QStringLiteral("DBGrid2")), QStringLiteral("СохранитьCSV"))->trigger();
+        QCOMPARE(offeredName, offered);
+        QVERIFY(QFile::exists(ew.out.filePath(written)));
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(initialDir, QDir(documents).exists() ? documents : QDir::homePath());
+        QVERIFY(QDir(initialDir).exists());
     }
 
     // A right click on a grid or a chart opens its own menu, not the window's menu of 3D views.

@@ -18,6 +18,7 @@
 #include "database.h"
 #include "datasetfields.h"
 #include "language.h"
+#include "namedchild.h"
 #include "numericedit.h"
 #include "recordset.h"
 #include "support/near.h"
@@ -175,6 +176,8 @@ private slots:
     void missingSchemePicture();
     void englishSchemeDrawing_data();
     void englishSchemeDrawing();
+    void typedTheOtherLanguagesWay_data();
+    void typedTheOtherLanguagesWay();
     void load_data();
     void load();
     void loadKeepsTheFullValue();
@@ -489,6 +492,67 @@ void TestInput::englishSchemeDrawing()
     }
     QCOMPARE(shownPicture(w), english.convertToFormat(QImage::Format_RGB32));
     QVERIFY(shownPicture(w) != stored);
+}
+
+// What an engineer types in the window, in either language, with the other language's habits: the
+// other decimal separator means the decimal separator, group separators count in threes, and a text
+// that could mean either ("1,980" in English) or a fraction in a whole-number field is refused with
+// the field marked and its value as before; a number is never multiplied silently.
+void TestInput::typedTheOtherLanguagesWay_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<double>("value"); // after Return; 450 and 5 are the fields' values before
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("refused");
+    // clang-format off
+    QTest::newRow("en, torque 3000,5") << true << "NE_M1" << "3000,5" << 3000.5 << "3000.50" << false;
+    QTest::newRow("en, torque 3014,39") << true << "NE_M1" << "3014,39" << 3014.39 << "3014.39" << false;
+    QTest::newRow("en, torque 3,000.5 grouped") << true << "NE_M1" << "3,000.5" << 3000.5 << "3000.50" << false;
+    QTest::newRow("en, torque 1,980 either way") << true << "NE_M1" << "1,980" << 450.0 << "450.00" << true;
+    QTest::newRow("en, torque 12,34,5 badly grouped") << true << "NE_M1" << "12,34,5" << 450.0 << "450.00" << true;
+    QTest::newRow("en, step 1,000 grouped") << true << "NE_ШагУгла" << "1,000" << 1000.0 << "1000" << false;
+    QTest::newRow("en, step 2.5 is no whole number") << true << "NE_ШагУгла" << "2.5" << 5.0 << "5" << true;
+    QTest::newRow("ru, torque 3014.39") << false << "NE_M1" << "3014.39" << 3014.39 << "3014,39" << false;
+    QTest::newRow("ru, torque 3 000,5 grouped") << false << "NE_M1" << "3 000,5" << 3000.5 << "3000,50" << false;
+    QTest::newRow("ru, torque 30 00 badly grouped") << false << "NE_M1" << "30 00" << 450.0 << "450,00" << true;
+    QTest::newRow("ru, step 2,5 is no whole number") << false << "NE_ШагУгла" << "2,5" << 5.0 << "5" << true;
+    // clang-format on
+}
+
+void TestInput::typedTheOtherLanguagesWay()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    QFETCH(bool, refused);
+    QVERIFY(lang::apply(english ? lang::Language::English : lang::Language::Russian));
+    const auto russian = qScopeGuard([] { lang::apply(lang::Language::Russian); });
+    RuntimeFolder folder;
+    WindowFixture fx(folder);
+    fx.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fx.window.get()));
+    auto* f = named<TbsSkinNumericEdit>(fx.window->inputTab(), field);
+    f->setValue(field == QLatin1String("NE_M1") ? 450 : 5);
+    f->setFocus();
+    f->selectAll();
+    QTest::keyClicks(f, keys);
+    QTest::keyClick(f, Qt::Key_Return);
+    QCOMPARE_NEAR(f->Value(), value, 1e-9);
+    QCOMPARE(f->text(), shown);
+    QCOMPARE(!f->refusal().isEmpty(), refused);
+    QCOMPARE(f->property("refused").toBool(), refused);
+    if (refused) {
+        QVERIFY(f->toolTip().contains(keys));
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, QStringLiteral("7"));
+        QVERIFY(f->refusal().isEmpty()); // the next entry takes the mark away
+        QCOMPARE(f->Value(), 7.0);
+    }
 }
 
 void TestInput::load_data()

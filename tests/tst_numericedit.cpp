@@ -121,8 +121,11 @@ void TestNumericEdit::typing_data()
                                                     << "5" << 5.0 << "5,00";
     QTest::newRow("float: second separator") << VT::vtFloat << "1,2,3"
                                              << "1,23" << 1.23 << "1,23";
-    QTest::newRow("float: letters and blanks") << VT::vtFloat << "1a 2E3"
-                                               << "123" << 123.0 << "123,00";
+    // A blank groups digits only in threes: "1 23" is refused, the value stays as before the edit.
+    QTest::newRow("float: letters refused, a blank groups in threes only") << VT::vtFloat << "1a 2E3"
+                                               << "1 23" << 9.0 << "9,00";
+    QTest::newRow("float: grouped in threes") << VT::vtFloat << "3 000,5"
+                                              << "3 000,5" << 3000.5 << "3000,50";
     QTest::newRow("float: leading separator") << VT::vtFloat << ",5"
                                               << ",5" << 0.5 << "0,50";
     QTest::newRow("float: trailing separator") << VT::vtFloat << "5,"
@@ -131,8 +134,9 @@ void TestNumericEdit::typing_data()
                                                         << "-" << 9.0 << "9,00";
     QTest::newRow("float: full typed value kept") << VT::vtFloat << "3,06847"
                                                   << "3,06847" << 3.06847 << "3,07";
-    QTest::newRow("integer: separator rejected") << VT::vtInteger << "12,5"
-                                                 << "125" << 125.0 << "125";
+    // A fraction in a whole-number field is refused, never read as 125.
+    QTest::newRow("integer: a fraction refused") << VT::vtInteger << "12,5"
+                                                 << "12,5" << 9.0 << "9";
     QTest::newRow("integer: negative") << VT::vtInteger << "-7"
                                        << "-7" << -7.0 << "-7";
 }
@@ -174,8 +178,10 @@ void TestNumericEdit::paste_data()
                             << "3,25" << 3.25;
     QTest::newRow("letters rejected") << "1a"
                                       << "1,00" << 1.0;
-    QTest::newRow("group separator rejected") << "1\u00A0234,5"
-                                              << "1,00" << 1.0;
+    QTest::newRow("group separator read in threes") << "1\u00A0234,5"
+                                                    << "1\u00A0234,5" << 1234.5;
+    QTest::newRow("badly grouped refused, value kept") << "12\u00A034"
+                                                       << "12\u00A034" << 1.0;
     QTest::newRow("point taken as the separator") << "2.5"
                                                   << "2,5" << 2.5;
     QTest::newRow("point after a separator rejected") << "2,5.1"
@@ -435,8 +441,20 @@ void TestNumericEdit::english_data()
 
     QTest::newRow("point is the separator") << "12.5"
                                             << "12.5" << 12.5 << "12.50";
-    QTest::newRow("comma rejected") << "12,5"
-                                    << "125" << 125.0 << "125.00";
+    // A comma typed the Russian way: read as the decimal separator where it cannot group thousands,
+    // refused where it could (the value stays 0).
+    QTest::newRow("comma as the decimal separator") << "12,5"
+                                                    << "12,5" << 12.5 << "12.50";
+    QTest::newRow("3000,5 is no grouping") << "3000,5"
+                                           << "3000,5" << 3000.5 << "3000.50";
+    QTest::newRow("0,125 is no grouping") << "0,125"
+                                          << "0,125" << 0.125 << "0.13";
+    QTest::newRow("1,980 read either way: refused") << "1,980"
+                                                    << "1,980" << 0.0 << "0.00";
+    QTest::newRow("grouped with a decimal point") << "12,345.5"
+                                                  << "12,345.5" << 12345.5 << "12345.50";
+    QTest::newRow("grouped twice") << "1,234,567"
+                                   << "1,234,567" << 1234567.0 << "1234567.00";
     QTest::newRow("full value kept") << "3.06847"
                                      << "3.06847" << 3.06847 << "3.07";
 }
@@ -488,21 +506,21 @@ void TestNumericEdit::decimalKeys_data()
                                       << "1,5" << 1.5;
     QTest::newRow("ru, paste 2.75") << ru << VT::vtFloat << "" << 0 << none << "" << "2.75" << "2,75" << 2.75;
     QTest::newRow("ru, integer refuses 1.5") << ru << VT::vtInteger << "1.5" << 0 << none << "" << ""
-                                             << "15" << 15.0;
+                                             << "1.5" << 9.0;
     QTest::newRow("ru, integer refuses keypad") << ru << VT::vtInteger << "1" << int(Qt::Key_Period) << kp
-                                                << "5" << "" << "15" << 15.0;
+                                                << "5" << "" << "1.5" << 9.0;
     QTest::newRow("ru, integer refuses paste 2.75") << ru << VT::vtInteger << "" << 0 << none << "" << "2.75"
-                                                    << "" << 9.0;
+                                                    << "2.75" << 9.0;
     QTest::newRow("en, typed 1.5") << en << VT::vtFloat << "1.5" << 0 << none << "" << "" << "1.5" << 1.5;
-    QTest::newRow("en, typed 1,5: comma refused") << en << VT::vtFloat << "1,5" << 0 << none << "" << ""
-                                                  << "15" << 15.0;
+    QTest::newRow("en, typed 1,5: the decimal comma") << en << VT::vtFloat << "1,5" << 0 << none << "" << ""
+                                                      << "1,5" << 1.5;
     QTest::newRow("en, keypad point") << en << VT::vtFloat << "1" << int(Qt::Key_Period) << kp << "5" << ""
                                       << "1.5" << 1.5;
     QTest::newRow("en, keypad comma") << en << VT::vtFloat << "1" << int(Qt::Key_Comma) << kp << "5" << ""
                                       << "1.5" << 1.5;
     QTest::newRow("en, paste 2.75") << en << VT::vtFloat << "" << 0 << none << "" << "2.75" << "2.75" << 2.75;
     QTest::newRow("en, integer refuses 1.5") << en << VT::vtInteger << "1.5" << 0 << none << "" << ""
-                                             << "15" << 15.0;
+                                             << "1.5" << 9.0;
     // clang-format on
 }
 

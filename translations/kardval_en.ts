@@ -1547,6 +1547,10 @@
         <source>Источник данных...</source>
         <translation>Data source...</translation>
     </message>
+    <message>
+        <source>отчёт</source>
+        <translation>report</translation>
+    </message>
 </context>
 <context>
     <name>TForm_o_prilojenii</name>
@@ -1646,6 +1650,10 @@ v6.0  (08.02.2022)
     <message>
         <source>SeriesW1</source>
         <translation>W2 = W1</translation>
+    </message>
+    <message>
+        <source>скорости шарнира</source>
+        <translation>joint speeds</translation>
     </message>
 </context>
 <context>
@@ -1859,10 +1867,6 @@ Non-uniformity — (ωmax − ωmin)/ω1 of the output shaft.</translation>
         <translation>Bv, Bh — angles of the shaft after a joint in the axes of the shaft before it; at joints 2 and 4 “+” turns the shaft back (Z layout).</translation>
     </message>
     <message>
-        <source>Углы из расчёта углов (схема 1): Bres1= %1, Bres2= %2 град</source>
-        <translation>Angles from the angle calculation (scheme 1): Bres1= %1, Bres2= %2 deg</translation>
-    </message>
-    <message>
         <source>Рабочий угол шарнира %1 β%1, град</source>
         <translation>Working angle of joint %1 β%1, deg</translation>
     </message>
@@ -1937,6 +1941,34 @@ Non-uniformity — (ωmax − ωmin)/ω1 of the output shaft.</translation>
     <message>
         <source>вал %1</source>
         <translation>shaft %1</translation>
+    </message>
+    <message>
+        <source>Взять углы расчёта</source>
+        <translation>Take the angles run</translation>
+    </message>
+    <message>
+        <source>Заменить введённую передачу двухшарнирной передачей последнего расчёта углов (схема 1); фазы — 0</source>
+        <translation>Replace the line entered by the two-joint line of the last angles run (scheme 1); phases 0</translation>
+    </message>
+    <message>
+        <source>анализ передачи</source>
+        <translation>drive line analysis</translation>
+    </message>
+    <message>
+        <source>анализ передачи — скорости валов</source>
+        <translation>drive line analysis — shaft speeds</translation>
+    </message>
+    <message>
+        <source>анализ передачи — ускорение выходного вала</source>
+        <translation>drive line analysis — output shaft acceleration</translation>
+    </message>
+    <message>
+        <source>Углы введены вручную; новый расчёт углов: Bres2= %1, Bres1= %2 град</source>
+        <translation>Angles entered by hand; a new angles run: Bres2= %1, Bres1= %2 deg</translation>
+    </message>
+    <message>
+        <source>Из расчёта углов: шарнир 1 — конец G, Bres2= %1; шарнир 2 — конец A, Bres1= %2 град</source>
+        <translation>From the angles run: joint 1 = end G, Bres2= %1; joint 2 = end A, Bres1= %2 deg</translation>
     </message>
 </context>
 <context>
@@ -2025,6 +2057,14 @@ Non-uniformity — (ωmax − ωmin)/ω1 of the output shaft.</translation>
         <source>%1 grad</source>
         <translation>%1 deg</translation>
     </message>
+    <message>
+        <source>допустимый угол</source>
+        <translation>permissible angle</translation>
+    </message>
+    <message>
+        <source>допустимые углы</source>
+        <translation>permissible angles</translation>
+    </message>
 </context>
 <context>
     <name>TabCritical</name>
@@ -2083,6 +2123,13 @@ Non-uniformity — (ωmax − ωmin)/ω1 of the output shaft.</translation>
     <message>
         <source>min-1;   Это %1 %  от  n cr.</source>
         <translation>rpm;   This is %1 %  of  n cr.</translation>
+    </message>
+</context>
+<context>
+    <name>TabDatabase</name>
+    <message>
+        <source>наборы данных</source>
+        <translation>data sets</translation>
     </message>
 </context>
 <context>
@@ -2177,6 +2224,22 @@ Non-uniformity — (ωmax − ωmin)/ω1 of the output shaft.</translation>
     <message>
         <source>Полный цикл =%1 rad/s2</source>
         <translation>Full cycle =%1 rad/s2</translation>
+    </message>
+    <message>
+        <source>угловая скорость</source>
+        <translation>angular velocity</translation>
+    </message>
+    <message>
+        <source>угол ведомого вала</source>
+        <translation>driven shaft angle</translation>
+    </message>
+    <message>
+        <source>угловое ускорение</source>
+        <translation>angular acceleration</translation>
+    </message>
+    <message>
+        <source>скорости</source>
+        <translation>velocities</translation>
     </message>
 </context>
 <context>
@@ -2283,6 +2346,25 @@ Non-uniformity — (ωmax − ωmin)/ω1 of the output shaft.</translation>
     <message>
         <source>Сохранить изображение графика</source>
         <translation>Save the chart image</translation>
+    </message>
+    <message>
+        <source>таблица</source>
+        <translation>table</translation>
+    </message>
+</context>
+<context>
+    <name>TbsSkinNumericEdit</name>
+    <message>
+        <source>«%1» читается двояко: как тысячи с разделителем или как дробь с десятичной запятой. Введите число без разделителя тысяч, дробную часть — через «%2». Значение не изменено.</source>
+        <translation>“%1” reads two ways: as thousands with a separator, or as a fraction with a decimal comma. Type the number without a thousands separator, its fraction after “%2”. The value is unchanged.</translation>
+    </message>
+    <message>
+        <source>«%1»: поле принимает только целые числа. Значение не изменено.</source>
+        <translation>“%1”: this field takes whole numbers only. The value is unchanged.</translation>
+    </message>
+    <message>
+        <source>«%1»: разряды отделяются группами по три цифры. Значение не изменено.</source>
+        <translation>“%1”: digits are grouped in threes. The value is unchanged.</translation>
     </message>
 </context>
 </TS>

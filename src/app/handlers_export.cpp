@@ -14,6 +14,7 @@
 #include "savedialog.h"
 #include "tab3d.h"
 #include "tabanalysis.h"
+#include "tabinput.h"
 #include "tableexport.h"
 
 void TFormGlavn::wireExportMenus()
@@ -24,6 +25,7 @@ void TFormGlavn::wireExportMenus()
     context.dialog = m_exportDialog;
     context.messages = [this]() -> MessageService& { return Message_Glav(); };
     context.window = this;
+    context.setName = [this] { return m_tabs.input->modelName(); };
     // Every grid and chart of the tabs, found rather than listed, so a new one gets its menu too.
     for (TDBGrid* grid : m_mainPanel->findChildren<TDBGrid*>())
         tableexport::installTableMenu(grid, context);

@@ -13,6 +13,8 @@
 #include "savedialog.h"
 #include "tab3d.h"
 #include "tabanalysis.h"
+#include "tabinput.h"
+#include "tableexport.h"
 #include "tabreport.h"
 
 void TFormGlavn::wireReportHandlers()
@@ -38,6 +40,7 @@ void TFormGlavn::SpeedButton1Click()
         return;
     }
     m_reportDialog->InitialDir = ReportStartFolder();
+    m_reportDialog->FileName = tableexport::offeredFileName(m_tabs.input->modelName(), tr("отчёт"));
     if (!m_reportDialog->Execute(this))
         return;
     const QString file = m_reportDialog->FileName;

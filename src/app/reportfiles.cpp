@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "programsettings.h"
+#include "tableexport.h"
 
 QString ReportStartFolder()
 {
@@ -14,7 +15,7 @@ QString ReportStartFolder()
     if (!last.isEmpty() && QDir(last).exists())
         return last;
     const QString d = QStringLiteral("D:\\");
-    return QDir(d).exists() ? d : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(d).exists() ? d : tableexport::documentsFolder();
 }
 
 void RememberReportFolder(const QString& file)

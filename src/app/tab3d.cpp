@@ -84,6 +84,7 @@ QChartView* makeSpeedChart(QWidget* parent, QLineSeries*& working, QLineSeries*&
 
     auto* view = new QChartView(chart, parent);
     view->setObjectName(QStringLiteral("Chart1"));
+    view->setAccessibleName(QCoreApplication::translate("Tab3D", "скорости шарнира"));
     view->setRenderHint(QPainter::Antialiasing);
     view->setGeometry(223, 0, 402, 297);
     return view;

@@ -228,7 +228,10 @@ void TabAnalysis::buildInputs()
             phase->setToolTip(tr("Фаза вилок промежуточного вала %1: 0 — вилки на его концах в "
                                  "одной плоскости")
                                   .arg(r));
-            connect(phase, &TbsSkinNumericEdit::changed, this, [this] { fieldEdited(false); });
+            connect(phase, &TbsSkinNumericEdit::changed, this, [this] {
+                lineTyped();
+                fieldEdited(false);
+            });
         }
     }
     for (auto& row : m_shaftFields)
@@ -292,6 +295,12 @@ void TabAnalysis::buildInputs()
 
     ИсточникУглов = makeLabel(box, QStringLiteral("ИсточникУглов"), tr("Углы введены вручную"), 10, 264,
                               pixelFont(13, false));
+    ВзятьУглыРасчёта = makeButton(box, QStringLiteral("ВзятьУглыРасчёта"), tr("Взять углы расчёта"), 466, 259,
+                                  164, 26, pixelFont(13));
+    ВзятьУглыРасчёта->setToolTip(tr("Заменить введённую передачу двухшарнирной передачей последнего "
+                                    "расчёта углов (схема 1); фазы — 0"));
+    ВзятьУглыРасчёта->hide();
+    connect(ВзятьУглыРасчёта, &QPushButton::clicked, this, [this] { takeSchemeOneJoints(m_offer); });
 
     const QFont buttonFont = pixelFont(16);
     РассчитатьАнализ =
@@ -321,6 +330,7 @@ void TabAnalysis::buildTable()
 {
     ТаблицаАнализа = new QTableWidget(RowCount, ColumnCount, this);
     ТаблицаАнализа->setObjectName(QStringLiteral("ТаблицаАнализа"));
+    ТаблицаАнализа->setAccessibleName(tr("анализ передачи"));
     ТаблицаАнализа->setGeometry(6, 342, 646, 386);
     ТаблицаАнализа->setFont(pixelFont(12, false));
     ТаблицаАнализа->horizontalHeader()->setFont(pixelFont(12));
@@ -368,6 +378,7 @@ void TabAnalysis::buildCharts()
     SeriesW1 = m_speedSeries[0];
     SeriesW3 = m_speedSeries[2];
     ГрафикСкоростей->chart()->legend()->setAlignment(Qt::AlignBottom);
+    ГрафикСкоростей->setAccessibleName(tr("анализ передачи — скорости валов"));
 
     ГрафикУскорения =
         makeChart(this, QStringLiteral("ГрафикУскорения"), QRect(658, 486, 578, 242),
@@ -375,6 +386,7 @@ void TabAnalysis::buildCharts()
     SeriesE3 = addSeries(ГрафикУскорения, QStringLiteral("SeriesE3"));
     setSeriesLook(SeriesE3, tr("выходной вал"), QColor(Qt::red), 3);
     ГрафикУскорения->chart()->legend()->hide();
+    ГрафикУскорения->setAccessibleName(tr("анализ передачи — ускорение выходного вала"));
 }
 
 void TabAnalysis::arrangeGrid(int joints, bool byShafts)
@@ -416,9 +428,29 @@ void TabAnalysis::fieldEdited(bool angle)
 {
     if (m_quiet)
         return;
-    if (angle && !m_filling)
-        setCaption(ИсточникУглов, tr("Углы введены вручную"));
+    if (angle && !m_filling) {
+        lineTyped();
+        showTypedCaption();
+    }
     emit inputEdited();
+}
+
+void TabAnalysis::lineTyped()
+{
+    if (!m_quiet && !m_filling)
+        m_typed = true;
+}
+
+void TabAnalysis::showTypedCaption()
+{
+    if (!m_offered) {
+        setCaption(ИсточникУглов, tr("Углы введены вручную"));
+        return;
+    }
+    // Kept short: the caption shares its row with the button that takes the run's line.
+    ИсточникУглов->setText(tr("Углы введены вручную; новый расчёт углов: Bres2= %1, Bres1= %2 град")
+                               .arg(angleText(m_offer.Bres2), angleText(m_offer.Bres1)));
+    ИсточникУглов->resize(ВзятьУглыРасчёта->x() - ИсточникУглов->x() - 6, ИсточникУглов->height());
 }
 
 void TabAnalysis::addJoint()
@@ -473,19 +505,25 @@ DrivelineLimits TabAnalysis::limits() const
     return {NE_ПределКрут->Value(), NE_ПределИнерц->Value()};
 }
 
-void TabAnalysis::takeSchemeOneJoints(const DrivelineJointAngles& joint1, const DrivelineJointAngles& joint2,
-                                      double bres1Deg, double bres2Deg)
+void TabAnalysis::takeSchemeOneJoints(const AnglesCalcState& a)
 {
     {
         const QScopedValueRollback filling(m_filling, true);
         arrangeGrid(2, false);
-        NE_B1v->setValue(joint1.BvDeg);
-        NE_B1h->setValue(joint1.BhDeg);
-        NE_B2v->setValue(joint2.BvDeg);
-        NE_B2h->setValue(joint2.BhDeg);
-        setCaption(ИсточникУглов, tr("Углы из расчёта углов (схема 1): Bres1= %1, Bres2= %2 град")
-                                      .arg(angleText(bres1Deg), angleText(bres2Deg)));
+        // Power flows from the gearbox (end G) to the axle (end A): the line's joint 1 is at G.
+        NE_B1v->setValue(a.B2v);
+        NE_B1h->setValue(a.B2h);
+        NE_B2v->setValue(a.B1v);
+        NE_B2h->setValue(a.B1h);
+        for (TbsSkinNumericEdit* phase : m_phaseFields)
+            phase->setValue(0);
+        setCaption(ИсточникУглов, tr("Из расчёта углов: шарнир 1 — конец G, Bres2= %1; шарнир 2 — конец A, "
+                                     "Bres1= %2 град")
+                                      .arg(angleText(a.Bres2), angleText(a.Bres1)));
     }
+    m_typed = false;
+    m_offered = false;
+    ВзятьУглыРасчёта->hide();
     fieldEdited(false);
 }
 
@@ -502,6 +540,7 @@ void TabAnalysis::showPhases(const std::vector<double>& phaseDeg)
 
 void TabAnalysis::showConverted(const DrivelineEntry& e)
 {
+    m_typed = true; // the entry is the user's choice: an angles run no longer replaces the line
     const QScopedValueRollback quiet(m_quiet, true);
     const int joints = int(e.byShafts ? e.shafts.size() - 1 : e.joints.size());
     if (joints < kDrivelineMinJoints || joints > kDrivelineMaxJoints)
@@ -669,7 +708,15 @@ void TabAnalysis::takeSources(const AnglesCalcState& a, double nPerMin)
     const double angles[4] = {a.B1v, a.B1h, a.B2v, a.B2h};
     if (!std::equal(std::begin(angles), std::end(angles), std::begin(m_taken))) {
         std::copy(std::begin(angles), std::end(angles), std::begin(m_taken));
-        takeSchemeOneJoints({a.B1v, a.B1h}, {a.B2v, a.B2h}, a.Bres1, a.Bres2);
+        if (!m_typed) {
+            takeSchemeOneJoints(a);
+        } else {
+            // The user's line stays; the run's line waits for one click.
+            m_offer = a;
+            m_offered = true;
+            ВзятьУглыРасчёта->show();
+            showTypedCaption();
+        }
     }
     if (nPerMin != m_takenN) {
         m_takenN = nPerMin;

@@ -72,16 +72,21 @@ public:
     bool byShafts() const { return m_byShafts; }
 
     // ---- shows ----
-    /// The components of a scheme-1 angles run: a two-joint line entered per joint (the input shaft's
-    /// row and the first phase stay), its source named with the run's resultants; an input change.
-    void takeSchemeOneJoints(const DrivelineJointAngles& joint1, const DrivelineJointAngles& joint2,
-                             double bres1Deg, double bres2Deg);
+    /// The components of a scheme-1 angles run as a two-joint line in the direction of power flow:
+    /// joint 1 is the run's joint at the gearbox's end G (B2v, B2h, Bres2), joint 2 the one at the
+    /// axle's end A (B1v, B1h, Bres1). Entered per joint (the input shaft's row stays), the phase 0
+    /// (a phase belongs to its line), its source named; an input change. Offered instead of taken
+    /// while the user's own line is in the fields.
+    void takeSchemeOneJoints(const AnglesCalcState& angles);
     /// The input shaft's speed from the input tab; an input change.
     void takeSpeed(double nPerMin);
     /// Takes what changed at the sources since the last time: the components of the last scheme-1
     /// angles run (`angles`) and the input tab's speed; what was typed stays otherwise. The angles
-    /// start at zero like the fields; the speed is taken at the first call.
+    /// start at zero like the fields; the speed is taken at the first call. A line the user typed
+    /// (angles, joints, entry or phases) is not replaced: the run's line is offered with one click.
     void takeSources(const AnglesCalcState& angles, double nPerMin);
+    /// An angles run's line is offered beside the user's own line ("Взять углы расчёта" shown).
+    bool runLineOffered() const { return m_offered; }
     /// The phases of the intermediate shafts (as many as the line has); an input change.
     void showPhases(const std::vector<double>& phaseDeg);
     /// The same line in the other entry, converted by the window: the fields change, the line does not
@@ -120,6 +125,7 @@ private:
     TbsSkinNumericEdit* NE_ПределКрут = nullptr;
     TbsSkinNumericEdit* NE_ПределИнерц = nullptr;
     QLabel* ИсточникУглов = nullptr; // where the angles came from
+    QPushButton* ВзятьУглыРасчёта = nullptr; // takes an offered angles run's line over the user's
     QPushButton* РассчитатьАнализ = nullptr;
     QPushButton* ОптимальнаяФаза = nullptr;
     QTableWidget* ТаблицаАнализа = nullptr;
@@ -141,6 +147,10 @@ private:
     void addJoint();
     void removeJoint();
     void fieldEdited(bool angle);
+    /// The user changed the line itself (an angle, a phase, the joints or the entry).
+    void lineTyped();
+    /// The source caption: the user's line, with the offered run's resultants when there is one.
+    void showTypedCaption();
     void showTableShape(int joints);
 
     static constexpr int kMaxRows = kDrivelineMaxShafts; // grid rows: shaft 0, then joints or shafts
@@ -148,6 +158,9 @@ private:
     bool m_byShafts = false;
     bool m_filling = false; // fields set from code: the angles' source stays
     bool m_quiet = false;   // fields set from code without changing the line: nothing announced
+    bool m_typed = false;   // the line in the fields is the user's, not the last angles run's
+    bool m_offered = false; // an angles run newer than the user's line waits in m_offer
+    AnglesCalcState m_offer;
 
     QGroupBox* ИсходныеДанные = nullptr;
     QComboBox* ВводУглов = nullptr;

@@ -194,11 +194,13 @@ void TabAngles::buildChart()
 
     DBГрафик = new QChartView(chart, ПанельГрафиков);
     DBГрафик->setObjectName(QStringLiteral("DBГрафик"));
+    DBГрафик->setAccessibleName(tr("допустимый угол"));
     DBГрафик->setGeometry(6, 68, 457, 318);
     DBГрафик->setRenderHint(QPainter::Antialiasing);
 
     GridInerUskor = new TDBGrid(ПанельГрафиков);
     GridInerUskor->setObjectName(QStringLiteral("GridInerUskor"));
+    GridInerUskor->setAccessibleName(tr("допустимые углы"));
     GridInerUskor->setGeometry(6, 382, 224, 176);
     GridInerUskor->setFont(pixelFont(13));
     GridInerUskor->horizontalHeader()->setFont(pixelFont(16));

@@ -14,6 +14,7 @@ TabDatabase::TabDatabase(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("БазаИсхДанных"));
     DBGrid_Данные = new TDBGrid(this);
     DBGrid_Данные->setObjectName(QStringLiteral("DBGrid_Данные"));
+    DBGrid_Данные->setAccessibleName(tr("наборы данных"));
     DBGrid_Данные->setGeometry(0, 0, 1224, 657);
     DBGrid_Данные->setFont(pixelFont(16));
     DBGrid_Данные->horizontalHeader()->setFont(pixelFont(16));

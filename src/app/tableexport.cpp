@@ -12,11 +12,13 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgGenerator>
+#include <QTableView>
 #include <algorithm>
 
 #include "messageservice.h"
@@ -27,22 +29,31 @@ namespace tableexport {
 
 namespace {
 
-/// The rows and columns a selection covers, each ascending; all of them for an empty selection.
-void coveredCells(const QAbstractItemModel& model, const QModelIndexList& selection, QList<int>& rows,
-                  QList<int>& columns)
+/// The rows and columns a selection covers, each ascending; all of them for an empty selection. Rows
+/// and columns the view hides are left out: a copy holds what the table shows, never the rows of an
+/// earlier, longer line kept hidden behind the shown ones.
+void coveredCells(const QAbstractItemModel& model, const QAbstractItemView* view,
+                  const QModelIndexList& selection, QList<int>& rows, QList<int>& columns)
 {
+    const auto* table = qobject_cast<const QTableView*>(view);
+    const auto rowShown = [table](int r) { return !table || !table->isRowHidden(r); };
+    const auto columnShown = [table](int c) { return !table || !table->isColumnHidden(c); };
     rows.clear();
     columns.clear();
     if (selection.isEmpty()) {
         for (int r = 0; r < model.rowCount(); ++r)
-            rows.append(r);
+            if (rowShown(r))
+                rows.append(r);
         for (int c = 0; c < model.columnCount(); ++c)
-            columns.append(c);
+            if (columnShown(c))
+                columns.append(c);
         return;
     }
     for (const QModelIndex& i : selection) {
-        rows.append(i.row());
-        columns.append(i.column());
+        if (rowShown(i.row()))
+            rows.append(i.row());
+        if (columnShown(i.column()))
+            columns.append(i.column());
     }
     for (QList<int>* l : {&rows, &columns}) {
         std::sort(l->begin(), l->end());
@@ -62,12 +73,12 @@ QString quoted(QString text, const QString& special)
 }
 
 /// Titles and cells joined by `separator`, lines by `lineEnd`, fields holding `special` quoted.
-QString joined(const QAbstractItemModel& model, const QModelIndexList& selection, QChar separator,
-               const QString& lineEnd, const QString& special)
+QString joined(const QAbstractItemModel& model, const QAbstractItemView* view, const QModelIndexList& selection,
+               QChar separator, const QString& lineEnd, const QString& special)
 {
     QList<int> rows;
     QList<int> columns;
-    coveredCells(model, selection, rows, columns);
+    coveredCells(model, view, selection, rows, columns);
     QSet<QPair<int, int>> chosen;
     for (const QModelIndex& i : selection)
         chosen.insert({i.row(), i.column()});
@@ -124,6 +135,16 @@ bool saveThroughDialog(const Context& context, const QString& title, const QStri
     return true;
 }
 
+/// The name a save dialog offers for `view`: which data set and what the view shows (its accessible
+/// name).
+QString offeredName(const Context& context, const QAbstractScrollArea* view)
+{
+    QString what = view->accessibleName();
+    if (what.isEmpty())
+        what = QCoreApplication::translate("TableExport", "таблица");
+    return offeredFileName(context.setName ? context.setName() : QString(), what);
+}
+
 QByteArray pngBytes(const QImage& image)
 {
     QByteArray bytes;
@@ -174,15 +195,37 @@ private:
 
 } // namespace
 
-QString tableText(const QAbstractItemModel& model, const QModelIndexList& selection)
+QString offeredFileName(const QString& setName, const QString& what)
 {
-    return joined(model, selection, QLatin1Char('\t'), QStringLiteral("\n"), QStringLiteral("\t\r\n"));
+    const QString set = setName.trimmed();
+    QString name = set.isEmpty() ? what : set + QStringLiteral(" — ") + what;
+    // A set's name is the user's text: it never picks another folder or a hidden file.
+    for (QChar& c : name)
+        if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    return name;
 }
 
-QByteArray tableCsv(const QAbstractItemModel& model)
+QString tableText(const QAbstractItemModel& model, const QModelIndexList& selection, const QAbstractItemView* view)
 {
+    return joined(model, view, selection, QLatin1Char('\t'), QStringLiteral("\n"), QStringLiteral("\t\r\n"));
+}
+
+QChar csvSeparator()
+{
+    // A spreadsheet takes the list separator from the regional settings: ';' where the decimal
+    // separator is the comma (it would split "12,5"), ',' where it is the point.
+    return QLocale().decimalPoint() == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
+}
+
+QByteArray tableCsv(const QAbstractItemModel& model, const QAbstractItemView* view)
+{
+    const QChar separator = csvSeparator();
     return QByteArray("\xEF\xBB\xBF")
-           + joined(model, {}, QLatin1Char(';'), QStringLiteral("\r\n"), QStringLiteral(";\r\n\"")).toUtf8();
+           + joined(model, view, {}, separator, QStringLiteral("\r\n"), separator + QStringLiteral("\r\n\""))
+                 .toUtf8();
 }
 
 QImage chartImage(QChartView* view, int scale)
@@ -220,7 +263,15 @@ QString exportFolder()
     const QString last = settings::read(settings::keys::ExportLastFolder);
     if (!last.isEmpty() && QDir(last).exists())
         return last;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documentsFolder();
+}
+
+QString documentsFolder()
+{
+    // A fresh account may have no documents folder yet; a dialog given a missing folder would open
+    // in the program's own folder instead, so the home folder stands in.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 QMenu* installTableMenu(QAbstractItemView* view, const Context& context)
@@ -234,7 +285,7 @@ QMenu* installTableMenu(QAbstractItemView* view, const Context& context)
             return;
         const QModelIndexList selected =
             view->selectionModel() ? view->selectionModel()->selectedIndexes() : QModelIndexList();
-        QApplication::clipboard()->setText(tableText(*view->model(), selected));
+        QApplication::clipboard()->setText(tableText(*view->model(), selected, view));
     });
     QAction* save = addItem(menu, QStringLiteral("СохранитьCSV"),
                             QCoreApplication::translate("TableExport", "Сохранить в CSV…"));
@@ -242,8 +293,8 @@ QMenu* installTableMenu(QAbstractItemView* view, const Context& context)
         if (!view->model())
             return;
         saveThroughDialog(context, QCoreApplication::translate("TableExport", "Сохранить таблицу в CSV"),
-                          {QStringLiteral("*.csv")}, view->objectName(),
-                          [view](const QString&) { return tableCsv(*view->model()); });
+                          {QStringLiteral("*.csv")}, offeredName(context, view),
+                          [view](const QString&) { return tableCsv(*view->model(), view); });
     });
     view->installEventFilter(new CopyKeyFilter(view, copy));
     return menu;
@@ -265,7 +316,7 @@ QMenu* installChartMenu(QChartView* view, const Context& context)
         QObject::connect(save, &QAction::triggered, view, [view, context, scale] {
             saveThroughDialog(context,
                               QCoreApplication::translate("TableExport", "Сохранить изображение графика"),
-                              {QStringLiteral("*.png"), QStringLiteral("*.svg")}, view->objectName(),
+                              {QStringLiteral("*.png"), QStringLiteral("*.svg")}, offeredName(context, view),
                               [view, scale](const QString& suffix) {
                                   return suffix == QLatin1String("svg") ? chartSvg(view)
                                                                         : pngBytes(chartImage(view, scale));

@@ -126,6 +126,9 @@ TabVelocity::TabVelocity(QWidget* parent) : QWidget(parent)
          QT_TRANSLATE_NOOP("TabVelocity", "Зависимость углового ускорения от угла поворота："),
          QT_TRANSLATE_NOOP("TabVelocity", "Угловое ускорения, рад /с2"), "SeriesГрафикE", QColor(Qt::red)},
         SeriesГрафикE);
+    DBChart2->setAccessibleName(tr("угловая скорость"));
+    DBChart3->setAccessibleName(tr("угол ведомого вала"));
+    DBChart1->setAccessibleName(tr("угловое ускорение"));
     marksW = new ValueMarks(DBChart2->chart(), SeriesГрафикW, 15, this);
     marksAlfa2 = new ValueMarks(DBChart3->chart(), SeriesГрафикAlfa2, 15, this);
     marksE = new ValueMarks(DBChart1->chart(), SeriesГрафикE, 15, this);
@@ -145,6 +148,7 @@ TabVelocity::TabVelocity(QWidget* parent) : QWidget(parent)
 
     DBGrid2 = new TDBGrid(panel);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setAccessibleName(tr("скорости"));
     DBGrid2->setGeometry(421, 406, 375, 243);
     DBGrid2->setFont(pixelFont(13));
     DBGrid2->horizontalHeader()->setFont(pixelFont(16));

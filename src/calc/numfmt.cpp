@@ -1,5 +1,7 @@
 #include "numfmt.h"
 
+#include <vector>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -268,6 +270,116 @@ bool ParseNumber(std::string_view text, const Separators& sep, double& value)
     return toCForm(text, sep, false, plain) && readCForm(plain, value);
 }
 
+namespace {
+
+// A group mark in typed text: the locale's group separator, a blank, a no-break space or a narrow
+// no-break space. Returns its length in bytes at `pos`, 0 when there is none.
+std::size_t groupMarkAt(std::string_view text, std::size_t pos, const Separators& sep)
+{
+    const std::string_view rest = text.substr(pos);
+    if (!sep.group.empty() && rest.starts_with(sep.group))
+        return sep.group.size();
+    for (std::string_view blank : {std::string_view(" "), std::string_view("\u00A0"), std::string_view("\u202F")})
+        if (rest.starts_with(blank))
+            return blank.size();
+    return 0;
+}
+
+// Runs of digits split by group marks form thousands: the first of one to three digits, each other of
+// exactly three.
+bool groupedInThrees(const std::vector<std::string>& runs)
+{
+    if (runs.empty() || runs.front().empty() || runs.front().size() > 3)
+        return false;
+    for (std::size_t k = 1; k < runs.size(); ++k)
+        if (runs[k].size() != 3)
+            return false;
+    return true;
+}
+
+} // namespace
+
+TypedNumber ReadTyped(std::string_view text, const Separators& sep, bool allowFraction, bool allowExponent)
+{
+    // The other language's decimal separator: the point where the comma is decimal, the comma where
+    // the point is (it is then also the group separator, and its reading is decided below).
+    const std::string other = sep.decimal == "." ? "," : ".";
+    const bool commaGroups = sep.decimal == "." && sep.group == ",";
+    std::size_t pos = 0;
+    std::string sign;
+    if (pos < text.size() && text[pos] == '-') {
+        sign = "-";
+        ++pos;
+    }
+    std::vector<std::string> runs(1); // digit runs of the whole part, split by group marks
+    std::string fraction;
+    bool decimal = false; // a decimal separator seen (the locale's or the other one)
+    bool anyDigit = false;
+    while (pos < text.size()) {
+        const char c = text[pos];
+        if (c >= '0' && c <= '9') {
+            (decimal ? fraction : runs.back()).push_back(c);
+            anyDigit = true;
+            ++pos;
+        } else if (!decimal && text.substr(pos).starts_with(sep.decimal)) {
+            decimal = true;
+            pos += sep.decimal.size();
+        } else if (!commaGroups && !decimal && text.substr(pos).starts_with(other)) {
+            decimal = true;
+            pos += other.size();
+        } else if (std::size_t g = groupMarkAt(text, pos, sep); g > 0 && !decimal) {
+            runs.emplace_back();
+            pos += g;
+        } else {
+            break;
+        }
+    }
+    std::string exponent;
+    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
+        if (!allowExponent || !anyDigit)
+            return {TypedKind::Invalid, {}};
+        exponent = "e";
+        ++pos;
+        if (pos < text.size() && (text[pos] == '-' || text[pos] == '+'))
+            exponent += text[pos++];
+        const std::size_t digitsFrom = pos;
+        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
+            exponent += text[pos++];
+        if (pos == digitsFrom)
+            return {TypedKind::Invalid, {}};
+    }
+    if (pos != text.size())
+        return {TypedKind::Invalid, {}};
+    if (!anyDigit) // "", "-", ",", "-," while the user is still typing; more marks are no number
+        return {runs.size() > 2 ? TypedKind::Invalid : TypedKind::NoDigits, {}};
+
+    std::string whole;
+    if (runs.size() == 2 && commaGroups && !decimal && exponent.empty() && allowFraction) {
+        // One comma where the comma groups thousands: "3000,5" can only be a decimal comma, "1,980"
+        // may be either.
+        const std::string& left = runs[0];
+        const std::string& right = runs[1];
+        if (right.size() == 3 && !left.empty() && left.size() <= 3 && left[0] != '0')
+            return {TypedKind::Ambiguous, {}};
+        whole = left;
+        fraction = right;
+        decimal = true;
+    } else if (runs.size() > 1) {
+        if (!groupedInThrees(runs))
+            return {TypedKind::Grouping, {}};
+        for (const std::string& r : runs)
+            whole += r;
+    } else {
+        whole = runs[0];
+    }
+    if (decimal && !allowFraction)
+        return {TypedKind::Fraction, {}};
+    std::string plain = sign + (whole.empty() ? "0" : whole);
+    if (!fraction.empty())
+        plain += "." + fraction;
+    return {TypedKind::Number, plain + exponent};
+}
+
 bool ParseGeneral(std::string_view text, const Separators& sep, double& value, bool* beyondRange)
 {
     if (beyondRange)
@@ -276,14 +388,8 @@ bool ParseGeneral(std::string_view text, const Separators& sep, double& value, b
         text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
-    std::string plain;
-    if (toCForm(text, sep, true, plain))
-        return readCForm(plain, value, beyondRange);
-    // "12.5" typed where the decimal separator is a comma: read as meant, but never with grouping,
-    // so "1,500" is not taken for fifteen hundred.
-    static const Separators point{".", ""};
-    plain.clear();
-    return sep.decimal != "." && toCForm(text, point, true, plain) && readCForm(plain, value, beyondRange);
+    const TypedNumber typed = ReadTyped(text, sep, true, true);
+    return typed.kind == TypedKind::Number && readCForm(typed.plain, value, beyondRange);
 }
 
 } // namespace numfmt

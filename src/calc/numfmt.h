@@ -36,9 +36,35 @@ std::string FormatGeneral(double value, const Separators& sep, int precision = 1
 /// ignored). Returns false for anything that is not a complete number.
 bool ParseNumber(std::string_view text, const Separators& sep, double& value);
 
+/// What a number typed by the user reads as.
+enum class TypedKind {
+    Number,    // one number: `plain` holds it in the C form ("-1234.5", "1.5e-6")
+    NoDigits,  // nothing to read yet ("", "-", ",")
+    Invalid,   // not a number: a letter, a second decimal separator, a minus inside
+    Ambiguous, // "1,980" where the comma groups thousands: 1980, or 1.98 typed the Russian way
+    Grouping,  // group separators not in groups of three ("1,23,4", "12 34")
+    Fraction,  // a decimal part where only whole numbers are taken
+};
+struct TypedNumber {
+    TypedKind kind = TypedKind::Invalid;
+    std::string plain;
+};
+
+/// Reads what the user typed, with the window's separators and the other language's habits taken
+/// for what they mean, never silently multiplied:
+/// - the other language's decimal separator is the decimal separator: "12.5" where the comma is
+///   decimal, "3000,5" where the point is (the comma then cannot group: not three digits follow);
+/// - group separators (the locale's, a blank or a no-break space) count only in groups of three in the
+///   whole part, and are dropped ("3 000", "2,500.25");
+/// - where the comma groups thousands, a lone comma with one to three digits before it (no leading
+///   zero) and exactly three after it is Ambiguous and refused, since either reading may be meant;
+/// - `allowFraction` false: a decimal part is refused (Fraction), a lone comma reads as grouping.
+/// An optional leading minus; an exponent ("E-6") only with `allowExponent`. No blanks around.
+TypedNumber ReadTyped(std::string_view text, const Separators& sep, bool allowFraction, bool allowExponent);
+
 /// Reads a number as the grids show and take it: the general form, exponent allowed ("1,5E-6"),
-/// blanks around it ignored; where the decimal separator is not ".", a text written with "." and
-/// no grouping is read as well ("12.5"). False for an empty or unreadable text; `beyondRange`, when
+/// blanks around it ignored, and what the user typed as ReadTyped() reads it (a text that is
+/// ambiguous or badly grouped is refused). False for an empty or unreadable text; `beyondRange`, when
 /// given, then tells a number written correctly but beyond what a double holds ("1E999", "1E-999").
 bool ParseGeneral(std::string_view text, const Separators& sep, double& value, bool* beyondRange = nullptr);
 

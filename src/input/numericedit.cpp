@@ -1,6 +1,8 @@
 #include "numericedit.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -13,64 +15,79 @@
 #include <string>
 
 #include "localefmt.h"
+#include "numfmt.h"
 
 namespace {
 
 // What a field's text means: a number, a text the user is still typing that holds no digit yet
-// ("", "-", ",", "-,"), or something the field does not accept.
-enum class TextKind { Number, NoDigits, Invalid };
+// ("", "-", ",", "-,"), something the field refuses to read (an ambiguous or badly grouped number, a
+// fraction in a whole-number field: kept in view, marked, the value unchanged), or characters the
+// field does not accept at all.
+enum class TextKind { Number, NoDigits, Refused, Invalid };
 
 struct ParsedText {
     TextKind kind = TextKind::Invalid;
     double value = 0;
+    numfmt::TypedKind why = numfmt::TypedKind::Invalid; // what was refused
 };
 
-// Reads the field's own grammar: an optional minus at the start, ASCII digits and, where
-// allowed, one decimal separator of QLocale(). No group separators, no exponent: an angle or a
-// length is typed as plain digits. A whole part too large for a double is rejected, so a
-// calculation never receives an infinity that the user did not see.
+// Reads the field's own grammar: an optional minus at the start, ASCII digits and, where allowed,
+// one decimal separator (the other language's taken for it where it cannot be meant otherwise), and
+// group separators only in threes. No exponent: an angle or a length is typed as plain digits. A
+// whole part too large for a double is rejected, so a calculation never receives an infinity that
+// the user did not see.
 ParsedText parseFieldText(const QString& text, bool allowSeparator)
 {
-    const QString point = QLocale().decimalPoint();
-    std::string whole;
-    std::string fraction;
-    bool negative = false;
-    bool seenPoint = false;
-    qsizetype i = 0;
-    if (text.startsWith(u'-')) {
-        negative = true;
-        i = 1;
-    }
-    while (i < text.size()) {
-        const QChar c = text.at(i);
-        if (c >= u'0' && c <= u'9') {
-            (seenPoint ? fraction : whole).push_back(char(c.unicode()));
-            ++i;
-        } else if (allowSeparator && !seenPoint && !point.isEmpty() && text.mid(i).startsWith(point)) {
-            seenPoint = true;
-            i += point.size();
-        } else {
-            return {};
-        }
-    }
-    if (whole.empty() && fraction.empty())
+    const numfmt::TypedNumber typed =
+        numfmt::ReadTyped(text.toStdString(), localeSeparators(), allowSeparator, false);
+    switch (typed.kind) {
+    case numfmt::TypedKind::NoDigits:
         return {TextKind::NoDigits, 0.0};
-
-    std::string ascii = negative ? "-" : "";
-    ascii += whole.empty() ? "0" : whole;
-    if (!fraction.empty())
-        ascii += "." + fraction;
+    case numfmt::TypedKind::Invalid:
+        return {};
+    case numfmt::TypedKind::Ambiguous:
+    case numfmt::TypedKind::Grouping:
+    case numfmt::TypedKind::Fraction:
+        return {TextKind::Refused, 0.0, typed.kind};
+    case numfmt::TypedKind::Number:
+        break;
+    }
     double value = 0;
-    const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    const char* first = typed.plain.data();
+    const char* last = first + typed.plain.size();
+    const auto [end, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range) {
         // A non-zero whole part cannot underflow: the range was exceeded upwards.
-        if (whole.find_first_not_of('0') != std::string::npos)
+        const std::string whole = typed.plain.substr(0, typed.plain.find('.'));
+        if (whole.find_first_not_of("-0") != std::string::npos)
             return {};
         value = 0; // far below the smallest double: zero to any shown precision
-    } else if (ec != std::errc() || end != ascii.data() + ascii.size()) {
+    } else if (ec != std::errc() || end != last) {
         return {};
     }
     return {TextKind::Number, value};
+}
+
+// Why a text was refused, as the field's tooltip says it.
+QString refusalText(numfmt::TypedKind why, const QString& text)
+{
+    switch (why) {
+    case numfmt::TypedKind::Ambiguous:
+        return QCoreApplication::translate(
+                   "TbsSkinNumericEdit",
+                   "«%1» читается двояко: как тысячи с разделителем или как дробь с десятичной запятой. "
+                   "Введите число без разделителя тысяч, дробную часть — через «%2». Значение не изменено.")
+            .arg(text, QLocale().decimalPoint());
+    case numfmt::TypedKind::Fraction:
+        return QCoreApplication::translate("TbsSkinNumericEdit",
+                                           "«%1»: поле принимает только целые числа. Значение не изменено.")
+            .arg(text);
+    default:
+        return QCoreApplication::translate("TbsSkinNumericEdit",
+                                           "«%1»: разряды отделяются группами по три цифры. Значение не "
+                                           "изменено.")
+            .arg(text);
+    }
 }
 
 // Keeps typed and pasted text within the field's grammar. Every accepted shape is Acceptable, so
@@ -103,7 +120,7 @@ TbsSkinNumericEdit::TbsSkinNumericEdit(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new NumericValidator(this));
     connect(this, &QLineEdit::textChanged, this, &TbsSkinNumericEdit::followText);
-    connect(this, &QLineEdit::editingFinished, this, &TbsSkinNumericEdit::showValue);
+    connect(this, &QLineEdit::editingFinished, this, &TbsSkinNumericEdit::finishEdit);
     showValue();
 }
 
@@ -133,7 +150,37 @@ void TbsSkinNumericEdit::setValue(double v)
 {
     // The real is kept as it is; an integer field only shows it as a whole number.
     m_value = clampToBounds(v);
+    m_editing = false;
+    markRefused(QString());
     showValue();
+}
+
+void TbsSkinNumericEdit::finishEdit()
+{
+    m_editing = false;
+    const QString refused = m_refusal;
+    showValue();
+    // The text goes back to the value kept; the mark stays and says why, until the next entry.
+    if (!refused.isEmpty()) {
+        markRefused(refused);
+        if (isVisible())
+            QToolTip::showText(mapToGlobal(QPoint(0, height())), refused, this);
+    }
+}
+
+void TbsSkinNumericEdit::markRefused(const QString& why)
+{
+    if (why == m_refusal)
+        return;
+    if (m_refusal.isEmpty())
+        m_ownToolTip = toolTip();
+    m_refusal = why;
+    setToolTip(why.isEmpty() ? m_ownToolTip : why);
+    // The visual style marks a field whose entry was refused (QLineEdit[refused="true"]).
+    setProperty("refused", !why.isEmpty());
+    style()->unpolish(this);
+    style()->polish(this);
+    update();
 }
 
 QString TbsSkinNumericEdit::renderedText() const
@@ -218,12 +265,21 @@ void TbsSkinNumericEdit::followText(const QString& newText)
 {
     if (m_settingText)
         return;
+    if (!m_editing) {
+        m_editing = true;
+        m_valueBefore = m_value;
+    }
     const ParsedText parsed = parseFieldText(newText, m_type == ValueType::vtFloat);
     // The value follows only a text that is a number: a text being typed without a digit yet
     // ("", "-", ","), or one put in by setText() that is no number of this field, leaves it as it
-    // was, and finishing the edit shows that value again.
+    // was, and finishing the edit shows that value again. A text the field refuses to read ("1,980"
+    // where the comma groups thousands) puts back the value from before the edit, so no reading
+    // of its first digits stays behind, and marks the field.
     if (parsed.kind == TextKind::Number)
         m_value = clampToBounds(parsed.value);
+    else if (parsed.kind == TextKind::Refused)
+        m_value = m_valueBefore;
+    markRefused(parsed.kind == TextKind::Refused ? refusalText(parsed.why, newText) : QString());
     emit changed();
 }
 

@@ -99,12 +99,14 @@ SetRun runDataSet(const NamedDataSet& set, const std::vector<TPointInterseption>
     w.fullCycle = FullCycle(w.Emax, w.Emin);
     w.done = true;
 
-    // The analysis tab as a scheme-1 run fills it: the four components, the shaft speed, phase 0.
+    // The analysis tab as a scheme-1 run fills it: the four components, the shaft speed, phase 0. The
+    // line runs with the power: its joint 1 is the joint at the gearbox's end G (B2), joint 2 the one
+    // at the axle's end A (B1).
     TwoJointRun& d = run.driveline;
-    d.input.B1vDeg = s.anglesState.B1v;
-    d.input.B1hDeg = s.anglesState.B1h;
-    d.input.B2vDeg = s.anglesState.B2v;
-    d.input.B2hDeg = s.anglesState.B2h;
+    d.input.B1vDeg = s.anglesState.B2v;
+    d.input.B1hDeg = s.anglesState.B2h;
+    d.input.B2vDeg = s.anglesState.B1v;
+    d.input.B2hDeg = s.anglesState.B1h;
     d.input.nPerMin = v.nMaxPerMin;
     d.input.phaseDeg = 0;
     d.input.steps = kDrivelineAnalysisSteps;
