@@ -274,6 +274,8 @@ private slots:
                                                << "7,5 град" << int(Qt::Key_Tab) << number;
         QTest::newRow("two decimal commas") << data << "n_eng"
                                             << "2,5,0" << int(Qt::Key_Return) << number;
+        QTest::newRow("digits grouped out of threes") << data << "n_eng"
+                                                      << "30 00" << int(Qt::Key_Return) << number;
         QTest::newRow("lone minus") << data << "W"
                                     << "-" << int(Qt::Key_Tab) << number;
         QTest::newRow("beyond a double") << data << "n_eng"

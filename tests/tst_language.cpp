@@ -365,6 +365,37 @@ private slots:
         QCOMPARE(buttons, (QStringList{QStringLiteral("&No"), QStringLiteral("&Yes")}));
     }
 
+    // The window's own Latin and mistranslated texts in English: centimetres, not "sm"; the 3D tab's
+    // figure is W2 as a share of W1, its chart W2 (y) against W1 (x); the report button without a double
+    // blank; and the language the window speaks is the one ticked, also when --lang overrides the setting.
+    void englishTextsSayWhatIsMeant_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("outer diameter unit") << "StaticText71" << "cm";
+        QTest::newRow("length unit") << "StaticText67" << "cm";
+        QTest::newRow("engine speed") << "StaticText63" << "n max engine=";
+        QTest::newRow("W2 as a share of W1") << "ПроцентW1W2" << "W2 as % of W1=";
+        QTest::newRow("report button") << "SpeedButton1" << "Save as Word";
+    }
+    void englishTextsSayWhatIsMeant()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        settings::write(settings::keys::InterfaceLanguage, QStringLiteral("ru"));
+        LanguageGuard english(Language::English); // as --lang en does over a stored Russian
+        RuntimeFolder folder;
+        WindowFixture fx(folder);
+        QWidget* w = fx.window->findChild<QWidget*>(name);
+        QVERIFY2(w, qPrintable(name));
+        const QString shown = w->property("text").toString();
+        QCOMPARE(shown.startsWith(text), true);
+        QVERIFY(fx.window->languageMenu()->findChild<QAction*>(QStringLiteral("ЯзыкEnglish"))->isChecked());
+        auto* chart = fx.window->findChild<QChartView*>(QStringLiteral("Chart1"));
+        QVERIFY(chart);
+        QCOMPARE(chart->chart()->title(), QStringLiteral("W2 versus W1"));
+    }
+
     // Qt's file dialog, as the report and the grids open it, speaks English too.
     void fileDialogInEnglish()
     {

@@ -229,8 +229,10 @@ private slots:
             named<QPushButton>(r.w->reportTab(), "SpeedButton1")->click();
         };
         answer(out.filePath(QStringLiteral("первый.docx")));
-        QCOMPARE(seenDir, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-        QVERIFY(seenName.isEmpty());
+        // The documents folder, or the home folder on an account without one: never the program's own.
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(seenDir, QDir(documents).exists() ? documents : QDir::homePath());
+        QVERIFY2(seenName.endsWith(QStringLiteral("отчёт")), qPrintable(seenName));
         answer(out.filePath(QStringLiteral("второй.docx")));
         QCOMPARE(QDir(seenDir), QDir(out.path()));
         QCOMPARE(QFileInfo(seenName).fileName(), QStringLiteral("первый.docx"));

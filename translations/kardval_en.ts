@@ -947,15 +947,15 @@
     </message>
     <message>
         <source>% W 1 от W 2=</source>
-        <translation>% W 1 of W 2=</translation>
+        <translation>W2 as % of W1=</translation>
     </message>
     <message>
         <source>% W1 от W2=0</source>
-        <translation>% W1 of W2=0</translation>
+        <translation>W2 as % of W1=0</translation>
     </message>
     <message>
         <source>% W1 от W2=%1%</source>
-        <translation>% W1 of W2=%1%</translation>
+        <translation>W2 as % of W1=%1%</translation>
     </message>
 </context>
 <context>
@@ -1617,7 +1617,7 @@ v6.0  (08.02.2022)
     <name>Tab3D</name>
     <message>
         <source>График зависимости W1 от W2</source>
-        <translation>W1 versus W2</translation>
+        <translation>W2 versus W1</translation>
     </message>
     <message>
         <source>Данные расчётные:</source>
@@ -1625,7 +1625,7 @@ v6.0  (08.02.2022)
     </message>
     <message>
         <source>% W 1 от W 2=</source>
-        <translation>% W 1 of W 2=</translation>
+        <translation>W2 as % of W1=</translation>
     </message>
     <message>
         <source>Начать вращение</source>
@@ -2124,6 +2124,14 @@ Non-uniformity — (ωmax − ωmin)/ω1 of the output shaft.</translation>
         <source>min-1;   Это %1 %  от  n cr.</source>
         <translation>rpm;   This is %1 %  of  n cr.</translation>
     </message>
+    <message>
+        <source>n  max engin=</source>
+        <translation>n max engine=</translation>
+    </message>
+    <message>
+        <source>sm</source>
+        <translation>cm</translation>
+    </message>
 </context>
 <context>
     <name>TabDatabase</name>
@@ -2144,7 +2152,7 @@ Non-uniformity — (ωmax − ωmin)/ω1 of the output shaft.</translation>
     </message>
     <message>
         <source>Сохранить в  Word</source>
-        <translation>Save to  Word</translation>
+        <translation>Save as Word</translation>
     </message>
     <message>
         <source>Добавить анализ карданной передачи</source>

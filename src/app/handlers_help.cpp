@@ -26,13 +26,14 @@ void TFormGlavn::wireHelpAndLanguage()
     language->setObjectName(QStringLiteral("МенюЯзык"));
     m_menus.language = language;
     auto* group = new QActionGroup(language);
-    const lang::Language stored = lang::stored();
+    // The language the window speaks is ticked: a run with --lang speaks another than the one stored.
+    const lang::Language shown = lang::current();
     for (const auto& [name, text, l] : {std::tuple{"ЯзыкРусский", "Русский", lang::Language::Russian},
                                         std::tuple{"ЯзыкEnglish", "English", lang::Language::English}}) {
         QAction* a = language->addAction(QString::fromUtf8(text));
         a->setObjectName(QString::fromUtf8(name));
         a->setCheckable(true);
-        a->setChecked(l == stored);
+        a->setChecked(l == shown);
         a->setData(lang::code(l));
         group->addAction(a);
         connect(a, &QAction::triggered, this, [this, l = l] { ЯзыкClick(l); });

@@ -40,7 +40,9 @@ void TFormGlavn::SpeedButton1Click()
         return;
     }
     m_reportDialog->InitialDir = ReportStartFolder();
-    m_reportDialog->FileName = tableexport::offeredFileName(m_tabs.input->modelName(), tr("отчёт"));
+    // The first report offers its set's name; later ones the file saved last.
+    if (m_reportDialog->FileName.isEmpty())
+        m_reportDialog->FileName = tableexport::offeredFileName(m_tabs.input->modelName(), tr("отчёт"));
     if (!m_reportDialog->Execute(this))
         return;
     const QString file = m_reportDialog->FileName;

@@ -30,15 +30,16 @@ TabCritical::TabCritical(QWidget* parent) : QWidget(parent)
     auto caption = [&](const char* name, const char* text, int x, int y) {
         return makeLabel(this, QString::fromUtf8(name), tr(text), x, y, captionFont);
     };
-    StaticText63 = caption("StaticText63", "n  max engin=", 7, 10);
+    // The Latin captions are the window's own; an English window spells them out.
+    StaticText63 = caption("StaticText63", QT_TR_NOOP("n  max engin="), 7, 10);
     StaticText64 = caption("StaticText64", "min-1", 189, 11);
     StaticText69 = caption("StaticText69", "i max gearbox=", 7, 38);
     StaticText70 = caption("StaticText70", "D=", 5, 67);
-    StaticText71 = caption("StaticText71", "sm", 104, 67);
+    StaticText71 = caption("StaticText71", QT_TR_NOOP("sm"), 104, 67);
     StaticText65 = caption("StaticText65", "d=", 254, 10);
-    StaticText66 = caption("StaticText66", "sm", 350, 10);
+    StaticText66 = caption("StaticText66", QT_TR_NOOP("sm"), 350, 10);
     StaticText68 = caption("StaticText68", "L=", 254, 41);
-    StaticText67 = caption("StaticText67", "sm", 351, 41);
+    StaticText67 = caption("StaticText67", QT_TR_NOOP("sm"), 351, 41);
     StaticText72 = caption("StaticText72", "n =", 5, 155);
     Резуль = caption("Резуль", QT_TR_NOOP("min-1 это 0% от n cr"), 106, 155);
     StaticText75 = caption("StaticText75", QT_TR_NOOP("（допускается не более 80%）"), 103, 184);
