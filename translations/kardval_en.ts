@@ -1963,8 +1963,8 @@ Non-uniformity — (ωmax − ωmin)/ω1 of the output shaft.</translation>
         <translation>drive line analysis — output shaft acceleration</translation>
     </message>
     <message>
-        <source>Углы введены вручную; новый расчёт углов: Bres2= %1, Bres1= %2 град</source>
-        <translation>Angles entered by hand; a new angles run: Bres2= %1, Bres1= %2 deg</translation>
+        <source>Углы введены вручную; новый расчёт: Bres2= %1, Bres1= %2</source>
+        <translation>Entered by hand; a new angles run: Bres2= %1, Bres1= %2</translation>
     </message>
     <message>
         <source>Из расчёта углов: шарнир 1 — конец G, Bres2= %1; шарнир 2 — конец A, Bres1= %2 град</source>

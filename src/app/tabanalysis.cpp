@@ -448,7 +448,7 @@ void TabAnalysis::showTypedCaption()
         return;
     }
     // Kept short: the caption shares its row with the button that takes the run's line.
-    ИсточникУглов->setText(tr("Углы введены вручную; новый расчёт углов: Bres2= %1, Bres1= %2 град")
+    ИсточникУглов->setText(tr("Углы введены вручную; новый расчёт: Bres2= %1, Bres1= %2")
                                .arg(angleText(m_offer.Bres2), angleText(m_offer.Bres1)));
     ИсточникУглов->resize(ВзятьУглыРасчёта->x() - ИсточникУглов->x() - 6, ИсточникУглов->height());
 }
