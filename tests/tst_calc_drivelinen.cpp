@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -733,6 +734,8 @@ private slots:
         in = ok;
         in.steps = 3;
         QTest::newRow("3 steps") << in;
+        in.steps = INT_MAX; // would ask for some 275 GB of samples
+        QTest::newRow("INT_MAX steps") << in;
     }
     void refusedInputs()
     {
@@ -742,6 +745,26 @@ private slots:
         QVERIFY(!r.error.empty());
         QVERIFY(r.samples.empty());
         QVERIFY(r.intermediates.empty());
+    }
+
+    // The most samples a turn are taken, one more is refused in words of its own (not the few-steps
+    // refusal).
+    void mostSteps()
+    {
+        DrivelineNInput in = line({{5, 0}, {5, 0}, {3, 1}}, {0, 10}, kDrivelineMaxSteps);
+        const DrivelineNResult most = CalcDrivelineN(in);
+        QVERIFY2(most.ok, most.error.c_str());
+        QCOMPARE(int(most.samples.size()), kDrivelineMaxSteps + 1);
+        QCOMPARE_NEAR(most.samples.back().inputDeg, 360.0, 1e-12);
+
+        in.steps = kDrivelineMaxSteps + 1;
+        const DrivelineNResult more = CalcDrivelineN(in);
+        QVERIFY(!more.ok);
+        QVERIFY(more.samples.empty());
+        in.steps = kDrivelineMinSteps - 1;
+        const std::string few = CalcDrivelineN(in).error;
+        QVERIFY(!more.error.empty() && !few.empty());
+        QVERIFY(more.error != few);
     }
 
     // The fluctuation alone refuses what the analysis refuses, but reads neither the speed nor the steps.

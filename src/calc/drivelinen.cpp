@@ -655,8 +655,12 @@ bool validInput(const DrivelineNInput& in, std::string& error)
         error = calcText("Driveline", "Частота вращения и фаза должны быть числами");
         return false;
     }
-    if (in.steps < 4) {
+    if (in.steps < kDrivelineMinSteps) {
         error = calcText("Driveline", "Слишком мало точек на оборот");
+        return false;
+    }
+    if (in.steps > kDrivelineMaxSteps) {
+        error = calcText("Driveline", "Слишком много точек на оборот");
         return false;
     }
     return true;
@@ -686,7 +690,7 @@ double DrivelineNFluctuation(const DrivelineNInput& in, const std::vector<double
     DrivelineNInput checked = in;
     checked.phaseDeg = phasesDeg;
     checked.nPerMin = 0;
-    checked.steps = 4;
+    checked.steps = kDrivelineMinSteps;
     std::string error;
     if (!validInput(checked, error))
         return std::nan("");

@@ -46,7 +46,11 @@
 //   driven end, joint k + 1: shaft k + 1 turning uniformly at ω1 (the shaft seen from the axle);
 // - fluctuation: (ωmax − ωmin) / ω1 of the output shaft over a turn (defined for n = 0 too).
 // Peaks are found between the samples: a scan of 96 points over the half turn (every joint repeats
-// itself each half turn), then a golden-section search around the best point of the scan.
+// itself each half turn), then a golden-section search around the best point of the scan. The samples
+// (`steps` of them a turn) only draw the turn and change no figure; they are bounded by
+// kDrivelineMaxSteps, one every hundredth of a degree: finer than any chart or table shows (the window
+// takes 360), about 4.6 MB of samples, where a count from a bad caller (INT_MAX) would ask for some
+// 275 GB.
 //
 // Optimal phases: the phases of all intermediate shafts together that minimise the output fluctuation.
 // A grid over all phases (each repeats every 180°: 36 steps for one phase, 24 for two, 12 for three),
@@ -90,6 +94,8 @@
 constexpr int kDrivelineMinJoints = 2;
 constexpr int kDrivelineMaxJoints = 4;
 constexpr int kDrivelineMaxShafts = kDrivelineMaxJoints + 1;
+constexpr int kDrivelineMinSteps = 4;     // samples a turn: the quarter turns
+constexpr int kDrivelineMaxSteps = 36000; // one a hundredth of a degree (see above)
 
 /// A joint's components, degrees, |·| < 90, in the frame of the shaft before it (see above).
 struct DrivelineJointAngles {
@@ -108,7 +114,7 @@ struct DrivelineNInput {
     std::vector<DrivelineJointAngles> joints; // 2 to 4, in the direction of power flow
     std::vector<double> phaseDeg;             // one per intermediate shaft (joints − 1), 0 = in phase
     double nPerMin = 0;                       // input shaft speed, min-1
-    int steps = 720;                          // samples over the turn (steps + 1 samples, 0° and 360° both)
+    int steps = 720; // samples over the turn (steps + 1 samples, 0° and 360° both), 4 to kDrivelineMaxSteps
 };
 
 /// One instant of the turn; index s is shaft s (0 = input, joints = output), entries past the output 0.
@@ -136,7 +142,8 @@ struct DrivelineIntermediateFigures {
 
 struct DrivelineNResult {
     bool ok = true;
-    std::string error; // why there is no result (a bad count, an angle of 90° or more, NaN, few steps)
+    std::string error; // why there is no result (a bad count, an angle of 90° or more, NaN, too few or
+                       // too many steps)
 
     std::vector<DrivelineVector> axes; // unit vectors in the vehicle frame, one per shaft, input first
     std::vector<DrivelineJointFigures> joints;
@@ -164,7 +171,8 @@ struct DrivelineNResult {
 
 /// The whole analysis: axes, angles, samples of every shaft, exact and planar figures, the optimal phases.
 /// Fails (ok false, no samples) when there are not 2 to 4 joints, the phases are not one per intermediate
-/// shaft, an angle is not within (−90°, 90°), a value is not finite or steps is below 4.
+/// shaft, an angle is not within (−90°, 90°), a value is not finite or steps is not within
+/// kDrivelineMinSteps … kDrivelineMaxSteps.
 DrivelineNResult CalcDrivelineN(const DrivelineNInput& in);
 
 /// The exact figures against the limits: within means at most the limit (NaN is never within).
