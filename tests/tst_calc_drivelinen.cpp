@@ -100,6 +100,7 @@ DrivelineNInput withoutJoint(const DrivelineNInput& full, int k)
 Q_DECLARE_METATYPE(DrivelineInput)
 Q_DECLARE_METATYPE(DrivelineNInput)
 Q_DECLARE_METATYPE(DrivelineVector)
+Q_DECLARE_METATYPE(DrivelineJointAngles)
 Q_DECLARE_METATYPE(DrivelineShaftAngles)
 Q_DECLARE_METATYPE(Joints)
 Q_DECLARE_METATYPE(Shafts)
@@ -254,6 +255,29 @@ private slots:
         single.B1vDeg = r.equivalentAngleDeg;
         single.nPerMin = 3000;
         QCOMPARE_NEAR(CalcDriveline(single).torsional, r.torsional, 1e-9 * r.torsional);
+    }
+
+    // A bending plane lies in [0°, 180°) and reads no −0 where a component is a hair off an axis or −0
+    // (the conversion from shaft angles gives Bh = −0 to a joint bending back in the side view). Expected
+    // by hand: the plane of atan2(tan Bh, tan Bv), half a turn on being the same plane.
+    void bendingPlaneRange_data()
+    {
+        QTest::addColumn<DrivelineJointAngles>("joint2");
+        QTest::addColumn<double>("plane");
+        QTest::newRow("a hair right of the vertical") << DrivelineJointAngles{5, -1e-16} << 0.0;
+        QTest::newRow("side view, −0 in plan") << DrivelineJointAngles{5, -0.0} << 0.0;
+        QTest::newRow("bending down, −0 in plan") << DrivelineJointAngles{-5, -0.0} << 0.0;
+    }
+    void bendingPlaneRange()
+    {
+        QFETCH(DrivelineJointAngles, joint2);
+        QFETCH(double, plane);
+        const DrivelineNResult r = CalcDrivelineN(line({{5, 0}, joint2}, {0}, 8));
+        QVERIFY(r.ok);
+        const double p = r.joints[1].planeDeg;
+        QVERIFY2(p >= 0 && p < 180 && !std::signbit(p), qPrintable(QString::asprintf("%.17g", p)));
+        const double apart = std::fabs(p - plane);
+        QVERIFY2(std::min(apart, 180 - apart) < 1e-12, qPrintable(QString::asprintf("%.17g", p)));
     }
 
     // The four-joint truck line: geometry and the motion of every shaft at four instants of the turn

@@ -186,6 +186,17 @@ double wrapPi(double a)
     return a - 2 * kPi * std::floor((a + kPi) / (2 * kPi));
 }
 
+// Angle in [0°, 180°) for a bending plane, which is the same half a turn on.
+double planeDeg(double deg)
+{
+    double d = std::fmod(deg, 180.0);
+    if (d < 0)
+        d += 180; // a hair below 0 rounds to 180 here
+    if (d >= 180)
+        d -= 180;
+    return d + 0.0; // no −0 in a text
+}
+
 // Angle in (−90°, 90°] for a quantity that repeats every 180°.
 double halfTurnDeg(double deg)
 {
@@ -713,12 +724,8 @@ DrivelineNResult CalcDrivelineN(const DrivelineNInput& in)
     const double w1 = in.nPerMin * kPi / 30;
     const double w1sq = w1 * w1;
     r.w1 = w1;
-    auto planeDeg = [](double rad) {
-        double d = std::fmod(rad / kDeg, 180.0);
-        return d < 0 ? d + 180 : d;
-    };
     for (int k = 0; k < n; ++k)
-        r.joints.push_back({g.beta[k] / kDeg, planeDeg(g.plane[k]), w1sq * (g.beta[k] * g.beta[k])});
+        r.joints.push_back({g.beta[k] / kDeg, planeDeg(g.plane[k] / kDeg), w1sq * (g.beta[k] * g.beta[k])});
 
     const Phases phase = radians(in.phaseDeg);
     // Each shaft's angle is counted back by a quarter turn per cross and by the phases before it.

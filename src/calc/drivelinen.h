@@ -27,7 +27,9 @@
 // DrivelineShaftsFromJoints convert exactly. The input shaft's own angles turn the whole line rigidly
 // and change no kinematic figure; they matter only for the shaft angles and the axes.
 // Joint k's true working angle is atan(sqrt(tan²Bv + tan²Bh)); its bending plane's orientation, about
-// shaft k − 1 from its vertical plane towards its horizontal one, is atan2(tan Bh, tan Bv) in [0°, 180°).
+// shaft k − 1 from its vertical plane towards its horizontal one, is atan2(tan Bh, tan Bv) taken modulo
+// 180° into [0°, 180°): a plane, not a direction, so a plane a hair below 0° reads just below 180° or,
+// where that rounds to 180°, 0 (never 180), and a component of −0 gives 0 (not −0).
 //
 // Kinematics, exact, as in driveline.h: every cross's driven arm follows its driving arm in closed form,
 // speeds and accelerations by the chain rule through all joints. Angle references: at input angle 0 the
