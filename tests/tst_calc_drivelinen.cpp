@@ -280,6 +280,49 @@ private slots:
         QVERIFY2(std::min(apart, 180 - apart) < 1e-12, qPrintable(QString::asprintf("%.17g", p)));
     }
 
+    // The single joint of a given fluctuation, tan β·sin β = F, to rounding however small F is. Reference:
+    // tests/ref/drivelinen_ref.py equivalent (bisection of tan b sin b = F in 60-digit arithmetic); from
+    // F = 1e-3 up the arc cosine of cos β the figure was once taken by agrees with it to 5e-14.
+    void equivalentAngle_data()
+    {
+        QTest::addColumn<double>("fluctuation");
+        QTest::addColumn<double>("betaDeg");
+        QTest::newRow("0") << 0.0 << 0.0;
+        QTest::newRow("1e-16") << 1e-16 << 5.729577951308232e-07;
+        QTest::newRow("1e-15") << 1e-15 << 1.8118516357615332e-06;
+        QTest::newRow("1e-13") << 1e-13 << 1.8118516357615182e-05;
+        QTest::newRow("1e-12") << 1e-12 << 5.729577951307755e-05;
+        QTest::newRow("1e-10") << 1e-10 << 0.0005729577951260486;
+        QTest::newRow("1e-6") << 1e-6 << 0.057295774738432954;
+        QTest::newRow("angles-tab example") << 0.0024616450255590117 << 2.842144781430984;
+        QTest::newRow("1") << 1.0 << 51.82729237298775;
+        QTest::newRow("1000") << 1000.0 << 89.94270426823331;
+        QTest::newRow("infinite") << double(INFINITY) << 90.0;
+    }
+    void equivalentAngle()
+    {
+        QFETCH(double, fluctuation);
+        QFETCH(double, betaDeg);
+        QCOMPARE_NEAR(DrivelineEquivalentAngleDeg(fluctuation), betaDeg, 1e-14 * betaDeg);
+    }
+
+    // A line that runs nearly uniformly (a Z pair a hair apart, in phase) reports the single joint of its
+    // own fluctuation, at the given and the optimal phases: tan βe·sin βe is the fluctuation, by hand.
+    void equivalentAngleOfNearlyUniformLines()
+    {
+        for (double apartDeg : {1e-4, 1e-7, 1e-10}) {
+            const DrivelineNResult r = CalcDrivelineN(line({{5, 0}, {5 + apartDeg, 0}}, {0}, 8));
+            QVERIFY(r.ok);
+            const QByteArray where = QByteArray::number(apartDeg);
+            QVERIFY2(r.fluctuation > 0 && r.fluctuation < 1e-6, where);
+            for (auto [f, deg] : {std::pair{r.fluctuation, r.equivalentAngleDeg},
+                                  std::pair{r.optimalFluctuation, r.optimalEquivalentAngleDeg}}) {
+                const double b = deg * kDeg;
+                QCOMPARE_NEAR(std::tan(b) * std::sin(b), f, 1e-13 * f, where);
+            }
+        }
+    }
+
     // The four-joint truck line: geometry and the motion of every shaft at four instants of the turn
     // (script: angles from the crosses' constraints, speeds and accelerations from their differences).
     void fourJointGeometry()

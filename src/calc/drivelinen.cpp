@@ -607,13 +607,6 @@ DrivelineVector exported(const Vec& v)
     return {v.x, v.y, v.z};
 }
 
-// The single joint's fluctuation is sin²β / cos β: cos β is the positive root of c² + f·c − 1 = 0.
-double equivalentAngleDeg(double fluctuation)
-{
-    const double c = (std::sqrt(fluctuation * fluctuation + 4) - fluctuation) / 2;
-    return std::acos(std::min(1.0, c)) / kDeg;
-}
-
 std::string angleError()
 {
     return calcText("Driveline", "Угол в плоскости должен лежать между -90 и 90 градусами");
@@ -686,6 +679,20 @@ Phases radians(const std::vector<double>& deg)
 }
 
 } // namespace
+
+double DrivelineEquivalentAngleDeg(double fluctuation)
+{
+    if (fluctuation == 0)
+        return 0;
+    if (!(fluctuation >= 0))
+        return std::nan("");
+    if (std::isinf(fluctuation))
+        return 90;
+    // cos β without the difference of two nearly equal numbers (hypot: no overflow of F²); sin²β = F·cos β
+    // (header).
+    const double c = 2 / (std::hypot(fluctuation, 2.0) + fluctuation);
+    return std::atan2(std::sqrt(fluctuation * c), c) / kDeg;
+}
 
 DrivelineNVerdicts JudgeDrivelineN(const DrivelineNResult& r, const DrivelineLimits& limits)
 {
@@ -760,10 +767,10 @@ DrivelineNResult CalcDrivelineN(const DrivelineNInput& in)
     r.fluctuation = e.hi - e.lo;
     r.wOutMax = e.hi * w1;
     r.wOutMin = e.lo * w1;
-    r.equivalentAngleDeg = equivalentAngleDeg(r.fluctuation);
+    r.equivalentAngleDeg = DrivelineEquivalentAngleDeg(r.fluctuation);
 
     const Phases optimal = optimalPhases(g, r.optimalFluctuation);
-    r.optimalEquivalentAngleDeg = equivalentAngleDeg(r.optimalFluctuation);
+    r.optimalEquivalentAngleDeg = DrivelineEquivalentAngleDeg(r.optimalFluctuation);
 
     for (int s = 1; s < n; ++s) {
         DrivelineIntermediateFigures f;

@@ -46,7 +46,12 @@
 //   that the joint at that end alone forces on shaft k:
 //   driving end, joint k: shaft k − 1 turning uniformly at ω1;
 //   driven end, joint k + 1: shaft k + 1 turning uniformly at ω1 (the shaft seen from the axle);
-// - fluctuation: (ωmax − ωmin) / ω1 of the output shaft over a turn (defined for n = 0 too).
+// - fluctuation: (ωmax − ωmin) / ω1 of the output shaft over a turn (defined for n = 0 too);
+// - equivalent angle: the single joint of that fluctuation F, whose output fluctuates by
+//   tan β·sin β = sin²β / cos β. So c = cos β solves c² + F·c − 1 = 0, c = 2 / (√(F² + 4) + F), and
+//   sin²β = 1 − c² = F·c: β = atan2(√(F·c), c), to rounding however small F is. (An arc cosine of c, a
+//   number within F/2 of 1, keeps only the digits of 1 − c that survive rounding: 4e-5 wrong at
+//   F = 1e-12, per cents at 1e-15, 0 below about 1e-16; nearly uniform lines give such F.)
 // Peaks are found between the samples: a scan of 96 points over the half turn (every joint repeats
 // itself each half turn), then a golden-section search around the best point of the scan. The samples
 // (`steps` of them a turn) only draw the turn and change no figure; they are bounded by
@@ -176,6 +181,11 @@ struct DrivelineNResult {
 /// shaft, an angle is not within (−90°, 90°), a value is not finite or steps is not within
 /// kDrivelineMinSteps … kDrivelineMaxSteps.
 DrivelineNResult CalcDrivelineN(const DrivelineNInput& in);
+
+/// The working angle, degrees, of the single cross joint whose output fluctuation (ωmax − ωmin) / ω1 is
+/// `fluctuation` (tan β·sin β = fluctuation, see above): 0 for 0, 90 for +∞, NaN for a negative value or
+/// NaN.
+double DrivelineEquivalentAngleDeg(double fluctuation);
 
 /// The exact figures against the limits: within means at most the limit (NaN is never within).
 struct DrivelineEndVerdicts {
