@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -99,6 +100,7 @@ DrivelineNInput withoutJoint(const DrivelineNInput& full, int k)
 Q_DECLARE_METATYPE(DrivelineInput)
 Q_DECLARE_METATYPE(DrivelineNInput)
 Q_DECLARE_METATYPE(DrivelineVector)
+Q_DECLARE_METATYPE(DrivelineJointAngles)
 Q_DECLARE_METATYPE(DrivelineShaftAngles)
 Q_DECLARE_METATYPE(Joints)
 Q_DECLARE_METATYPE(Shafts)
@@ -253,6 +255,72 @@ private slots:
         single.B1vDeg = r.equivalentAngleDeg;
         single.nPerMin = 3000;
         QCOMPARE_NEAR(CalcDriveline(single).torsional, r.torsional, 1e-9 * r.torsional);
+    }
+
+    // A bending plane lies in [0°, 180°) and reads no −0 where a component is a hair off an axis or −0
+    // (the conversion from shaft angles gives Bh = −0 to a joint bending back in the side view). Expected
+    // by hand: the plane of atan2(tan Bh, tan Bv), half a turn on being the same plane.
+    void bendingPlaneRange_data()
+    {
+        QTest::addColumn<DrivelineJointAngles>("joint2");
+        QTest::addColumn<double>("plane");
+        QTest::newRow("a hair right of the vertical") << DrivelineJointAngles{5, -1e-16} << 0.0;
+        QTest::newRow("side view, −0 in plan") << DrivelineJointAngles{5, -0.0} << 0.0;
+        QTest::newRow("bending down, −0 in plan") << DrivelineJointAngles{-5, -0.0} << 0.0;
+    }
+    void bendingPlaneRange()
+    {
+        QFETCH(DrivelineJointAngles, joint2);
+        QFETCH(double, plane);
+        const DrivelineNResult r = CalcDrivelineN(line({{5, 0}, joint2}, {0}, 8));
+        QVERIFY(r.ok);
+        const double p = r.joints[1].planeDeg;
+        QVERIFY2(p >= 0 && p < 180 && !std::signbit(p), qPrintable(QString::asprintf("%.17g", p)));
+        const double apart = std::fabs(p - plane);
+        QVERIFY2(std::min(apart, 180 - apart) < 1e-12, qPrintable(QString::asprintf("%.17g", p)));
+    }
+
+    // The single joint of a given fluctuation, tan β·sin β = F, to rounding however small F is. Reference:
+    // tests/ref/drivelinen_ref.py equivalent (bisection of tan b sin b = F in 60-digit arithmetic); from
+    // F = 1e-3 up the arc cosine of cos β the figure was once taken by agrees with it to 5e-14.
+    void equivalentAngle_data()
+    {
+        QTest::addColumn<double>("fluctuation");
+        QTest::addColumn<double>("betaDeg");
+        QTest::newRow("0") << 0.0 << 0.0;
+        QTest::newRow("1e-16") << 1e-16 << 5.729577951308232e-07;
+        QTest::newRow("1e-15") << 1e-15 << 1.8118516357615332e-06;
+        QTest::newRow("1e-13") << 1e-13 << 1.8118516357615182e-05;
+        QTest::newRow("1e-12") << 1e-12 << 5.729577951307755e-05;
+        QTest::newRow("1e-10") << 1e-10 << 0.0005729577951260486;
+        QTest::newRow("1e-6") << 1e-6 << 0.057295774738432954;
+        QTest::newRow("angles-tab example") << 0.0024616450255590117 << 2.842144781430984;
+        QTest::newRow("1") << 1.0 << 51.82729237298775;
+        QTest::newRow("1000") << 1000.0 << 89.94270426823331;
+        QTest::newRow("infinite") << double(INFINITY) << 90.0;
+    }
+    void equivalentAngle()
+    {
+        QFETCH(double, fluctuation);
+        QFETCH(double, betaDeg);
+        QCOMPARE_NEAR(DrivelineEquivalentAngleDeg(fluctuation), betaDeg, 1e-14 * betaDeg);
+    }
+
+    // A line that runs nearly uniformly (a Z pair a hair apart, in phase) reports the single joint of its
+    // own fluctuation, at the given and the optimal phases: tan βe·sin βe is the fluctuation, by hand.
+    void equivalentAngleOfNearlyUniformLines()
+    {
+        for (double apartDeg : {1e-4, 1e-7, 1e-10}) {
+            const DrivelineNResult r = CalcDrivelineN(line({{5, 0}, {5 + apartDeg, 0}}, {0}, 8));
+            QVERIFY(r.ok);
+            const QByteArray where = QByteArray::number(apartDeg);
+            QVERIFY2(r.fluctuation > 0 && r.fluctuation < 1e-6, where);
+            for (auto [f, deg] : {std::pair{r.fluctuation, r.equivalentAngleDeg},
+                                  std::pair{r.optimalFluctuation, r.optimalEquivalentAngleDeg}}) {
+                const double b = deg * kDeg;
+                QCOMPARE_NEAR(std::tan(b) * std::sin(b), f, 1e-13 * f, where);
+            }
+        }
     }
 
     // The four-joint truck line: geometry and the motion of every shaft at four instants of the turn
@@ -733,6 +801,8 @@ private slots:
         in = ok;
         in.steps = 3;
         QTest::newRow("3 steps") << in;
+        in.steps = INT_MAX; // would ask for some 275 GB of samples
+        QTest::newRow("INT_MAX steps") << in;
     }
     void refusedInputs()
     {
@@ -742,6 +812,26 @@ private slots:
         QVERIFY(!r.error.empty());
         QVERIFY(r.samples.empty());
         QVERIFY(r.intermediates.empty());
+    }
+
+    // The most samples a turn are taken, one more is refused in words of its own (not the few-steps
+    // refusal).
+    void mostSteps()
+    {
+        DrivelineNInput in = line({{5, 0}, {5, 0}, {3, 1}}, {0, 10}, kDrivelineMaxSteps);
+        const DrivelineNResult most = CalcDrivelineN(in);
+        QVERIFY2(most.ok, most.error.c_str());
+        QCOMPARE(int(most.samples.size()), kDrivelineMaxSteps + 1);
+        QCOMPARE_NEAR(most.samples.back().inputDeg, 360.0, 1e-12);
+
+        in.steps = kDrivelineMaxSteps + 1;
+        const DrivelineNResult more = CalcDrivelineN(in);
+        QVERIFY(!more.ok);
+        QVERIFY(more.samples.empty());
+        in.steps = kDrivelineMinSteps - 1;
+        const std::string few = CalcDrivelineN(in).error;
+        QVERIFY(!more.error.empty() && !few.empty());
+        QVERIFY(more.error != few);
     }
 
     // The fluctuation alone refuses what the analysis refuses, but reads neither the speed nor the steps.

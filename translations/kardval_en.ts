@@ -304,6 +304,10 @@
         <source>Оптимальные фазы вилок валов %1: %2 град, неравномерность при них %3</source>
         <translation>Optimal yoke phasing of shafts %1: %2 deg, with a fluctuation of %3</translation>
     </message>
+    <message>
+        <source>Слишком много точек на оборот</source>
+        <translation>Too many points per revolution</translation>
+    </message>
 </context>
 <context>
     <name>DrivelineSketch</name>

@@ -112,7 +112,7 @@ inline constexpr int kDrivelineAnalysisSteps = 360;
 
 /// The whole analysis: axes, angles, samples, exact and planar figures and the optimal phase.
 /// Fails (ok false, no samples) when a component is not within (−90°, 90°), a value is not finite or
-/// steps is below 4.
+/// steps is not within kDrivelineMinSteps … kDrivelineMaxSteps (drivelinen.h).
 DrivelineResult CalcDriveline(const DrivelineInput& in);
 
 /// Excitation limits, rad/s² (the usual figures: torsional 300, inertia 1000).

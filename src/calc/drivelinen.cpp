@@ -186,6 +186,17 @@ double wrapPi(double a)
     return a - 2 * kPi * std::floor((a + kPi) / (2 * kPi));
 }
 
+// Angle in [0°, 180°) for a bending plane, which is the same half a turn on.
+double planeDeg(double deg)
+{
+    double d = std::fmod(deg, 180.0);
+    if (d < 0)
+        d += 180; // a hair below 0 rounds to 180 here
+    if (d >= 180)
+        d -= 180;
+    return d + 0.0; // no −0 in a text
+}
+
 // Angle in (−90°, 90°] for a quantity that repeats every 180°.
 double halfTurnDeg(double deg)
 {
@@ -596,13 +607,6 @@ DrivelineVector exported(const Vec& v)
     return {v.x, v.y, v.z};
 }
 
-// The single joint's fluctuation is sin²β / cos β: cos β is the positive root of c² + f·c − 1 = 0.
-double equivalentAngleDeg(double fluctuation)
-{
-    const double c = (std::sqrt(fluctuation * fluctuation + 4) - fluctuation) / 2;
-    return std::acos(std::min(1.0, c)) / kDeg;
-}
-
 std::string angleError()
 {
     return calcText("Driveline", "Угол в плоскости должен лежать между -90 и 90 градусами");
@@ -655,8 +659,12 @@ bool validInput(const DrivelineNInput& in, std::string& error)
         error = calcText("Driveline", "Частота вращения и фаза должны быть числами");
         return false;
     }
-    if (in.steps < 4) {
+    if (in.steps < kDrivelineMinSteps) {
         error = calcText("Driveline", "Слишком мало точек на оборот");
+        return false;
+    }
+    if (in.steps > kDrivelineMaxSteps) {
+        error = calcText("Driveline", "Слишком много точек на оборот");
         return false;
     }
     return true;
@@ -672,6 +680,20 @@ Phases radians(const std::vector<double>& deg)
 
 } // namespace
 
+double DrivelineEquivalentAngleDeg(double fluctuation)
+{
+    if (fluctuation == 0)
+        return 0;
+    if (!(fluctuation >= 0))
+        return std::nan("");
+    if (std::isinf(fluctuation))
+        return 90;
+    // cos β without the difference of two nearly equal numbers (hypot: no overflow of F²); sin²β = F·cos β
+    // (header).
+    const double c = 2 / (std::hypot(fluctuation, 2.0) + fluctuation);
+    return std::atan2(std::sqrt(fluctuation * c), c) / kDeg;
+}
+
 DrivelineNVerdicts JudgeDrivelineN(const DrivelineNResult& r, const DrivelineLimits& limits)
 {
     DrivelineNVerdicts v;
@@ -686,7 +708,7 @@ double DrivelineNFluctuation(const DrivelineNInput& in, const std::vector<double
     DrivelineNInput checked = in;
     checked.phaseDeg = phasesDeg;
     checked.nPerMin = 0;
-    checked.steps = 4;
+    checked.steps = kDrivelineMinSteps;
     std::string error;
     if (!validInput(checked, error))
         return std::nan("");
@@ -709,12 +731,8 @@ DrivelineNResult CalcDrivelineN(const DrivelineNInput& in)
     const double w1 = in.nPerMin * kPi / 30;
     const double w1sq = w1 * w1;
     r.w1 = w1;
-    auto planeDeg = [](double rad) {
-        double d = std::fmod(rad / kDeg, 180.0);
-        return d < 0 ? d + 180 : d;
-    };
     for (int k = 0; k < n; ++k)
-        r.joints.push_back({g.beta[k] / kDeg, planeDeg(g.plane[k]), w1sq * (g.beta[k] * g.beta[k])});
+        r.joints.push_back({g.beta[k] / kDeg, planeDeg(g.plane[k] / kDeg), w1sq * (g.beta[k] * g.beta[k])});
 
     const Phases phase = radians(in.phaseDeg);
     // Each shaft's angle is counted back by a quarter turn per cross and by the phases before it.
@@ -749,10 +767,10 @@ DrivelineNResult CalcDrivelineN(const DrivelineNInput& in)
     r.fluctuation = e.hi - e.lo;
     r.wOutMax = e.hi * w1;
     r.wOutMin = e.lo * w1;
-    r.equivalentAngleDeg = equivalentAngleDeg(r.fluctuation);
+    r.equivalentAngleDeg = DrivelineEquivalentAngleDeg(r.fluctuation);
 
     const Phases optimal = optimalPhases(g, r.optimalFluctuation);
-    r.optimalEquivalentAngleDeg = equivalentAngleDeg(r.optimalFluctuation);
+    r.optimalEquivalentAngleDeg = DrivelineEquivalentAngleDeg(r.optimalFluctuation);
 
     for (int s = 1; s < n; ++s) {
         DrivelineIntermediateFigures f;

@@ -27,7 +27,9 @@
 // DrivelineShaftsFromJoints convert exactly. The input shaft's own angles turn the whole line rigidly
 // and change no kinematic figure; they matter only for the shaft angles and the axes.
 // Joint k's true working angle is atan(sqrt(tan²Bv + tan²Bh)); its bending plane's orientation, about
-// shaft k − 1 from its vertical plane towards its horizontal one, is atan2(tan Bh, tan Bv) in [0°, 180°).
+// shaft k − 1 from its vertical plane towards its horizontal one, is atan2(tan Bh, tan Bv) taken modulo
+// 180° into [0°, 180°): a plane, not a direction, so a plane a hair below 0° reads just below 180° or,
+// where that rounds to 180°, 0 (never 180), and a component of −0 gives 0 (not −0).
 //
 // Kinematics, exact, as in driveline.h: every cross's driven arm follows its driving arm in closed form,
 // speeds and accelerations by the chain rule through all joints. Angle references: at input angle 0 the
@@ -44,9 +46,18 @@
 //   that the joint at that end alone forces on shaft k:
 //   driving end, joint k: shaft k − 1 turning uniformly at ω1;
 //   driven end, joint k + 1: shaft k + 1 turning uniformly at ω1 (the shaft seen from the axle);
-// - fluctuation: (ωmax − ωmin) / ω1 of the output shaft over a turn (defined for n = 0 too).
+// - fluctuation: (ωmax − ωmin) / ω1 of the output shaft over a turn (defined for n = 0 too);
+// - equivalent angle: the single joint of that fluctuation F, whose output fluctuates by
+//   tan β·sin β = sin²β / cos β. So c = cos β solves c² + F·c − 1 = 0, c = 2 / (√(F² + 4) + F), and
+//   sin²β = 1 − c² = F·c: β = atan2(√(F·c), c), to rounding however small F is. (An arc cosine of c, a
+//   number within F/2 of 1, keeps only the digits of 1 − c that survive rounding: 4e-5 wrong at
+//   F = 1e-12, per cents at 1e-15, 0 below about 1e-16; nearly uniform lines give such F.)
 // Peaks are found between the samples: a scan of 96 points over the half turn (every joint repeats
-// itself each half turn), then a golden-section search around the best point of the scan.
+// itself each half turn), then a golden-section search around the best point of the scan. The samples
+// (`steps` of them a turn) only draw the turn and change no figure; they are bounded by
+// kDrivelineMaxSteps, one every hundredth of a degree: finer than any chart or table shows (the window
+// takes 360), about 4.6 MB of samples, where a count from a bad caller (INT_MAX) would ask for some
+// 275 GB.
 //
 // Optimal phases: the phases of all intermediate shafts together that minimise the output fluctuation.
 // A grid over all phases (each repeats every 180°: 36 steps for one phase, 24 for two, 12 for three),
@@ -90,6 +101,8 @@
 constexpr int kDrivelineMinJoints = 2;
 constexpr int kDrivelineMaxJoints = 4;
 constexpr int kDrivelineMaxShafts = kDrivelineMaxJoints + 1;
+constexpr int kDrivelineMinSteps = 4;     // samples a turn: the quarter turns
+constexpr int kDrivelineMaxSteps = 36000; // one a hundredth of a degree (see above)
 
 /// A joint's components, degrees, |·| < 90, in the frame of the shaft before it (see above).
 struct DrivelineJointAngles {
@@ -108,7 +121,7 @@ struct DrivelineNInput {
     std::vector<DrivelineJointAngles> joints; // 2 to 4, in the direction of power flow
     std::vector<double> phaseDeg;             // one per intermediate shaft (joints − 1), 0 = in phase
     double nPerMin = 0;                       // input shaft speed, min-1
-    int steps = 720;                          // samples over the turn (steps + 1 samples, 0° and 360° both)
+    int steps = 720; // samples over the turn (steps + 1 samples, 0° and 360° both), 4 to kDrivelineMaxSteps
 };
 
 /// One instant of the turn; index s is shaft s (0 = input, joints = output), entries past the output 0.
@@ -136,7 +149,8 @@ struct DrivelineIntermediateFigures {
 
 struct DrivelineNResult {
     bool ok = true;
-    std::string error; // why there is no result (a bad count, an angle of 90° or more, NaN, few steps)
+    std::string error; // why there is no result (a bad count, an angle of 90° or more, NaN, too few or
+                       // too many steps)
 
     std::vector<DrivelineVector> axes; // unit vectors in the vehicle frame, one per shaft, input first
     std::vector<DrivelineJointFigures> joints;
@@ -164,8 +178,14 @@ struct DrivelineNResult {
 
 /// The whole analysis: axes, angles, samples of every shaft, exact and planar figures, the optimal phases.
 /// Fails (ok false, no samples) when there are not 2 to 4 joints, the phases are not one per intermediate
-/// shaft, an angle is not within (−90°, 90°), a value is not finite or steps is below 4.
+/// shaft, an angle is not within (−90°, 90°), a value is not finite or steps is not within
+/// kDrivelineMinSteps … kDrivelineMaxSteps.
 DrivelineNResult CalcDrivelineN(const DrivelineNInput& in);
+
+/// The working angle, degrees, of the single cross joint whose output fluctuation (ωmax − ωmin) / ω1 is
+/// `fluctuation` (tan β·sin β = fluctuation, see above): 0 for 0, 90 for +∞, NaN for a negative value or
+/// NaN.
+double DrivelineEquivalentAngleDeg(double fluctuation);
 
 /// The exact figures against the limits: within means at most the limit (NaN is never within).
 struct DrivelineEndVerdicts {

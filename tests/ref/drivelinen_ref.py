@@ -26,10 +26,12 @@ the left, Z up; odd joints' components in the frame of the shaft before them, ev
 phase 0 = an intermediate shaft's two yokes in one plane; shaft k's angle counted back by k quarter
 turns and the phases before it).
 
-Run: /usr/bin/python3 tests/ref/drivelinen_ref.py [section]   (no section: all but confirm, about five
-minutes, the brute-force grid of the three-joint lines nearly all of it); sections: conversions, two,
-three, four, planar, tab (the analysis tab's three-joint truck line), and confirm CASE PHASE1 PHASE2
-(the fluctuation of three-joint case 0 or 1 at the given phases, degrees).
+Run: /usr/bin/python3 tests/ref/drivelinen_ref.py [section]   (no section: all but confirm and
+equivalent, about five minutes, the brute-force grid of the three-joint lines nearly all of it); sections:
+conversions, two, three, four, planar, tab (the analysis tab's three-joint truck line), confirm CASE
+PHASE1 PHASE2 (the fluctuation of three-joint case 0 or 1 at the given phases, degrees), and equivalent
+(the single joint of a given fluctuation, by bisection of tan b sin b = F in 60-digit arithmetic; needs
+a python3 with mpmath).
 """
 import cmath
 import math
@@ -350,6 +352,22 @@ def section_tab():
     print('closed-form optimum', fmt(closed_form_optimum(L)))
 
 
+def section_equivalent():
+    print('# the single joint whose output fluctuation is F: tan b sin b = F solved by bisection, 60 digits')
+    import mpmath
+    mpmath.mp.dps = 60
+    for f in (0.0, 1e-16, 1e-15, 1e-13, 1e-12, 1e-10, 1e-6, 0.0024616450255590117, 1.0, 1000.0):
+        F = mpmath.mpf(f)
+        lo, hi = mpmath.mpf(0), mpmath.pi / 2
+        for _ in range(400):
+            mid = (lo + hi) / 2
+            if mpmath.tan(mid) * mpmath.sin(mid) < F:
+                lo = mid
+            else:
+                hi = mid
+        print('        QTest::newRow("%r") << %r << %s;' % (f, f, fmt(lo * 180 / mpmath.pi)))
+
+
 def section_planar():
     print('# joints in one plane: exact fluctuation against the industry formula (in phase) and the signs')
     print('# a yoke at 90 deg sets (shaft 1 at 90 deg: joints 2 and 3 change sign)')
@@ -371,7 +389,8 @@ def section_planar():
 
 if __name__ == '__main__':
     sections = dict(conversions=section_conversions, two=section_two, three=section_three,
-                    confirm=section_confirm, four=section_four, planar=section_planar, tab=section_tab)
+                    confirm=section_confirm, four=section_four, planar=section_planar, tab=section_tab,
+                    equivalent=section_equivalent)
     wanted = sys.argv[1:2] or ['conversions', 'two', 'four', 'planar', 'three']
     for name in wanted:
         sections[name]()
