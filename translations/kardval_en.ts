@@ -620,10 +620,6 @@
         <translation>%1 (limit %2)</translation>
     </message>
     <message>
-        <source>Оптимальная фаза (плоская оценка %1)</source>
-        <translation>Optimal phase (planar estimate %1)</translation>
-    </message>
-    <message>
         <source>Неравномерность при оптимальной фазе</source>
         <translation>Fluctuation at the optimal phase</translation>
     </message>
@@ -702,6 +698,10 @@
     <message>
         <source>Поле «Model» в файле исходных данных %1 — не текст</source>
         <translation>Field “Model” in input file %1 is not a text</translation>
+    </message>
+    <message>
+        <source>Оптимальная фаза (вилки по плоскостям изгиба: %1)</source>
+        <translation>Optimal phase (yokes phased to the bending planes: %1)</translation>
     </message>
 </context>
 <context>
