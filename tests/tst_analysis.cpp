@@ -761,6 +761,44 @@ private slots:
         QVERIFY(!a.tab->findChild<QLabel*>(QStringLiteral("РезультатыУстарели"))->isVisibleTo(a.tab));
     }
 
+    // The last three rows hold the optimum in the exact column and, in the planar one, the yokes phased
+    // to the bending planes, which the planar formula takes: no optimum, as the three-joint truck line
+    // shows (by hand from the script's figures: its planes 7.1299°, 161.6089°, 168.7415° give the phases
+    // 25.52° and −7.13°, its working angles βE² = 0.0038842 rad² and βE = 3.571°, where the optimum leaves
+    // 0). Each caption names both, whole within its column.
+    void planarPhasesNamedForWhatTheyAre()
+    {
+        using T = TabAnalysis;
+        AnalysisWindow a;
+        a.showTab();
+        auto* table = named<QTableWidget>(a.tab, "ТаблицаАнализа");
+        auto captions = [&] {
+            QStringList texts;
+            for (int row : {T::RowOptimalPhase, T::RowOptimalFluctuation, T::RowOptimalEquivalent}) {
+                texts << a.cell(row, T::ColName);
+                const int needed = QFontMetrics(table->font()).horizontalAdvance(texts.last()) + 8;
+                if (needed > table->columnWidth(T::ColName))
+                    texts.last() += QStringLiteral(" (cut: %1 px)").arg(needed);
+            }
+            return texts;
+        };
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
+        QCOMPARE(captions(),
+                 (QStringList{"Фаза: оптимальная | по плоскостям изгиба, град",
+                              "Неравномерность при этой фазе", "Эквивалентный угол при этой фазе, град"}));
+
+        enterShafts(a.tab, kTruckLine);
+        named<TbsSkinNumericEdit>(a.tab, "NE_n")->setValue(2500);
+        named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
+        QCOMPARE(captions(),
+                 (QStringList{"Фазы: оптимальные | по плоскостям изгиба, град",
+                              "Неравномерность при этих фазах", "Эквивалентный угол при этих фазах, град"}));
+        QCOMPARE(a.cell(T::RowOptimalPhase, T::ColPlanar), QStringLiteral("25,5 / -7,1"));
+        QCOMPARE(a.cell(T::RowOptimalFluctuation, T::ColPlanar), QStringLiteral("0,00388"));
+        QCOMPARE(a.cell(T::RowOptimalFluctuation, T::ColExact), QStringLiteral("0,00000"));
+        QCOMPARE(a.cell(T::RowOptimalEquivalent, T::ColPlanar), QStringLiteral("03,57"));
+    }
+
     // The sketch draws the line of the run with every joint's working angle written at it.
     void sketchIsDrawn()
     {

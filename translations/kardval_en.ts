@@ -620,10 +620,6 @@
         <translation>%1 (limit %2)</translation>
     </message>
     <message>
-        <source>Оптимальная фаза (плоская оценка %1)</source>
-        <translation>Optimal phase (planar estimate %1)</translation>
-    </message>
-    <message>
         <source>Неравномерность при оптимальной фазе</source>
         <translation>Fluctuation at the optimal phase</translation>
     </message>
@@ -702,6 +698,10 @@
     <message>
         <source>Поле «Model» в файле исходных данных %1 — не текст</source>
         <translation>Field “Model” in input file %1 is not a text</translation>
+    </message>
+    <message>
+        <source>Оптимальная фаза (вилки по плоскостям изгиба: %1)</source>
+        <translation>Optimal phase (yokes phased to the bending planes: %1)</translation>
     </message>
 </context>
 <context>
@@ -1817,16 +1817,6 @@ deg</translation>
         <translation>Check</translation>
     </message>
     <message>
-        <source>«Точно» — пространственная кинематика всех крестовых шарниров при заданных фазах, без упрощений.
-«Плоская оценка» — формулы малых углов: βE = √|β1² − β2² + β3² − β4²| при вилках, повёрнутых по плоскостям изгиба, крутильное ≈ ω²·βэфф², инерционное ≈ ω²·β² шарнира у опоры.
-Крутильное возбуждение — наибольшее угловое ускорение выходного вала; инерционное — наибольшее ускорение промежуточного вала от шарнира у каждого его конца.
-Неравномерность — (ωmax − ωmin)/ω1 выходного вала.</source>
-        <translation>“Exact” — the spatial kinematics of all cross joints at the given phasing, without simplification.
-“Planar estimate” — the small-angle formulas: βE = √|β1² − β2² + β3² − β4²| with the yokes turned to the bending planes, torsional ≈ ω²·βeff², inertia ≈ ω²·β² of the joint at the bearing.
-Torsional excitation — the largest angular acceleration of the output shaft; inertia excitation — the largest acceleration of an intermediate shaft from the joint at each of its ends.
-Non-uniformity — (ωmax − ωmin)/ω1 of the output shaft.</translation>
-    </message>
-    <message>
         <source>Угловые скорости валов за оборот</source>
         <translation>Shaft angular velocities over one turn</translation>
     </message>
@@ -1915,30 +1905,6 @@ Non-uniformity — (ωmax − ωmin)/ω1 of the output shaft.</translation>
         <translation>Inertia, shaft %1, driven end, rad/s²</translation>
     </message>
     <message>
-        <source>Оптимальная фаза, град</source>
-        <translation>Optimal phase, deg</translation>
-    </message>
-    <message>
-        <source>Неравномерность при оптимальной фазе</source>
-        <translation>Non-uniformity at the optimal phase</translation>
-    </message>
-    <message>
-        <source>Эквивалентный угол при оптимальной фазе, град</source>
-        <translation>Equivalent angle at the optimal phase, deg</translation>
-    </message>
-    <message>
-        <source>Оптимальные фазы валов %1, град</source>
-        <translation>Optimal phases of shafts %1, deg</translation>
-    </message>
-    <message>
-        <source>Неравномерность при оптимальных фазах</source>
-        <translation>Non-uniformity at the optimal phasing</translation>
-    </message>
-    <message>
-        <source>Эквивалентный угол при оптимальных фазах, град</source>
-        <translation>Equivalent angle at the optimal phasing, deg</translation>
-    </message>
-    <message>
         <source>входной вал</source>
         <translation>input shaft</translation>
     </message>
@@ -1973,6 +1939,44 @@ Non-uniformity — (ωmax − ωmin)/ω1 of the output shaft.</translation>
     <message>
         <source>Из расчёта углов: шарнир 1 — конец G, Bres2= %1; шарнир 2 — конец A, Bres1= %2 град</source>
         <translation>From the angles run: joint 1 = end G, Bres2= %1; joint 2 = end A, Bres1= %2 deg</translation>
+    </message>
+    <message>
+        <source>«Точно» — пространственная кинематика всех крестовых шарниров при заданных фазах, без упрощений.
+«Плоская оценка» — формулы малых углов: βE = √|β1² − β2² + β3² − β4²| при вилках, повёрнутых по плоскостям изгиба, крутильное ≈ ω²·βэфф², инерционное ≈ ω²·β² шарнира у опоры.
+Крутильное возбуждение — наибольшее угловое ускорение выходного вала; инерционное — наибольшее ускорение промежуточного вала от шарнира у каждого его конца.
+Неравномерность — (ωmax − ωmin)/ω1 выходного вала.
+Три последние строки: «Точно» — оптимальные фазы (наименьшая неравномерность) и величины при них,
+«Плоская оценка» — вилки, повёрнутые по плоскостям изгиба, и βE², βE при них (не оптимум).</source>
+        <translation>“Exact” — the spatial kinematics of all cross joints at the given phasing, without simplification.
+“Planar estimate” — the small-angle formulas: βE = √|β1² − β2² + β3² − β4²| with the yokes turned to the bending planes, torsional ≈ ω²·βeff², inertia ≈ ω²·β² of the joint at the bearing.
+Torsional excitation — the largest angular acceleration of the output shaft; inertia excitation — the largest acceleration of an intermediate shaft from the joint at each of its ends.
+Non-uniformity — (ωmax − ωmin)/ω1 of the output shaft.
+The last three rows: “Exact” — the optimal phases (least non-uniformity) and the figures at them,
+“Planar estimate” — the yokes phased to the bending planes, and βE², βE there (no optimum).</translation>
+    </message>
+    <message>
+        <source>Фаза: оптимальная | по плоскостям изгиба, град</source>
+        <translation>Phase: optimal | to the bending planes, deg</translation>
+    </message>
+    <message>
+        <source>Неравномерность при этой фазе</source>
+        <translation>Non-uniformity at this phase</translation>
+    </message>
+    <message>
+        <source>Эквивалентный угол при этой фазе, град</source>
+        <translation>Equivalent angle at this phase, deg</translation>
+    </message>
+    <message>
+        <source>Фазы: оптимальные | по плоскостям изгиба, град</source>
+        <translation>Phases: optimal | to the bending planes, deg</translation>
+    </message>
+    <message>
+        <source>Неравномерность при этих фазах</source>
+        <translation>Non-uniformity at these phases</translation>
+    </message>
+    <message>
+        <source>Эквивалентный угол при этих фазах, град</source>
+        <translation>Equivalent angle at these phases, deg</translation>
     </message>
 </context>
 <context>

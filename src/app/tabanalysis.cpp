@@ -349,7 +349,9 @@ void TabAnalysis::buildTable()
         "плоскостям изгиба, крутильное ≈ ω²·βэфф², инерционное ≈ ω²·β² шарнира у опоры.\n"
         "Крутильное возбуждение — наибольшее угловое ускорение выходного вала; инерционное — наибольшее "
         "ускорение промежуточного вала от шарнира у каждого его конца.\n"
-        "Неравномерность — (ωmax − ωmin)/ω1 выходного вала."));
+        "Неравномерность — (ωmax − ωmin)/ω1 выходного вала.\n"
+        "Три последние строки: «Точно» — оптимальные фазы (наименьшая неравномерность) и величины при них,\n"
+        "«Плоская оценка» — вилки, повёрнутые по плоскостям изгиба, и βE², βE при них (не оптимум)."));
     for (int r = 0; r < RowCount; ++r) {
         for (int c = 0; c < ColumnCount; ++c) {
             auto* item = new QTableWidgetItem;
@@ -602,14 +604,17 @@ void TabAnalysis::showTableShape(int joints)
         t->setRowHidden(inertiaRow(k, true), k > shafts);
         t->setRowHidden(inertiaRow(k, false), k > shafts);
     }
+    // The exact column holds the optimum; the planar one the yokes phased to the bending planes, which the
+    // planar formula takes: no optimum (two joints phased so are at it, three or more may stay far from
+    // uniform). The phase caption names the exact column's phases first, the planar one's after the bar.
     if (shafts == 1) {
-        name(RowOptimalPhase, tr("Оптимальная фаза, град"));
-        name(RowOptimalFluctuation, tr("Неравномерность при оптимальной фазе"));
-        name(RowOptimalEquivalent, tr("Эквивалентный угол при оптимальной фазе, град"));
+        name(RowOptimalPhase, tr("Фаза: оптимальная | по плоскостям изгиба, град"));
+        name(RowOptimalFluctuation, tr("Неравномерность при этой фазе"));
+        name(RowOptimalEquivalent, tr("Эквивалентный угол при этой фазе, град"));
     } else {
-        name(RowOptimalPhase, tr("Оптимальные фазы валов %1, град").arg(numbers(shafts)));
-        name(RowOptimalFluctuation, tr("Неравномерность при оптимальных фазах"));
-        name(RowOptimalEquivalent, tr("Эквивалентный угол при оптимальных фазах, град"));
+        name(RowOptimalPhase, tr("Фазы: оптимальные | по плоскостям изгиба, град"));
+        name(RowOptimalFluctuation, tr("Неравномерность при этих фазах"));
+        name(RowOptimalEquivalent, tr("Эквивалентный угол при этих фазах, град"));
     }
 }
 

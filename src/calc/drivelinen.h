@@ -171,7 +171,7 @@ struct DrivelineNResult {
     double planarBetaEDeg = 0;   // sqrt|β1² − β2² + β3² − β4²|, the yokes phased to the planes
     double planarBetaEffDeg = 0; // at the given phases
     double planarOptimalFluctuation =
-        0;                        // βE² in rad², the planar estimate of the optimal phases' fluctuation
+        0; // βE² in rad², the planar fluctuation with the yokes phased to the planes (no optimum)
     double planarTorsional = 0;   // ω1²·βeff²
     double planarFluctuation = 0; // βeff²
 };

@@ -284,7 +284,8 @@ QString textOfRun(const SetRun& run)
         for (const auto& e : excitation)
             t.row(e.what.arg(fmtFixed(e.planar, 1)), fmtFixed(e.exact, 1), radPerS2,
                   KardvalCalc::tr("%1 (предел %2)").arg(verdictText(e.ok), fmtFixed(e.limit, 0)));
-        t.row(KardvalCalc::tr("Оптимальная фаза (плоская оценка %1)").arg(fmtFixed(r.planarPhaseDeg, 2)),
+        t.row(KardvalCalc::tr("Оптимальная фаза (вилки по плоскостям изгиба: %1)")
+                  .arg(fmtFixed(r.planarPhaseDeg, 2)),
               fmtFixed(r.optimalPhaseDeg, 2), grad);
         t.row(KardvalCalc::tr("Неравномерность при оптимальной фазе"), fmtFixed(r.optimalFluctuation, 5));
     }
