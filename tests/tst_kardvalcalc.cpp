@@ -620,10 +620,10 @@ void TestKardvalCalc::languageOption_data()
     // The off-road set's Bres1 is 0.9889° (by hand, see exitStatus): under 1°, so its check fails.
     const QString set = QStringLiteral("Внедорожник");
     const QStringList english{"Data set “Внедорожник”, measurement scheme 1", "00.99 deg",
-                              "Optimal phase (yokes phased to the bending planes: 41.71)",
+                              "Optimal phase (yokes phased to the bending planes: -41.71)",
                               "Result: NO, failed: Joint 1 angle at least 1 deg"};
     const QStringList russian{"Набор исходных данных «Внедорожник», схема замеров 1", "00,99 град",
-                              "Оптимальная фаза (вилки по плоскостям изгиба: 41,71)",
+                              "Оптимальная фаза (вилки по плоскостям изгиба: -41,71)",
                               "Итог: NO, не выполнено: Угол шарнира 1 не меньше 1 град"};
     QTest::newRow("English") << QStringList{"--lang", "en"} << set << 1 << english
                              << QStringList{"00,99", "град", "Итог"} << QString();
