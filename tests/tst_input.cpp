@@ -679,19 +679,17 @@ void TestInput::loadError_data()
 {
     QTest::addColumn<bool>("connect");
     QTest::addColumn<bool>("pick");  // the entry is picked (else its name is typed)
-    QTest::addColumn<int>("loaded"); // leading fields of the table that get the row's values
-    // A table that lacks the column L (the fifth pair): the first four fields are loaded, then it fails.
-    // A pick is one change of the list: one message.
-    QTest::newRow("missing column, typed") << true << false << 4;
-    QTest::newRow("missing column, picked") << true << true << 4;
-    QTest::newRow("not connected") << false << false << 0;
+    // A table that lacks the column L (the fifth pair): no field takes a value, since the first four
+    // alone would mix two sets. A pick is one change of the list: one message.
+    QTest::newRow("missing column, typed") << true << false;
+    QTest::newRow("missing column, picked") << true << true;
+    QTest::newRow("not connected") << false << false;
 }
 
 void TestInput::loadError()
 {
     QFETCH(bool, connect);
     QFETCH(bool, pick);
-    QFETCH(int, loaded);
     if (RuntimeFolder::onServer())
         QSKIP(
             "a data-set table cut short is a damaged file's case; the server's tables are the program's own");
@@ -719,7 +717,11 @@ void TestInput::loadError()
     QCOMPARE(fx.messages->texts(), QStringList{errorMessage(folder)});
     QCOMPARE(fx.messages->messages[0].type, MessageService::Type::Information);
     for (int k = 1; k <= kPairs.size(); ++k)
-        QCOMPARE(field(w, kPairs[k - 1].second)->Value(), k <= loaded ? double(k) : -1.0);
+        QCOMPARE(field(w, kPairs[k - 1].second)->Value(), -1.0);
+    // The list names no set again, as before: the fields hold none of the one asked for, and the
+    // calculations, gated on a chosen entry, refuse to run on them.
+    QCOMPARE(list->currentText(), QString());
+    QCOMPARE(list->currentIndex(), -1);
 }
 
 void TestInput::save_data()

@@ -135,6 +135,8 @@ private slots:
         QCOMPARE(speed(w)->Value(), fieldAfter);
         const QString copy = Light + QStringLiteral(" (копия)");
         QCOMPARE(storedSpeed(folder, copy), newSetSpeed);
+        // The list names the set whose values the fields hold: the copy once they are saved as it.
+        QCOMPARE(w.inputTab()->dataSetText(), newSetSpeed != 0 ? copy : Light);
         if (answer == 0) {
             // Reloaded: the next save replaces the set as usual.
             speed(w)->setValue(3900);
@@ -187,6 +189,33 @@ private slots:
         w.СохрВбазуИсхДанныеClick();
         QCOMPARE(fx.messages->texts(), QStringList{readOnlyRoleMessage()});
         QCOMPARE(fx.messages->messages[0].type, MessageService::Type::Error);
+    }
+
+    // A set picked while the connection is lost is not loaded: the list goes back to the set the
+    // fields hold, so neither a calculation nor a save takes its values for the one picked; picked
+    // again, it loads.
+    void failedLoadLeavesListAndFieldsAgreeing()
+    {
+        RuntimeFolder folder;
+        WindowFixture fx(folder);
+        TFormGlavn& w = *fx.window;
+        QVERIFY(fx.connectDatabase());
+        fx.chooseDataSet(Light);
+        QCOMPARE(speed(w)->Value(), 3800.0);
+        const QString error =
+            restartServer(QStringLiteral(KARDVAL_PG_SERVER), QStringLiteral(KARDVAL_PG_ENV));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QString heavy = QStringLiteral("Грузовик тяжёлый");
+        fx.chooseDataSet(heavy);
+        QCOMPARE(fx.messages->messages.size(), 1);
+        QVERIFY(fx.messages->messages[0].text.contains(QStringLiteral("потеряно")));
+        QCOMPARE(w.inputTab()->dataSetText(), Light);
+        QCOMPARE(named<QComboBox>(w.inputTab(), "ComboBox_Данные")->currentText(), Light);
+        QCOMPARE(speed(w)->Value(), 3800.0);
+        fx.chooseDataSet(heavy);
+        QCOMPARE(fx.messages->messages.size(), 1);
+        QCOMPARE(w.inputTab()->dataSetText(), heavy);
+        QCOMPARE(speed(w)->Value(), 2600.0);
     }
 
     // The server restarts: the next load is told the connection was lost, the one after works.

@@ -125,8 +125,9 @@ public:
     /// Stores the choice; false when cancelled.
     bool chooseDataSource(bool forConnect);
     /// Stores the typed values under `model` (asks before replacing a stored set; a set changed or
-    /// deleted on the server since it was loaded offers a reload or a new name).
-    void saveDataSet(const QString& model);
+    /// deleted on the server since it was loaded offers a reload or a new name). `listShowsSaved`: the
+    /// list names the saved set afterwards (the values saved under a new name in place of the loaded).
+    void saveDataSet(const QString& model, bool listShowsSaved = false);
     /// A set changed or deleted on the server since it was loaded: the user reloads it, gives a new
     /// name for the typed values, or cancels. Returns the new name; a null QString otherwise.
     QString resolveConflict(const QString& model, int sinceLoad);

@@ -43,7 +43,11 @@ void TFormGlavn::ComboBox_ДанныеChange()
     try {
         m_data->load(m_tabs.input->dataSetText(),
                      [this](std::size_t column, double value) { m_tabs.input->showValue(column, value); });
+        m_tabs.input->keepLoadedDataSet();
     } catch (const std::exception& e) {
+        // Nothing was loaded: the list names again the set whose values the fields still hold, so
+        // no calculation or save takes them for the set that was asked for.
+        m_tabs.input->showLoadedDataSet();
         Message_Glav().show(databaseMessage(tr("Ошибка."), e), MessageService::Type::Information,
                             QString::fromUtf8(e.what()));
     }
@@ -60,7 +64,7 @@ void TFormGlavn::СохрВбазуИсхДанныеClick()
     saveDataSet(model);
 }
 
-void TFormGlavn::saveDataSet(const QString& model)
+void TFormGlavn::saveDataSet(const QString& model, bool listShowsSaved)
 {
     try {
         // Refused before the question about a stored name and before any row is started: the file
@@ -70,7 +74,7 @@ void TFormGlavn::saveDataSet(const QString& model)
         if (const auto since = m_data->sinceLoad(model); since != DataAccess::SinceLoad::Unchanged) {
             const QString other = resolveConflict(model, int(since));
             if (!other.isNull())
-                saveDataSet(other);
+                saveDataSet(other, true);
             return;
         }
         // A name already stored would otherwise get a second row that the load never finds (it
@@ -85,14 +89,17 @@ void TFormGlavn::saveDataSet(const QString& model)
             const BusyCursor busy;
             m_data->save(model, m_tabs.input->values(), stored);
         }
-        // The list shows a new name at once; its text (and so the loaded set) stays.
-        fillDataSetList(m_tabs.input->dataSetText(), true);
+        // The list shows a new name at once; its text (and so the loaded set) stays, unless the values
+        // were saved under a new name in place of the set loaded: then the list names that set.
+        fillDataSetList(listShowsSaved ? model : m_tabs.input->dataSetText(), true);
+        if (listShowsSaved)
+            m_tabs.input->keepLoadedDataSet();
         Message_Glav().show(tr("Введено"));
     } catch (const DataSetConflict& e) {
         // Changed between the check above and the save: nothing was written; the same choice.
         const QString other = resolveConflict(model, int(e.what));
         if (!other.isNull())
-            saveDataSet(other);
+            saveDataSet(other, true);
     } catch (const StorageError& e) {
         // A started row stays pending: the navigator of the data-set grid can cancel it.
         Message_Glav().show(e.isReadOnly() ? m_data->connection().readOnlyMessage()
@@ -127,6 +134,7 @@ QString TFormGlavn::resolveConflict(const QString& model, int sinceLoad)
             m_data->load(
                 model, [this](std::size_t column, double value) { m_tabs.input->showValue(column, value); });
             fillDataSetList(model, true);
+            m_tabs.input->keepLoadedDataSet();
         } catch (const std::exception& e) {
             Message_Glav().show(databaseMessage(tr("Ошибка."), e), MessageService::Type::Information,
                                 QString::fromUtf8(e.what()));

@@ -253,19 +253,16 @@ void TabVvod::wireSignals()
     // entry with another text changes the text first (and the index is already the new one then),
     // so the index change that follows is only a change of its own when the text stayed the same.
     QComboBox* list = ComboBox_Данные;
-    struct LastText {
-        QString text;
-        int index = -1;
-    };
-    auto last = std::make_shared<LastText>();
-    connect(list, &QComboBox::editTextChanged, this, [this, list, last](const QString& text) {
-        *last = {text, list->currentIndex()};
+    connect(list, &QComboBox::editTextChanged, this, [this, list](const QString& text) {
+        m_lastText = text;
+        m_lastIndex = list->currentIndex();
         emit dataSetChanged();
     });
-    connect(list, &QComboBox::currentIndexChanged, this, [this, list, last](int index) {
-        if (index == last->index && list->currentText() == last->text)
+    connect(list, &QComboBox::currentIndexChanged, this, [this, list](int index) {
+        if (index == m_lastIndex && list->currentText() == m_lastText)
             return;
-        *last = {list->currentText(), index};
+        m_lastText = list->currentText();
+        m_lastIndex = index;
         emit dataSetChanged();
     });
 }
@@ -359,6 +356,24 @@ void TabVvod::fillDataSets(const QStringList& names, const QString& editText)
     ComboBox_Данные->addItems(names);
     ComboBox_Данные->setCurrentIndex(-1);
     ComboBox_Данные->setEditText(editText);
+    // The entries moved: the loaded set is known by its text from now on.
+    m_loadedIndex = -1;
+}
+
+void TabVvod::keepLoadedDataSet()
+{
+    m_loadedText = ComboBox_Данные->currentText();
+    m_loadedIndex = ComboBox_Данные->currentIndex();
+}
+
+void TabVvod::showLoadedDataSet()
+{
+    const QSignalBlocker quiet(ComboBox_Данные);
+    ComboBox_Данные->setCurrentIndex(m_loadedIndex < ComboBox_Данные->count() ? m_loadedIndex : -1);
+    ComboBox_Данные->setEditText(m_loadedText);
+    // A pick that failed may still announce its index: it is now the list's own, no change.
+    m_lastText = m_loadedText;
+    m_lastIndex = ComboBox_Данные->currentIndex();
 }
 
 QString TabVvod::modelName() const

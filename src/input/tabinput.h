@@ -82,6 +82,11 @@ public:
     bool dataSetChosen() const;
     QString dataSetText() const;
     void fillDataSets(const QStringList& names, const QString& editText);
+    /// The list's text and entry as they stand are the loaded set's (after a load that succeeded).
+    void keepLoadedDataSet();
+    /// Puts the list back to the loaded set's text and entry, quietly (after a load that failed), so
+    /// the list names the set whose values the fields hold.
+    void showLoadedDataSet();
     /// The name typed for a save.
     QString modelName() const;
     void setModelName(const QString& name);
@@ -97,6 +102,12 @@ signals:
 
 private:
     void wireSignals();
+    QString m_loadedText;   // the list's text when the fields' set was loaded
+    int m_loadedIndex = -1; // its entry then (-1: none chosen)
+    // The list's text and entry last announced: picking an entry changes the text first, so the
+    // index change that follows is only a change of its own when the text stayed the same.
+    QString m_lastText;
+    int m_lastIndex = -1;
 
     // scheme choice and pictures
     TRadioGroup* ВыборВарРасч = nullptr;

@@ -1,6 +1,7 @@
 #include "dataaccess.h"
 
 #include <QCoreApplication>
+#include <vector>
 
 #include "recordset.h"
 
@@ -143,8 +144,14 @@ void DataAccess::load(const QString& text, const std::function<void(std::size_t 
         m_connection->rollback();
         throw;
     }
-    for (std::size_t i = 0; i < kDataSetColumns.size(); ++i)
-        take(i, m_dataSets->asFloat(columnName(kDataSetColumns[i])));
+    // Every value read before any is handed on: a set that cannot be read whole (a column missing
+    // from a damaged file) changes no field, so the fields never mix two sets.
+    std::vector<double> values;
+    values.reserve(kDataSetColumns.size());
+    for (const auto& column : kDataSetColumns)
+        values.push_back(m_dataSets->asFloat(columnName(column)));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        take(i, values[i]);
 }
 
 bool DataAccess::locate(const QString& model)
