@@ -23,7 +23,11 @@
 #include "savedialog.h"
 #include "support/docxtexts.h"
 #include "tab3d.h"
+#include "numericedit.h"
+#include "tabangles.h"
+#include "tabcritical.h"
 #include "tabinput.h"
+#include "tabvelocity.h"
 #include "tabreport.h"
 #include "testsupport.h"
 
@@ -68,6 +72,86 @@ class TestReportTab : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { initTestEnvironment(); }
+
+    // Figures that no longer follow from the inputs are marked on their tab until the next run: a new
+    // angles run changes joint 1's angle, so the velocity run's figures and the 3D readouts are out of
+    // date; the critical-speed tab follows its own inputs. The report tab names, before a save, the
+    // calculations not run and those out of date.
+    void staleFiguresAreMarked_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("marked"); // tabs whose mark shows after the change
+        QTest::addColumn<QString>("listed");     // the report tab's note ("" : none)
+        const QString angles = QStringLiteral("Вар1РасчУглСилМомент");
+        const QString velocity = QStringLiteral("Вар1РасчСкорУскор");
+        const QString joint = QStringLiteral("ЗDмодель");
+        const QString critical = QStringLiteral("РасчКритЧастКард");
+        QTest::newRow("nothing changed") << "" << QStringList{} << "";
+        QTest::newRow("torque typed") << "torque" << QStringList{angles}
+                                      << "Устарели (исходные данные изменены после расчёта): Расчёт углов, сил, "
+                                         "моментов.";
+        QTest::newRow("a new angles run, joint 1 moved") << "angles" << QStringList{velocity, joint}
+                                          << "Устарели (исходные данные изменены после расчёта): Расчёт угловых "
+                                             "скоростей и ускорений.";
+        QTest::newRow("interval step typed") << "step" << QStringList{velocity, joint}
+                                             << "Устарели (исходные данные изменены после расчёта): Расчёт угловых "
+                                                "скоростей и ускорений.";
+        QTest::newRow("joint 2's unit typed") << "unit G" << QStringList{angles}
+                                              << "Устарели (исходные данные изменены после расчёта): Расчёт углов, "
+                                                 "сил, моментов.";
+        QTest::newRow("critical length typed") << "length" << QStringList{critical} << "";
+    }
+    void staleFiguresAreMarked()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, marked);
+        QFETCH(QString, listed);
+        RuntimeFolder folder;
+        ReportWindow r(folder);
+        TFormGlavn* w = r.w;
+        auto* note = named<QLabel>(w->reportTab(), "СостояниеРасчётов");
+        QVERIFY(!note->isHidden());
+        QCOMPARE(note->text(), QStringLiteral("Не выполнены (в отчёте будут пустыми): Расчёт углов, сил, моментов; "
+                                              "Расчёт угловых скоростей и ускорений."));
+        TabVvod* in = w->inputTab();
+        enterSchemeOneExample(in);
+        named<QPushButton>(w->anglesTab(), "РасчитатьУгВар1")->click();
+        named<QPushButton>(w->velocityTab(), "РасчитатьСкорУскВар1")->click();
+        named<QPushButton>(w->criticalTab(), "Rash_Kritih_chastotu")->click();
+        QVERIFY(r.fx.messages->messages.isEmpty());
+        QVERIFY(note->isHidden());
+
+        if (change == QLatin1String("torque")) {
+            named<TbsSkinNumericEdit>(in, "NE_M1")->setText(QStringLiteral("500"));
+        } else if (change == QLatin1String("angles")) {
+            named<TbsSkinNumericEdit>(in, "NE_AltsA_Вар1")->setValue(4);
+            named<QPushButton>(w->anglesTab(), "РасчитатьУгВар1")->click();
+        } else if (change == QLatin1String("unit G")) {
+            named<TbsSkinNumericEdit>(in, "NE_AltsG_Вар1")->setText(QStringLiteral("3"));
+        } else if (change == QLatin1String("step")) {
+            named<TbsSkinNumericEdit>(in, "NE_ШагУгла")->setText(QStringLiteral("10"));
+        } else if (change == QLatin1String("length")) {
+            named<TbsSkinNumericEdit>(w->criticalTab(), "Длина_на_схеме")->setText(QStringLiteral("55"));
+        }
+        for (QWidget* tab : std::initializer_list<QWidget*>{w->anglesTab(), w->velocityTab(), w->jointTab(),
+                                                            w->criticalTab()}) {
+            auto* mark = named<QLabel>(tab, "РезультатыУстарели");
+            QCOMPARE(!mark->isHidden(), marked.contains(tab->objectName()));
+        }
+        QCOMPARE(note->isHidden() ? QString() : note->text(), listed);
+
+        // The next run of what changed takes its mark away.
+        if (change == QLatin1String("torque") || change == QLatin1String("unit G"))
+            named<QPushButton>(w->anglesTab(), "РасчитатьУгВар1")->click();
+        else if (change == QLatin1String("angles") || change == QLatin1String("step"))
+            named<QPushButton>(w->velocityTab(), "РасчитатьСкорУскВар1")->click();
+        else if (change == QLatin1String("length"))
+            named<QPushButton>(w->criticalTab(), "Rash_Kritih_chastotu")->click();
+        for (QWidget* tab : std::initializer_list<QWidget*>{w->anglesTab(), w->velocityTab(), w->jointTab(),
+                                                            w->criticalTab()})
+            QVERIFY2(named<QLabel>(tab, "РезультатыУстарели")->isHidden(), qPrintable(tab->objectName()));
+        QVERIFY(note->isHidden());
+    }
 
     void controls()
     {

@@ -1659,6 +1659,10 @@ v6.0  (08.02.2022)
         <source>скорости шарнира</source>
         <translation>joint speeds</translation>
     </message>
+    <message>
+        <source>Исходные данные изменены после расчёта: углы и скорости шарнира — прежнего расчёта. Нажмите «Расчитать» на вкладках расчёта.</source>
+        <translation>The input data changed after the calculation: the joint's angles and speeds are those of the earlier run. Press “Calculate” on the calculation tabs.</translation>
+    </message>
 </context>
 <context>
     <name>TabAnalysis</name>
@@ -2073,6 +2077,10 @@ The last three rows: “Exact” — the optimal phases (least non-uniformity) a
         <source>допустимые углы</source>
         <translation>permissible angles</translation>
     </message>
+    <message>
+        <source>Исходные данные изменены после расчёта: нажмите «Расчитать».</source>
+        <translation>The input data changed after the calculation: press “Calculate”.</translation>
+    </message>
 </context>
 <context>
     <name>TabCritical</name>
@@ -2140,6 +2148,10 @@ The last three rows: “Exact” — the optimal phases (least non-uniformity) a
         <source>sm</source>
         <translation>cm</translation>
     </message>
+    <message>
+        <source>Исходные данные изменены после расчёта: нажмите «Расчитать».</source>
+        <translation>The input data changed after the calculation: press “Calculate”.</translation>
+    </message>
 </context>
 <context>
     <name>TabDatabase</name>
@@ -2165,6 +2177,14 @@ The last three rows: “Exact” — the optimal phases (least non-uniformity) a
     <message>
         <source>Добавить анализ карданной передачи</source>
         <translation>Add the driveline analysis</translation>
+    </message>
+    <message>
+        <source>Не выполнены (в отчёте будут пустыми): %1.</source>
+        <translation>Not run (blank in the report): %1.</translation>
+    </message>
+    <message>
+        <source>Устарели (исходные данные изменены после расчёта): %1.</source>
+        <translation>Out of date (the input data changed after the calculation): %1.</translation>
     </message>
 </context>
 <context>
@@ -2256,6 +2276,10 @@ The last three rows: “Exact” — the optimal phases (least non-uniformity) a
     <message>
         <source>скорости</source>
         <translation>velocities</translation>
+    </message>
+    <message>
+        <source>Исходные данные изменены после расчёта: нажмите «Расчитать».</source>
+        <translation>The input data changed after the calculation: press “Calculate”.</translation>
     </message>
 </context>
 <context>

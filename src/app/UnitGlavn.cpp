@@ -55,6 +55,7 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
     wireAnalysisHandlers();
     wireDatabaseHandlers();
     wireExportMenus();
+    wireStaleMarks();
 
     // The window's size is fixed: the client area is 1242 x 763 below the menu bar (less where
     // the screen is smaller).

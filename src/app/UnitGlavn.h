@@ -209,6 +209,10 @@ private:
     void wireExportMenus();      // handlers_export.cpp: every grid's and chart's context menu
     void wireDatabaseHandlers(); // connect.cpp
     void wireHelpAndLanguage();  // handlers_help.cpp: the menu's language and guide
+    void wireStaleMarks();       // handlers_stale.cpp: figures marked once their inputs change
+    /// Marks every tab's figures that no longer follow from the inputs, and lists on the report tab
+    /// the calculations not run or out of date.
+    void refreshStaleMarks();
     /// The analysis tab's picture as the report takes it: the outer tab switched there and back.
     QImage analysisPicture();
     /// Shows the inner tab `page` and takes its picture as the report and the printout take it.

@@ -34,6 +34,7 @@ void TFormGlavn::РасчитатьУгВар1Click()
     // The checks read the joint angles as the fields now hold them, in both schemes.
     AnglesRun& angles = m_session.angles;
     angles.checksInput = AngleChecksInput(m_tabs.input->values());
+    angles.values = m_tabs.input->values(); // as the run left them: scheme 1 wrote its resultants
     angles.checks = CalcAngleChecks(angles.checksInput);
     angles.done = true;
     m_tabs.angles->showChecks(angles.checks);

@@ -11,12 +11,14 @@ void TFormGlavn::wireCriticalHandlers()
 
 void TFormGlavn::Rash_Kritih_chastotuClick()
 {
-    const CriticalSpeedResult r = CalcCriticalSpeed(m_tabs.critical->input());
+    const CriticalSpeedInput in = m_tabs.critical->input();
+    const CriticalSpeedResult r = CalcCriticalSpeed(in);
     if (!r.ok) {
         // An empty input: its message, and the results keep what they showed.
         Message_Glav().show(QString::fromStdString(r.error), MessageService::Type::Error);
         return;
     }
+    m_session.critical.input = in;
     m_session.critical.result = r;
     m_session.critical.done = true;
     m_tabs.critical->showResult(r);
@@ -25,4 +27,6 @@ void TFormGlavn::Rash_Kritih_chastotuClick()
 void TFormGlavn::SpeedButton4Click()
 {
     m_tabs.critical->clearFields();
+    // The results are cleared with the inputs: no figure is left to follow from them.
+    m_session.critical.done = false;
 }

@@ -113,6 +113,9 @@ Tab3D::Tab3D(QWidget* parent) : QWidget(parent)
     for (QLabel* label : {Bv13D, Bh13D, SolidAngleBa3D, W13D, W23D, ПроцентW1W2})
         label->resize(218 - label->x(), label->height());
 
+    m_staleMark = makeStaleMark(GroupBoxData, QRect(8, 230, 210, 96),
+                                tr("Исходные данные изменены после расчёта: углы и скорости шарнира — "
+                                   "прежнего расчёта. Нажмите «Расчитать» на вкладках расчёта."));
     Вращение =
         makeButton(GroupBoxData, QStringLiteral("Вращение"), tr("Начать вращение"), 4, 555, 219, 48, font);
     Вращение->setToolTip(tr("迴轉"));
@@ -268,4 +271,9 @@ void Tab3D::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     emit shown();
+}
+
+void Tab3D::markStale(bool stale)
+{
+    m_staleMark->setVisible(stale);
 }

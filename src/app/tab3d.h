@@ -70,6 +70,9 @@ public:
 
     /// The six readouts as `readouts` describes them (the report's lines are the same texts).
     void showReadouts(const JointReadouts& readouts);
+    /// Shows or hides the note that the joint's angles are those of an angles run whose inputs have
+    /// changed since.
+    void markStale(bool stale);
     /// The working point (W1, W2) on the speed chart: a short slanted stroke through it, a point on
     /// the line W2 = W1, and the W1 axis kept narrow around it.
     void showSpeedPoint(double W1, double W2);
@@ -108,4 +111,5 @@ private:
     QLineSeries* SeriesW2отW1 = nullptr;
     QLineSeries* SeriesW1 = nullptr;
     std::unique_ptr<JointViewControl> m_view;
+    QLabel* m_staleMark = nullptr;
 };

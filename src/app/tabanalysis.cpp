@@ -728,3 +728,8 @@ void TabAnalysis::takeSources(const AnglesCalcState& a, double nPerMin)
         takeSpeed(nPerMin);
     }
 }
+
+bool TabAnalysis::isStale() const
+{
+    return !РезультатыУстарели->isHidden();
+}

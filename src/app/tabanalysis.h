@@ -100,6 +100,8 @@ public:
     void showRun(const DrivelineRun& run);
     /// Marks the figures shown as no longer those of the inputs.
     void markStale();
+    /// The figures shown are marked as no longer those of the inputs.
+    bool isStale() const;
 
 signals:
     void calculateRequested();

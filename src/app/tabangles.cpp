@@ -98,6 +98,8 @@ TabAngles::TabAngles(QWidget* parent) : QWidget(parent)
     buildSchemeTabs();
     // A long verdict runs past the bottom edge of the scheme tabs: keep it readable over them.
     КоордТочПересеч->raise();
+    m_staleMark = makeStaleMark(ПанельГрафиков, QRect(240, 470, 430, 44),
+                                tr("Исходные данные изменены после расчёта: нажмите «Расчитать»."));
     connect(РасчитатьУгВар1, &QPushButton::clicked, this, &TabAngles::calculateRequested);
 }
 
@@ -388,4 +390,9 @@ void TabAngles::buildSchemeTabs()
     ЗакладкиРадСилСхема->addTab(СхемаZZ, tr("Схема Z-Z"));
     ЗакладкиРадСилСхема->addTab(СхемаWW, tr("Схема W-W"));
     ЗакладкиРадСилСхема->setCurrentIndex(0);
+}
+
+void TabAngles::markStale(bool stale)
+{
+    m_staleMark->setVisible(stale);
 }

@@ -50,6 +50,8 @@ public:
     void showMinAngle(bool ok);
     /// The fourteen values of both bearing arrangements; non-finite results are written as they are.
     void showForces(const SupportForcesResult& forces);
+    /// Shows or hides the note that the figures shown no longer follow from the inputs.
+    void markStale(bool stale);
 
 signals:
     void calculateRequested();
@@ -113,4 +115,5 @@ private:
     void buildChart();
     void buildForces();
     void buildSchemeTabs();
+    QLabel* m_staleMark = nullptr;
 };

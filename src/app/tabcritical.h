@@ -23,10 +23,14 @@ public:
     void showResult(const CriticalSpeedResult& r);
     /// Every field, inputs and results, set to 0 (the share's text stays: it describes the last run).
     void clearFields();
+    /// Shows or hides the note that the figures shown no longer follow from the inputs.
+    void markStale(bool stale);
 
 signals:
     void calculateRequested();
     void clearRequested();
+    /// An input field (engine speed, gearbox ratio, diameters, length) changed.
+    void inputEdited();
 
 private:
     // engine and gearbox
@@ -60,4 +64,5 @@ private:
     QLabel* StaticText74 = nullptr; // "об/мин"
 
     QLabel* Image16 = nullptr; // the scheme that shows which length L is
+    QLabel* m_staleMark = nullptr;
 };

@@ -28,6 +28,18 @@ TabReport::TabReport(QWidget* parent) : QWidget(parent)
     ОтчётАнализ->setGeometry(408, 310, 377, 28);
     ОтчётАнализ->setCursor(Qt::PointingHandCursor);
     ОтчётАнализ->setChecked(false);
+    connect(ОтчётАнализ, &QCheckBox::toggled, this, &TabReport::analysisToggled);
+
+    СостояниеРасчётов = new QLabel(this);
+    СостояниеРасчётов->setObjectName(QStringLiteral("СостояниеРасчётов"));
+    СостояниеРасчётов->setFont(pixelFont(15));
+    СостояниеРасчётов->setWordWrap(true);
+    СостояниеРасчётов->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    СостояниеРасчётов->setGeometry(408, 350, 700, 110);
+    QPalette red = СостояниеРасчётов->palette();
+    red.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
+    СостояниеРасчётов->setPalette(red);
+    СостояниеРасчётов->hide();
     connect(SpeedButton1, &QPushButton::clicked, this, &TabReport::saveRequested);
 }
 
@@ -39,4 +51,15 @@ QString TabReport::title() const
 bool TabReport::withAnalysis() const
 {
     return ОтчётАнализ->isChecked();
+}
+
+void TabReport::showRunState(const QStringList& notRun, const QStringList& stale)
+{
+    QStringList lines;
+    if (!notRun.isEmpty())
+        lines << tr("Не выполнены (в отчёте будут пустыми): %1.").arg(notRun.join(QStringLiteral("; ")));
+    if (!stale.isEmpty())
+        lines << tr("Устарели (исходные данные изменены после расчёта): %1.").arg(stale.join(QStringLiteral("; ")));
+    СостояниеРасчётов->setText(lines.join(QLatin1Char('\n')));
+    СостояниеРасчётов->setVisible(!lines.isEmpty());
 }

@@ -33,6 +33,8 @@ public:
     void endRun();
     /// The extremes, the non-uniformity and the full cycle of the run.
     void showExtremes(const VelocityRun& run);
+    /// Shows or hides the note that the figures shown no longer follow from the inputs.
+    void markStale(bool stale);
     /// The check box "Вкл/Выкл точки на графиках": the points and their values on every chart.
     void ВклВыклТочкиClick();
 
@@ -66,4 +68,5 @@ private:
 
     // The series' links to the record set of Tab_WE (children of the tab; null until bound).
     QList<SeriesBinding*> m_bindings;
+    QLabel* m_staleMark = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include "angularvelocity.h"
 #include "criticalspeed.h"
+#include "dataset.h"
 #include "drivelinerun.h"
 #include "jointangles.h"
 #include "permissibleangle.h"
@@ -19,6 +20,7 @@ struct AnglesRun {
     JointAnglesResult measured; // scheme 1: the component and resultant angles of this run
     JointAnglesInput checksInput;
     JointAnglesResult checks; // angle difference, shaft length and minimum angle of the joint angles
+    DataSetValues values;     // the input tab's values as the run left them (its resultants included)
 };
 
 /// The permissible joint angle at the shaft's speed, read off the user's curve.
@@ -47,6 +49,7 @@ struct VelocityRun {
 
 struct CriticalRun {
     bool done = false;
+    CriticalSpeedInput input;
     CriticalSpeedResult result;
 };
 
@@ -75,3 +78,17 @@ struct CalculationSession {
     JointReadouts readouts;
     DrivelineRun driveline; // the drive line of two to four joints (drivelinerun.h)
 };
+
+/// Which runs' figures no longer follow from the inputs as they now stand (a run not made is not
+/// stale: it has no figures).
+struct StaleRuns {
+    bool angles = false;   // the input tab's values or scheme changed since the angles run
+    bool velocity = false; // joint 1's angle, the speed, the interval's end or step changed
+    bool critical = false; // an input of the critical-speed tab changed
+    bool joint = false;    // the 3D readouts: joint 1's angles would come out otherwise, or the velocity
+};
+
+/// Compares the inputs the runs were made with to `values`, `scheme`, `velocity` and `critical` as
+/// the tabs now hold them.
+StaleRuns FindStaleRuns(const CalculationSession& session, const DataSetValues& values, int scheme,
+                        const AngularVelocityInput& velocity, const CriticalSpeedInput& critical);

@@ -9,6 +9,8 @@ struct CriticalSpeedInput {
     double outerDiameterCm = 0; // tube outer diameter, cm
     double innerDiameterCm = 0; // tube inner diameter, cm
     double lengthCm = 0;        // length between the joints, cm
+
+    bool operator==(const CriticalSpeedInput&) const = default;
 };
 
 struct CriticalSpeedResult {

@@ -34,6 +34,8 @@ struct DataSetValues {
     double betvDeg = 0;              // Betv: shaft inclination in the vertical plane, degrees
     double beta1Deg = 0;             // Betta1: spatial angle of joint 1, degrees
     double beta2Deg = 0;             // Betta2: spatial angle of joint 2, degrees
+
+    bool operator==(const DataSetValues&) const = default;
 };
 
 /// A column of Tab_Dannye (UTF-8, as the table spells it) and the value it holds.

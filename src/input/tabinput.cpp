@@ -247,6 +247,9 @@ void TabVvod::wireSignals()
 {
     connect(ВыборВарРасч, &TRadioGroup::clicked, this, &TabVvod::schemeClicked);
     connect(NE_Betta1_Вар1, &TbsSkinNumericEdit::changed, this, &TabVvod::beta1Changed);
+    // Every value a calculation reads: the data set's fields and the velocity interval.
+    for (TbsSkinNumericEdit* f : findChildren<TbsSkinNumericEdit*>())
+        connect(f, &TbsSkinNumericEdit::changed, this, &TabVvod::valuesEdited);
     connect(СохрВбазуИсхДанные, &QPushButton::clicked, this, &TabVvod::saveRequested);
 
     // The list's change event: once per change of its text, whether typed or picked. Picking an

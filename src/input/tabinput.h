@@ -96,6 +96,9 @@ signals:
     void schemeClicked();
     /// Joint 1's angle field changed its text (typed, loaded or calculated).
     void beta1Changed();
+    /// A value a calculation reads (a data set's field or the velocity interval) changed: typed,
+    /// loaded or written by a calculation.
+    void valuesEdited();
     /// The data-set list's text changed, typed or picked (once per change).
     void dataSetChanged();
     void saveRequested();

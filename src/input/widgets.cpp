@@ -50,6 +50,21 @@ BusyCursor::~BusyCursor()
     QApplication::restoreOverrideCursor();
 }
 
+QLabel* makeStaleMark(QWidget* parent, const QRect& r, const QString& text)
+{
+    auto* mark = new QLabel(text, parent);
+    mark->setObjectName(QStringLiteral("РезультатыУстарели"));
+    mark->setFont(pixelFont(13));
+    mark->setWordWrap(true);
+    mark->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mark->setGeometry(r);
+    QPalette red = mark->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    mark->setPalette(red);
+    mark->hide();
+    return mark;
+}
+
 void setCaption(QLabel* label, const QString& text)
 {
     label->setText(text);

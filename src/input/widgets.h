@@ -2,6 +2,7 @@
 // Small builders for the forms' fixed-position controls (positions and sizes in pixels).
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 class QLabel;
@@ -24,6 +25,9 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+/// The red note "РезультатыУстарели" at `r` (word-wrapped, hidden at first) that a tab shows while
+/// its figures no longer follow from the inputs: `text` says what changed and what to press.
+QLabel* makeStaleMark(QWidget* parent, const QRect& r, const QString& text);
 /// Sets a caption and widens the label when the text needs more room than it has.
 void setCaption(QLabel* label, const QString& text);
 /// A numeric field at (x, y, w, h), float with `decimals` digits (integer when decimals < 0),
