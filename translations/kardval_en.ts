@@ -1555,6 +1555,18 @@
         <source>отчёт</source>
         <translation>report</translation>
     </message>
+    <message>
+        <source>Набор исходных данных без названия</source>
+        <translation>Untitled data set</translation>
+    </message>
+    <message>
+        <source>Набор исходных данных «%1»</source>
+        <translation>Data set “%1”</translation>
+    </message>
+    <message>
+        <source>%1    Версия программы %2</source>
+        <translation>%1    Program version %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm_o_prilojenii</name>
