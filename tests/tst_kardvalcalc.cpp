@@ -619,18 +619,28 @@ void TestKardvalCalc::languageOption_data()
     QTest::addColumn<QString>("err");          // standard error, whole
     // The off-road set's Bres1 is 0.9889° (by hand, see exitStatus): under 1°, so its check fails.
     const QString set = QStringLiteral("Внедорожник");
-    const QStringList english{"Data set “Внедорожник”, measurement scheme 1", "00.99 deg",
+    // Its speed line is 3999 min-1 (NE_nMax 4000 less one), written as the table's other figures are,
+    // without thousands grouping (Fa 3343,36 Н, the analysis at n = 4000).
+    const QStringList english{"Data set “Внедорожник”, measurement scheme 1",
+                              "00.99 deg",
                               "Optimal phase (yokes phased to the bending planes: -41.71)",
-                              "Result: NO, failed: Joint 1 angle at least 1 deg"};
-    const QStringList russian{"Набор исходных данных «Внедорожник», схема замеров 1", "00,99 град",
+                              "Result: NO, failed: Joint 1 angle at least 1 deg",
+                              " 3999.00 rpm",
+                              "Critical shaft speed: not stored"};
+    const QStringList russian{"Набор исходных данных «Внедорожник», схема замеров 1",
+                              "00,99 град",
                               "Оптимальная фаза (вилки по плоскостям изгиба: -41,71)",
-                              "Итог: NO, не выполнено: Угол шарнира 1 не меньше 1 град"};
+                              "Итог: NO, не выполнено: Угол шарнира 1 не меньше 1 град",
+                              " 3999,00 мин⁻¹",
+                              "Критическая частота вала: не хранится"};
+    // No figure grouped in threes, and no English word of the JSON in the Russian table.
+    const QStringList russianNot{"deg", "00.99", "3\u00A0999", "not stored"};
     QTest::newRow("English") << QStringList{"--lang", "en"} << set << 1 << english
-                             << QStringList{"00,99", "град", "Итог"} << QString();
+                             << QStringList{"00,99", "град", "Итог", "3,999"} << QString();
     QTest::newRow("English, written with =")
         << QStringList{"--lang=EN"} << set << 1 << english << QStringList{"град"} << QString();
     QTest::newRow("Russian asked for")
-        << QStringList{"--lang", "ru"} << set << 1 << russian << QStringList{"deg", "00.99"} << QString();
+        << QStringList{"--lang", "ru"} << set << 1 << russian << russianNot << QString();
     QTest::newRow("unknown language: named, then Russian")
         << QStringList{"--lang", "xx"} << set << 1 << russian << QStringList{"deg"}
         << "kardval-calc: Неизвестный язык «xx»: укажите --lang ru или --lang en.\n";
