@@ -119,8 +119,6 @@ public:
     QImage currentTabPicture();
     /// The tab shown as it is printed: its page without the tab bars (the 3D tab: the joint's view).
     QImage currentPagePicture();
-    /// The printed page's header: the data set's name, the date and the program's version.
-    printing::PageHeader printHeader() const;
     /// Prints the tab shown through the print preview, A4 landscape: the header along the top, the
     /// page's picture fitted below it.
     void ПечатьClick();
@@ -220,7 +218,10 @@ private:
     QImage tabPicture(int page);
     /// The 3D tab is the tab shown (its picture is the joint's view, not the widgets around it).
     bool jointTabShown() const;
+    /// The joint as its viewer draws it: the 3D tab's picture in the report and on paper.
     QImage jointPicture();
+    /// The printed page's header: the data set's name, the date and the program's version.
+    printing::PageHeader printHeader() const;
     /// The data-set list filled from the names' record set (read again from the file first when
     /// `reread`), in name order, with `editText` as its text (no load runs).
     void fillDataSetList(const QString& editText, bool reread);
