@@ -2,7 +2,8 @@
 """Makes the manual pages (roff) and the plain --help texts from packaging/man/pages.txt.
 
 Usage: mkman.py PAGES.txt OUTPUT_FOLDER DATE
-Writes NAME.SECTION (roff) and NAME.help (the text a --help prints) for every page in the file.
+Writes NAME.SECTION (roff) and NAME.help (the text a --help prints) for every page in the file, and
+NAME.LANG.help for a page's text in another language.
 DATE (YYYY-MM-DD) goes into the pages' title lines, so that a build is reproducible.
 """
 import os
@@ -18,8 +19,9 @@ def parse(path):
                 continue
             if line.startswith("= "):
                 head, summary = line[2:].split("|", 1)
-                name, number = head.split()
-                page = {"name": name, "section": number, "summary": summary.strip(), "sections": []}
+                name, number, *language = head.split()
+                page = {"name": name, "section": number, "language": language[0] if language else None,
+                        "summary": summary.strip(), "sections": []}
                 pages.append(page)
                 continue
             if line.startswith("== "):
@@ -70,19 +72,27 @@ def to_roff(page, date):
     return "\n".join(out) + "\n"
 
 
+# The help's words in a page's language other than English: "Usage" and the section titles.
+HELP_WORDS = {
+    "ru": {"Usage": "Запуск", "DESCRIPTION": "Описание", "OPTIONS": "Параметры", "ENVIRONMENT": "Окружение",
+           "FILES": "Файлы", "EXIT STATUS": "Код завершения"},
+}
+
+
 def to_help(page):
+    words = HELP_WORDS.get(page["language"], {})
     out = []
     for s in page["sections"]:
         lines = [l for l in s["lines"]]
         while lines and not lines[-1].strip():
             lines = lines[:-1]
         if s["title"] == "SYNOPSIS":
-            out += ["Usage: " + l.strip() for l in lines if l.strip()]
+            out += [words.get("Usage", "Usage") + ": " + l.strip() for l in lines if l.strip()]
             out.append("%s: %s." % (page["name"], page["summary"]))
         elif s["title"] == "SEE ALSO":
             continue
         else:
-            out += ["", s["title"].capitalize() + ":"]
+            out += ["", words.get(s["title"], s["title"].capitalize()) + ":"]
             for l in lines:
                 out.append(("  " + l) if l.strip() else "")
     return "\n".join(out).rstrip("\n") + "\n"
@@ -93,6 +103,11 @@ def main():
     os.makedirs(folder, exist_ok=True)
     for page in parse(pages_path):
         base = os.path.join(folder, page["name"])
+        if page["language"]:
+            # Another language's text: its --help only (NAME.LANG.help); the manual page is the English.
+            with open(base + "." + page["language"] + ".help", "w", encoding="utf-8") as f:
+                f.write(to_help(page))
+            continue
         with open(base + "." + page["section"], "w", encoding="utf-8") as f:
             f.write(to_roff(page, date))
         with open(base + ".help", "w", encoding="utf-8") as f:

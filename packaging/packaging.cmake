@@ -27,8 +27,15 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_
 file(READ ${KARDVAL_MAN_DIR}/kardval.help KARDVAL_HELP)
 string(STRIP "${KARDVAL_HELP}" KARDVAL_HELP)
 configure_file(packaging/kardval.sh.in ${CMAKE_BINARY_DIR}/kardval.sh @ONLY)
-# kardval-calc prints its page's text for --help: built into it as a header.
+# kardval-calc prints its page's text for --help, in English or in Russian: built into it as a header,
+# with the program as its usage lines name it (the tool puts the path it runs from in its place).
 file(READ ${KARDVAL_MAN_DIR}/kardval-calc.help KARDVAL_CALC_HELP)
+file(READ ${KARDVAL_MAN_DIR}/kardval-calc.ru.help KARDVAL_CALC_HELP_RU)
+string(REGEX MATCH "^Usage: ([^ \n]+)" usage "${KARDVAL_CALC_HELP}")
+set(KARDVAL_CALC_HELP_PROGRAM "${CMAKE_MATCH_1}")
+if(NOT KARDVAL_CALC_HELP_PROGRAM)
+  message(FATAL_ERROR "kardval-calc.help names no program in its usage")
+endif()
 configure_file(packaging/calchelp.h.in ${KARDVAL_MAN_DIR}/calchelp.h @ONLY)
 target_include_directories(kardval-calc PRIVATE ${KARDVAL_MAN_DIR})
 # kardval-db likewise (dbhelp.h).

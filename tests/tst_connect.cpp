@@ -12,6 +12,7 @@
 #include "dataaccess.h"
 #include "database.h"
 #include "dbcontrols.h"
+#include "language.h"
 #include "programsettings.h"
 #include "recordset.h"
 #include "recordsetmodel.h"
@@ -189,6 +190,41 @@ private slots:
         QVERIFY(fx.connectDatabase());
         QVERIFY(fx.messages->messages.isEmpty());
         QVERIFY(!listEntries(w).isEmpty());
+    }
+
+    // A wrong password is told wholly in the window's language: the message and its detail alike
+    // (the engine's own words are English whatever the window speaks), and the password in neither.
+    void wrongPasswordInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("Russian window")
+            << false << "Неверный пароль базы данных, или файл не является базой данных";
+        QTest::newRow("English window") << true << "Wrong database password, or the file is not a database";
+    }
+    void wrongPasswordInTheWindowsLanguage()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, cause);
+        QVERIFY(lang::apply(english ? lang::Language::English : lang::Language::Russian));
+        const auto russian = qScopeGuard([] { lang::apply(lang::Language::Russian); });
+        RuntimeFolder folder;
+        const QString password = QStringLiteral("mirolvunez");
+        setPassword(password);
+        WindowFixture fx(folder);
+        QVERIFY(!fx.connectDatabase());
+        QCOMPARE(fx.messages->messages.size(), 1);
+        const auto& m = fx.messages->messages.first();
+        QVERIFY2(m.text.contains(cause), qPrintable(m.text));
+        QVERIFY2(m.detail.contains(cause), qPrintable(m.detail));
+        // The file's name is the only text of another alphabet.
+        const QString file = QDir::toNativeSeparators(folder.databasePath());
+        const QRegularExpression foreign(english ? QStringLiteral("[А-яЁё]") : QStringLiteral("[A-Za-z]"));
+        for (QString text : {m.text, m.detail}) {
+            QVERIFY(!text.contains(password));
+            text.remove(file);
+            QVERIFY2(!text.contains(foreign), qPrintable(text));
+        }
     }
 
     void editedCellReachesTheFile()

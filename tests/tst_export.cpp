@@ -14,6 +14,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,8 +25,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -34,15 +35,18 @@
 #include "UnitGlavn.h"
 #include "dataaccess.h"
 #include "dbcontrols.h"
+#include "glsceneviewer.h"
+#include "language.h"
 #include "namedchild.h"
 #include "numericedit.h"
 #include "printing.h"
 #include "programsettings.h"
-#include "language.h"
 #include "savedialog.h"
 #include "support/near.h"
+#include "tab3d.h"
 #include "tabanalysis.h"
 #include "tabangles.h"
+#include "tabcritical.h"
 #include "tabinput.h"
 #include "tableexport.h"
 #include "tabvelocity.h"
@@ -124,6 +128,66 @@ QAction* menuItem(QWidget* view, const QString& name)
     auto* menu = view->findChild<QMenu*>(view->objectName() + QStringLiteral("_МенюЭкспорта"));
     return menu ? menu->findChild<QAction*>(name) : nullptr;
 }
+
+/// A printed PDF's first page as poppler reads it (pdftohtml, in points): its size, its texts and
+/// where they stand, where its pictures stand, and each picture's own size in pixels (pdfimages).
+/// Empty when the poppler tools are missing.
+struct PrintedPage {
+    QSizeF size;
+    QList<QPair<QRectF, QString>> texts;
+    QList<QRectF> pictures;
+    QList<QSize> pictureSizes;
+
+    explicit PrintedPage(const QString& pdf)
+    {
+        QProcess html;
+        html.start(QStringLiteral("pdftohtml"),
+                   {QStringLiteral("-xml"), QStringLiteral("-zoom"), QStringLiteral("1"),
+                    QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                    QFileInfo(pdf).dir().filePath(QStringLiteral("page"))});
+        if (!html.waitForFinished(30000) || html.exitCode() != 0)
+            return;
+        QFile xml(QFileInfo(pdf).dir().filePath(QStringLiteral("page.xml")));
+        if (!xml.open(QIODevice::ReadOnly))
+            return;
+        QXmlStreamReader r(&xml);
+        auto box = [&r] {
+            const QXmlStreamAttributes a = r.attributes();
+            return QRectF(
+                a.value(QStringLiteral("left")).toDouble(), a.value(QStringLiteral("top")).toDouble(),
+                a.value(QStringLiteral("width")).toDouble(), a.value(QStringLiteral("height")).toDouble());
+        };
+        while (!r.atEnd()) {
+            if (r.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (r.name() == QLatin1String("page"))
+                size = box().size();
+            else if (r.name() == QLatin1String("image"))
+                pictures.append(box());
+            else if (r.name() == QLatin1String("text")) {
+                const QRectF at = box();
+                texts.append({at, r.readElementText(QXmlStreamReader::IncludeChildElements)});
+            }
+        }
+        QProcess images;
+        images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        if (!images.waitForFinished(30000) || images.exitCode() != 0)
+            return;
+        // "   1     0 image    1242   707  rgb ...": the page, the picture's number, its width and height.
+        const QRegularExpression line(QStringLiteral("^\\s*1\\s+\\d+\\s+image\\s+(\\d+)\\s+(\\d+)\\s"),
+                                      QRegularExpression::MultilineOption);
+        for (const QRegularExpressionMatch& m :
+             line.globalMatch(QString::fromUtf8(images.readAllStandardOutput())))
+            pictureSizes.append(QSize(m.captured(1).toInt(), m.captured(2).toInt()));
+    }
+    QString text() const
+    {
+        QStringList all;
+        for (const auto& t : texts)
+            all << t.second;
+        return all.join(QLatin1Char('\n'));
+    }
+};
 
 /// The connected window after a scheme-1 angles run and a velocity run of the example, so that
 /// every grid and chart holds values.
@@ -504,16 +568,80 @@ private:
     std::unique_ptr<ExportWindow> m_shared;
 
 private slots:
-    // "Печать…" beside "О приложении" prints the tab shown on one A4 landscape page, fitted.
-    void printsTheTabShown()
+    // "Печать…" beside "О приложении" prints the page of the tab shown on one A4 landscape page: a
+    // header line with the data set's name, the date and the program's version, then the page's
+    // picture without the tab bars (the 3D tab: the joint's view), fitted below it.
+    // The expected texts are written out here; the English date is the United States' short date with
+    // the year in full (the tests run with LANG=C.UTF-8, which is no English locale).
+    void printsThePageShown_data()
     {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("setName");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("dateFormat");
+        QTest::addColumn<QString>("version");
+        const QString ru = QStringLiteral("dd.MM.yyyy");
+        const QString version = QStringLiteral(KARDVAL_VERSION);
+        QTest::newRow("inner tab, a named set")
+            << "velocity" << false << "Внедорожник"
+            << "Набор исходных данных «Внедорожник»" << ru << "Версия программы " + version;
+        QTest::newRow("inner tab, a set without a name")
+            << "velocity" << false << ""
+            << "Набор исходных данных без названия" << ru << "Версия программы " + version;
+        QTest::newRow("outer tab: critical speed")
+            << "critical" << false << "Грузовик"
+            << "Набор исходных данных «Грузовик»" << ru << "Версия программы " + version;
+        QTest::newRow("outer tab: drive line analysis")
+            << "analysis" << false << "Грузовик"
+            << "Набор исходных данных «Грузовик»" << ru << "Версия программы " + version;
+        QTest::newRow("3D tab: the joint's view")
+            << "joint" << false << "Грузовик"
+            << "Набор исходных данных «Грузовик»" << ru << "Версия программы " + version;
+        QTest::newRow("English, a named set") << "velocity" << true << "Truck"
+                                              << "Data set “Truck”"
+                                              << "M/d/yyyy"
+                                              << "Program version " + version;
+        QTest::newRow("English, a set without a name") << "analysis" << true << ""
+                                                       << "Untitled data set"
+                                                       << "M/d/yyyy"
+                                                       << "Program version " + version;
+    }
+    void printsThePageShown()
+    {
+        QFETCH(QString, tab);
+        QFETCH(bool, english);
+        QFETCH(QString, setName);
+        QFETCH(QString, heading);
+        QFETCH(QString, dateFormat);
+        QFETCH(QString, version);
+        QVERIFY(lang::apply(english ? lang::Language::English : lang::Language::Russian));
+        const auto russian = qScopeGuard([] { lang::apply(lang::Language::Russian); });
         ExportWindow ew;
-        QCOMPARE(ew.w->printAction()->text(), QStringLiteral("Печать…"));
-        QCOMPARE(ew.w->mainMenu()->actions().indexOf(ew.w->aboutAction()), 0);
-        QCOMPARE(ew.w->mainMenu()->actions().indexOf(ew.w->printAction()), 1);
-        ew.w->innerTabs()->setCurrentWidget(ew.w->velocityTab());
-        const QSize tab = ew.w->currentTabPicture().size();
-        QCOMPARE(tab, ew.w->clientArea()->size());
+        if (!english) {
+            QCOMPARE(ew.w->printAction()->text(), QStringLiteral("Печать…"));
+            QCOMPARE(ew.w->mainMenu()->actions().indexOf(ew.w->aboutAction()), 0);
+            QCOMPARE(ew.w->mainMenu()->actions().indexOf(ew.w->printAction()), 1);
+        }
+        ew.w->inputTab()->setModelName(setName);
+        // The page the user sees below the tab bars.
+        QSize page;
+        if (tab == QLatin1String("critical") || tab == QLatin1String("analysis")) {
+            QWidget* outer = tab == QLatin1String("critical") ? static_cast<QWidget*>(ew.w->criticalTab())
+                                                              : ew.w->analysisTab();
+            ew.w->mainTabs()->setCurrentWidget(outer);
+            page = outer->size();
+        } else if (tab == QLatin1String("joint")) {
+            ew.w->innerTabs()->setCurrentWidget(ew.w->jointTab());
+            page = ew.w->jointTab()->viewer().size();
+        } else {
+            ew.w->innerTabs()->setCurrentWidget(ew.w->velocityTab());
+            page = ew.w->velocityTab()->size();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(ew.w));
+        QCOMPARE(ew.w->currentPagePicture().size(), page);
+        // Not the client area with the tab bars above the page (that is the report's picture).
+        QVERIFY(page.height() < ew.w->clientArea()->height());
 
         const QString pdf = ew.out.filePath(QStringLiteral("print.pdf"));
         QPageLayout::Orientation orientation = QPageLayout::Portrait;
@@ -523,7 +651,9 @@ private slots:
             printer.setOutputFileName(pdf);
             paint(&printer);
         });
+        const QDate before = QDate::currentDate();
         ew.w->printAction()->trigger();
+        const QDate after = QDate::currentDate();
         QCOMPARE(orientation, QPageLayout::Landscape);
 
         QProcess info;
@@ -536,25 +666,65 @@ private slots:
                      QStringLiteral("Page size: +84[12][.0-9]* x 595[.0-9]* pts \\(A4\\)"))),
                  qPrintable(text));
 
-        // The page as a viewer shows it: where the tab's picture is on the paper.
-        QProcess ppm;
-        ppm.start(QStringLiteral("pdftoppm"),
-                  {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
-                   QStringLiteral("-singlefile"), pdf, ew.out.filePath(QStringLiteral("page"))});
-        QVERIFY(ppm.waitForFinished(30000) && ppm.exitCode() == 0);
-        const QImage page(ew.out.filePath(QStringLiteral("page.png")));
-        QVERIFY(page.width() > page.height());
-        QRect ink;
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x)
-                if (qGray(page.pixel(x, y)) < 250)
-                    ink |= QRect(x, y, 1, 1);
-        // Proportions kept (to a pixel of 40 dpi), centred, and the width filled to the margins.
-        QCOMPARE_NEAR(double(ink.width()) / ink.height(), double(tab.width()) / tab.height(), 0.02,
-                      QStringLiteral("%1x%2").arg(ink.width()).arg(ink.height()));
-        QCOMPARE_NEAR(ink.left(), page.width() - 1 - ink.right(), 2);
-        QCOMPARE_NEAR(ink.top(), page.height() - 1 - ink.bottom(), 2);
-        QVERIFY(ink.width() > page.width() * 0.85);
+        // The page as a reader gets it: the header's texts, then the one picture below them.
+        const PrintedPage printed(pdf);
+        if (printed.size.isEmpty())
+            QSKIP("pdftohtml or pdfimages is not installed (poppler-utils)");
+        const QString words = printed.text();
+        QVERIFY2(words.contains(heading), qPrintable(words));
+        QVERIFY2(words.contains(before.toString(dateFormat)) || words.contains(after.toString(dateFormat)),
+                 qPrintable(words));
+        QVERIFY2(words.contains(version), qPrintable(words));
+        // The picture is the page itself, pixel for pixel: no tab bar above it.
+        QCOMPARE(printed.pictureSizes, QList<QSize>{page});
+        QCOMPARE(printed.pictures.size(), 1);
+        const QRectF picture = printed.pictures.first();
+        for (const auto& t : printed.texts)
+            QVERIFY2(t.first.bottom() <= picture.top(), qPrintable(t.second));
+        // Proportions kept (to a point), centred across, the width filled to the margins, on the paper.
+        QCOMPARE_NEAR(picture.width() / picture.height(), double(page.width()) / page.height(), 0.01,
+                      QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height()));
+        QCOMPARE_NEAR(picture.left(), printed.size.width() - picture.right(), 1.0);
+        QVERIFY(picture.width() > printed.size.width() * 0.9);
+        QVERIFY(picture.bottom() <= printed.size.height());
+    }
+
+    // The header line: the date and the version at the right edge; a set's name too long for the
+    // line is cut short with an ellipsis rather than run into them.
+    void pageHeader_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("short name") << QStringLiteral("Набор исходных данных «Грузовик»") << true;
+        QTest::newRow("name longer than the line")
+            << QStringLiteral("Набор исходных данных «%1»").arg(QString(300, QChar(0x0416))) << false;
+    }
+    void pageHeader()
+    {
+        QFETCH(QString, left);
+        QFETCH(bool, whole);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("header.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printing::setUpPage(printer);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QImage picture(1242, 707, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        const QString right = QStringLiteral("16.12.2026    Версия программы 6.0");
+        QVERIFY(!printing::printPage(printer, {left, right}, picture).isEmpty());
+        const PrintedPage printed(pdf);
+        if (printed.size.isEmpty())
+            QSKIP("pdftohtml or pdfimages is not installed (poppler-utils)");
+        QCOMPARE(printed.texts.size(), 2);
+        const auto [nameAt, name] = printed.texts[0];
+        const auto [rightAt, rightText] = printed.texts[1];
+        QCOMPARE(rightText, right);
+        QVERIFY2(nameAt.right() < rightAt.left(), qPrintable(name));
+        QVERIFY(name.startsWith(left.left(25)));
+        QCOMPARE(name == left, whole);
+        if (!whole)
+            QVERIFY2(name.endsWith(QChar(0x2026)), qPrintable(name));
     }
 };
 

@@ -24,9 +24,11 @@
 #include "UnitGlavn.h"
 #include "analysissettings.h"
 #include "database.h"
+#include "language.h"
 #include "localefmt.h"
 #include "namedchild.h"
 #include "numericedit.h"
+#include "programsettings.h"
 #include "recordset.h"
 #include "support/near.h"
 #include "tabanalysis.h"
@@ -148,6 +150,7 @@ private slots:
     void setThatCannotBeCalculated();
     void settingsOfTheProgram();
     void databaseLeftAsItWas();
+    void helpIsTheManualPage_data();
     void helpIsTheManualPage();
     void languageOption_data();
     void languageOption();
@@ -600,13 +603,44 @@ void TestKardvalCalc::databaseLeftAsItWas()
     QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Tab_WE")).toInt(), 0);
 }
 
+void TestKardvalCalc::helpIsTheManualPage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("stored"); // the stored language, "" for none
+    QTest::addColumn<QString>("page");   // the help text it prints
+    const QString english = QStringLiteral(KARDVAL_CALC_HELP);
+    const QString russian = QStringLiteral(KARDVAL_CALC_HELP_RU);
+    QTest::newRow("English asked for") << QStringList{"--lang", "en", "--help"} << "" << english;
+    QTest::newRow("English stored") << QStringList{"--help"} << "en" << english;
+    QTest::newRow("Russian, no language stored") << QStringList{"--help"} << "" << russian;
+    QTest::newRow("Russian asked for over English stored")
+        << QStringList{"--help", "--lang=ru"} << "en" << russian;
+}
+
+// --help prints the manual page's text (in Russian its copy beside it in packaging/man/pages.txt) in the
+// run's language, naming the program where it runs from instead of where the package installs it.
 void TestKardvalCalc::helpIsTheManualPage()
 {
-    QFile page(QStringLiteral(KARDVAL_CALC_HELP));
-    QVERIFY(page.open(QIODevice::ReadOnly));
-    const CalcRun r = runCalc({QStringLiteral("--help")});
+    QFETCH(QStringList, args);
+    QFETCH(QString, stored);
+    QFETCH(QString, page);
+    if (!stored.isEmpty())
+        QVERIFY(lang::store(*lang::parse(stored)));
+    const auto noLanguage = qScopeGuard([] { settings::remove(settings::keys::InterfaceLanguage); });
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString expected = QString::fromUtf8(file.readAll());
+    // The usage lines name the installed program: "Usage: /usr/lib/kardval/kardval-calc --folder ...".
+    const QString installed = QRegularExpression(QStringLiteral("^\\S+: (\\S+)")).match(expected).captured(1);
+    QVERIFY(installed.endsWith(QStringLiteral("/kardval-calc")));
+    const QString running =
+        QDir::toNativeSeparators(QFileInfo(QStringLiteral(KARDVAL_CALC)).canonicalFilePath());
+    QVERIFY(installed != running);
+    expected.replace(installed, running);
+    const CalcRun r = runCalc(args);
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out, page.readAll());
+    QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    QCOMPARE(QString::fromUtf8(r.out), expected);
 }
 
 void TestKardvalCalc::languageOption_data()
@@ -619,18 +653,28 @@ void TestKardvalCalc::languageOption_data()
     QTest::addColumn<QString>("err");          // standard error, whole
     // The off-road set's Bres1 is 0.9889° (by hand, see exitStatus): under 1°, so its check fails.
     const QString set = QStringLiteral("Внедорожник");
-    const QStringList english{"Data set “Внедорожник”, measurement scheme 1", "00.99 deg",
+    // Its speed line is 3999 min-1 (NE_nMax 4000 less one), written as the table's other figures are,
+    // without thousands grouping (Fa 3343,36 Н, the analysis at n = 4000).
+    const QStringList english{"Data set “Внедорожник”, measurement scheme 1",
+                              "00.99 deg",
                               "Optimal phase (yokes phased to the bending planes: -41.71)",
-                              "Result: NO, failed: Joint 1 angle at least 1 deg"};
-    const QStringList russian{"Набор исходных данных «Внедорожник», схема замеров 1", "00,99 град",
+                              "Result: NO, failed: Joint 1 angle at least 1 deg",
+                              " 3999.00 rpm",
+                              "Critical shaft speed: not stored"};
+    const QStringList russian{"Набор исходных данных «Внедорожник», схема замеров 1",
+                              "00,99 град",
                               "Оптимальная фаза (вилки по плоскостям изгиба: -41,71)",
-                              "Итог: NO, не выполнено: Угол шарнира 1 не меньше 1 град"};
+                              "Итог: NO, не выполнено: Угол шарнира 1 не меньше 1 град",
+                              " 3999,00 мин⁻¹",
+                              "Критическая частота вала: не хранится"};
+    // No figure grouped in threes, and no English word of the JSON in the Russian table.
+    const QStringList russianNot{"deg", "00.99", "3\u00A0999", "not stored"};
     QTest::newRow("English") << QStringList{"--lang", "en"} << set << 1 << english
-                             << QStringList{"00,99", "град", "Итог"} << QString();
+                             << QStringList{"00,99", "град", "Итог", "3,999"} << QString();
     QTest::newRow("English, written with =")
         << QStringList{"--lang=EN"} << set << 1 << english << QStringList{"град"} << QString();
     QTest::newRow("Russian asked for")
-        << QStringList{"--lang", "ru"} << set << 1 << russian << QStringList{"deg", "00.99"} << QString();
+        << QStringList{"--lang", "ru"} << set << 1 << russian << russianNot << QString();
     QTest::newRow("unknown language: named, then Russian")
         << QStringList{"--lang", "xx"} << set << 1 << russian << QStringList{"deg"}
         << "kardval-calc: Неизвестный язык «xx»: укажите --lang ru или --lang en.\n";

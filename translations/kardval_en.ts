@@ -576,10 +576,6 @@
         <translation>Full cycle</translation>
     </message>
     <message>
-        <source>Критическая частота вала: not stored (передаточное число КПП и диаметры трубы в наборе не хранятся)</source>
-        <translation>Critical shaft speed: not stored (a data set holds neither the gearbox ratio nor the tube diameters)</translation>
-    </message>
-    <message>
         <source>Анализ карданной передачи, n = %1 мин⁻¹, фаза %2 град</source>
         <translation>Drive line analysis, n = %1 rpm, phase %2 deg</translation>
     </message>
@@ -702,6 +698,10 @@
     <message>
         <source>Оптимальная фаза (вилки по плоскостям изгиба: %1)</source>
         <translation>Optimal phase (yokes phased to the bending planes: %1)</translation>
+    </message>
+    <message>
+        <source>Критическая частота вала: не хранится (набор не хранит ни передаточного числа КПП, ни диаметров трубы)</source>
+        <translation>Critical shaft speed: not stored (a data set holds neither the gearbox ratio nor the tube diameters)</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1554,18 @@
     <message>
         <source>отчёт</source>
         <translation>report</translation>
+    </message>
+    <message>
+        <source>Набор исходных данных без названия</source>
+        <translation>Untitled data set</translation>
+    </message>
+    <message>
+        <source>Набор исходных данных «%1»</source>
+        <translation>Data set “%1”</translation>
+    </message>
+    <message>
+        <source>%1    Версия программы %2</source>
+        <translation>%1    Program version %2</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 
 #include "calculationsession.h"
 #include "messageservice.h"
+#include "printing.h"
 #include "windowparts.h"
 
 class DataAccess;
@@ -114,9 +115,12 @@ public:
     void ЯзыкClick(lang::Language language);
 
     // ---- copying, export and printing (handlers_export.cpp) ----
-    /// The tab shown (inner or outer) as the report pictures it.
+    /// The tab shown (inner or outer) as the report pictures it: the client area with the tab bars.
     QImage currentTabPicture();
-    /// Prints the tab shown through the print preview, A4 landscape, the picture fitted to the page.
+    /// The tab shown as it is printed: its page without the tab bars (the 3D tab: the joint's view).
+    QImage currentPagePicture();
+    /// Prints the tab shown through the print preview, A4 landscape: the header along the top, the
+    /// page's picture fitted below it.
     void ПечатьClick();
 
     // ---- database connection (connect.cpp) ----
@@ -215,8 +219,14 @@ private:
     void refreshStaleMarks();
     /// The analysis tab's picture as the report takes it: the outer tab switched there and back.
     QImage analysisPicture();
-    /// Shows the inner tab `page` and takes its picture as the report and the printout take it.
+    /// Shows the inner tab `page` and takes its picture as the report takes it.
     QImage tabPicture(int page);
+    /// The 3D tab is the tab shown (its picture is the joint's view, not the widgets around it).
+    bool jointTabShown() const;
+    /// The joint as its viewer draws it: the 3D tab's picture in the report and on paper.
+    QImage jointPicture();
+    /// The printed page's header: the data set's name, the date and the program's version.
+    printing::PageHeader printHeader() const;
     /// The data-set list filled from the names' record set (read again from the file first when
     /// `reread`), in name order, with `editText` as its text (no load runs).
     void fillDataSetList(const QString& editText, bool reread);

@@ -38,6 +38,11 @@ TForm_o_prilojenii::TForm_o_prilojenii(QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
+QString TForm_o_prilojenii::programVersion()
+{
+    return QStringLiteral(KARDVAL_VERSION);
+}
+
 QString TForm_o_prilojenii::aboutText()
 {
     return tr("Приложение рассчитывает нагрузки (силы, угловые\n"

@@ -14,4 +14,6 @@ public:
 
     /// The text the window shows.
     static QString aboutText();
+    /// The program's version ("6.0"): the project's, the last entry of the window's history.
+    static QString programVersion();
 };

@@ -1,6 +1,7 @@
 // Copying and saving the grids and charts of every tab, and printing the tab shown.
 #include <QChartView>
 #include <QClipboard>
+#include <QDate>
 #include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -8,8 +9,10 @@
 #include <QTableWidget>
 
 #include "UnitGlavn.h"
+#include "Unit_o_prilojenii.h"
 #include "dbcontrols.h"
 #include "glsceneviewer.h"
+#include "localefmt.h"
 #include "printing.h"
 #include "savedialog.h"
 #include "tab3d.h"
@@ -34,16 +37,46 @@ void TFormGlavn::wireExportMenus()
         tableexport::installChartMenu(chart, context);
 }
 
+QImage TFormGlavn::jointPicture()
+{
+    // An off-screen window shows no tab, so its show event is run here as showing it would.
+    if (!m_tabs.joint->isVisible())
+        ЗDмодельShow();
+    return m_tabs.joint->viewer().CreateSnapShotImage();
+}
+
+bool TFormGlavn::jointTabShown() const
+{
+    return m_tabs.main->currentWidget() == m_tabs.var1 && m_tabs.inner->currentWidget() == m_tabs.joint;
+}
+
 QImage TFormGlavn::currentTabPicture()
 {
     // The 3D joint is taken from its viewer; any other tab as the client area shows it.
-    if (m_tabs.main->currentWidget() == m_tabs.var1 && m_tabs.inner->currentWidget() == m_tabs.joint) {
-        // An off-screen window shows no tab, so its show event is run here as showing it would.
-        if (!m_tabs.joint->isVisible())
-            ЗDмодельShow();
-        return m_tabs.joint->viewer().CreateSnapShotImage();
-    }
+    if (jointTabShown())
+        return jointPicture();
     return clientArea()->grab().toImage();
+}
+
+QImage TFormGlavn::currentPagePicture()
+{
+    if (jointTabShown())
+        return jointPicture();
+    // Before connecting the client area holds the connect button alone: that is what is shown.
+    if (m_mainPanel->isHidden())
+        return clientArea()->grab().toImage();
+    QWidget* page = m_tabs.main->currentWidget() == m_tabs.var1 ? m_tabs.inner->currentWidget()
+                                                                : m_tabs.main->currentWidget();
+    return page->grab().toImage();
+}
+
+printing::PageHeader TFormGlavn::printHeader() const
+{
+    const QString name = m_tabs.input->modelName().trimmed();
+    return {name.isEmpty() ? tr("Набор исходных данных без названия")
+                           : tr("Набор исходных данных «%1»").arg(name),
+            tr("%1    Версия программы %2")
+                .arg(fmtDate(QDate::currentDate()), TForm_o_prilojenii::programVersion())};
 }
 
 QImage TFormGlavn::tabPicture(int page)
@@ -56,10 +89,11 @@ QImage TFormGlavn::tabPicture(int page)
 
 void TFormGlavn::ПечатьClick()
 {
-    const QImage picture = currentTabPicture();
+    const QImage picture = currentPagePicture();
+    const printing::PageHeader header = printHeader();
     QPrinter printer(QPrinter::HighResolution);
     printing::setUpPage(printer);
-    const auto paint = [&picture](QPrinter* p) { printing::printPicture(*p, picture); };
+    const auto paint = [&picture, &header](QPrinter* p) { printing::printPage(*p, header, picture); };
     if (m_printPreview) {
         m_printPreview(printer, paint);
         return;

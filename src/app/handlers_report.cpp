@@ -3,10 +3,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTabWidget>
 
 #include "UnitGlavn.h"
+#include "localefmt.h"
 #include "report.h"
 #include "reportfiles.h"
 #include "reportlines.h"
@@ -58,12 +58,8 @@ void TFormGlavn::SpeedButton1Click()
         pictures.push_back(
             {m_tabs.inner->widget(page) == m_tabs.joint ? QStringLiteral("3D") : m_tabs.inner->tabText(page),
              tabPicture(page)});
-    // The locale's short date, with the year in full (an English short date has two digits: 12/16/26).
-    QString dateFormat = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!dateFormat.contains(QLatin1String("yyyy")))
-        dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     ReportDocument doc = BuildReport(m_tabs.report->title(), pictures, JointReportLines(m_session.readouts),
-                                     QLocale().toString(QDate::currentDate(), dateFormat));
+                                     fmtDate(QDate::currentDate()));
     // Asked for only: after the date line, the analysis tab's picture and its figures.
     if (m_tabs.report->withAnalysis())
         appendBlocks(doc, {m_tabs.main->tabText(m_tabs.main->indexOf(m_tabs.analysis)), analysisPicture()},

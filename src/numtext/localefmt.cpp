@@ -1,5 +1,6 @@
 #include "localefmt.h"
 
+#include <QDate>
 #include <QLocale>
 
 numfmt::Separators localeSeparators()
@@ -29,6 +30,14 @@ QString fmtGrouped2(double value)
 QString fmtGeneral(double value, int precision)
 {
     return QString::fromStdString(numfmt::FormatGeneral(value, localeSeparators(), precision));
+}
+
+QString fmtDate(const QDate& date)
+{
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return QLocale().toString(date, format);
 }
 
 bool parseLocaleNumber(const QString& text, double& value)

@@ -66,9 +66,11 @@ QString describeOpenFailure(int rc, sqlite3* db)
     QString what;
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
-        what = QCoreApplication::translate("Storage",
+        // A wrong key and a file of other bytes look alike to the engine, and its words ("file is
+        // encrypted or is not a database", always English) say no more than this: it stands alone, in
+        // the program's language.
+        return QCoreApplication::translate("Storage",
                                            "Неверный пароль базы данных, или файл не является базой данных");
-        break;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         what = QCoreApplication::translate(

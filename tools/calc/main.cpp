@@ -1,5 +1,6 @@
 // kardval-calc: the window's calculations for stored data sets, run from a script. What it does, its
-// options and its exit status are in its manual page (packaging/man/pages.txt), which is also its --help.
+// options and its exit status are in its manual page (packaging/man/pages.txt), which is also its --help
+// (with a Russian copy beside it there for the Russian --help).
 //   kardval-calc --folder RUNTIME_FOLDER --set NAME [--json] [--password-stdin] [--lang en|ru]
 //   kardval-calc --folder RUNTIME_FOLDER --all [--json] [--password-stdin] [--lang en|ru]
 //   kardval-calc --input FILE.json [--folder RUNTIME_FOLDER] [--json] [--password-stdin] [--lang en|ru]
@@ -179,7 +180,12 @@ int main(int argc, char** argv)
     if (!parseOptions(lang::withoutLanguageOption(QCoreApplication::arguments()), o, error))
         return fail(error);
     if (o.help) {
-        std::fputs(kCalcHelp, stdout);
+        // The help speaks the run's language, and names the program where it runs from (the manual
+        // page names it where the package installs it).
+        QString help =
+            QString::fromUtf8(lang::current() == lang::Language::Russian ? kCalcHelpRu : kCalcHelp);
+        help.replace(QString::fromUtf8(kCalcHelpProgram), native(QCoreApplication::applicationFilePath()));
+        write(help.toUtf8());
         return AllOk;
     }
 

@@ -205,9 +205,11 @@ QString textOfRun(const SetRun& run)
         t.heading(KardvalCalc::tr("Допустимый пространственный угол"));
         if (s.permissible.done) {
             const PermissibleRun& p = s.permissible;
-            t.row(KardvalCalc::tr("при n"), fmtGrouped2(s.anglesState.nLine), KardvalCalc::tr("мин⁻¹"));
+            // Two decimals as the window's caption has them, without its thousands grouping: no other
+            // figure of the table is grouped (the forces, the analysis's speed).
+            t.row(KardvalCalc::tr("при n"), fmtFixed(s.anglesState.nLine, 2), KardvalCalc::tr("мин⁻¹"));
             if (p.result.found)
-                t.row(KardvalCalc::tr("по графику (точка пересечения)"), fmtGrouped2(p.result.betaDop), grad,
+                t.row(KardvalCalc::tr("по графику (точка пересечения)"), fmtFixed(p.result.betaDop, 2), grad,
                       verdictText(p.angleOk) + QStringLiteral(" (Bres1 ") + angleText(p.beta1Deg)
                           + QStringLiteral(")"));
             else
@@ -251,9 +253,8 @@ QString textOfRun(const SetRun& run)
         t.row(QStringLiteral("Min E"), extremeText(w.Emin), radPerS2);
         t.row(KardvalCalc::tr("Степень неравномерности U"), nonUniformityText(w.U));
         t.row(KardvalCalc::tr("Полный цикл"), fmtPattern("0.0000", w.fullCycle), radPerS2);
-        t.heading(
-            KardvalCalc::tr("Критическая частота вала: not stored (передаточное число КПП и диаметры трубы "
-                            "в наборе не хранятся)"));
+        t.heading(KardvalCalc::tr("Критическая частота вала: не хранится (набор не хранит ни передаточного "
+                                  "числа КПП, ни диаметров трубы)"));
     }
 
     if (run.driveline.done) {
