@@ -1673,7 +1673,7 @@ v6.0  (08.02.2022)
     </message>
     <message>
         <source>Исходные данные изменены после расчёта: углы и скорости шарнира — прежнего расчёта. Нажмите «Расчитать» на вкладках расчёта.</source>
-        <translation>The input data changed after the calculation: the joint's angles and speeds are those of the earlier run. Press “Calculate” on the calculation tabs.</translation>
+        <translation>The input data changed after the calculation: the joint&apos;s angles and speeds are those of the earlier run. Press “Calculate” on the calculation tabs.</translation>
     </message>
 </context>
 <context>
