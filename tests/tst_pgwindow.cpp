@@ -2,6 +2,8 @@
 // changed or deleted by another engineer since it was loaded (reload, or the typed values under a new
 // name), the reading role told why it cannot save, and a server that restarts under the window.
 #include <QComboBox>
+#include <QLabel>
+#include <QTableView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -185,10 +187,40 @@ private slots:
         QVERIFY(fx.connectDatabase());
         fx.chooseDataSet(Light);
         QCOMPARE(speed(w)->Value(), 3800.0);
+        // The window names the server and says the role may only read; saving and editing are
+        // disabled with the role's own words instead of refused after a click.
+        auto* source = w.findChild<QLabel*>(QStringLiteral("ИсточникДанных"));
+        QVERIFY(source);
+        QVERIFY2(source->toolTip().startsWith(QStringLiteral("Сервер PostgreSQL ")), qPrintable(source->toolTip()));
+        QVERIFY2(source->toolTip().contains(QStringLiteral("схема %1, пользователь %2").arg(folder.schema(), user)),
+                 qPrintable(source->toolTip()));
+        QVERIFY(source->toolTip().endsWith(QStringLiteral(" — только чтение")));
+        auto* save = named<QPushButton>(w.inputTab(), "СохрВбазуИсхДанные");
+        QVERIFY(!save->isEnabled());
+        QCOMPARE(save->toolTip(), readOnlyRoleMessage());
+        auto* grid = w.findChild<QTableView*>(QStringLiteral("DBGrid_Данные"));
+        QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(grid->toolTip(), readOnlyRoleMessage());
         w.inputTab()->setModelName(QStringLiteral("Новый"));
         w.СохрВбазуИсхДанныеClick();
         QCOMPARE(fx.messages->texts(), QStringList{readOnlyRoleMessage()});
         QCOMPARE(fx.messages->messages[0].type, MessageService::Type::Error);
+    }
+
+    // An editor's window names the server and may save.
+    void editorSeesTheServerAndMaySave()
+    {
+        RuntimeFolder folder;
+        WindowFixture fx(folder);
+        TFormGlavn& w = *fx.window;
+        QVERIFY(fx.connectDatabase());
+        auto* source = w.findChild<QLabel*>(QStringLiteral("ИсточникДанных"));
+        QVERIFY(source && source->isVisibleTo(&w));
+        QVERIFY(source->toolTip().contains(QStringLiteral(", схема %1, ").arg(folder.schema())));
+        QVERIFY(source->toolTip().endsWith(QStringLiteral(" — чтение и запись")));
+        QVERIFY(named<QPushButton>(w.inputTab(), "СохрВбазуИсхДанные")->isEnabled());
+        QVERIFY(w.findChild<QTableView*>(QStringLiteral("DBGrid_Данные"))->editTriggers()
+                != QAbstractItemView::NoEditTriggers);
     }
 
     // A set picked while the connection is lost is not loaded: the list goes back to the set the

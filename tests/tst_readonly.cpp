@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QToolButton>
+#include <QDir>
 #include <QtTest>
 
 #include "UnitGlavn.h"
@@ -156,20 +158,30 @@ void TestReadOnly::readOnlyFile()
     QCOMPARE(named<QLabel>(velocity, "СтепНеравном")->text(),
              QStringLiteral("Степень неравномерности U=0,0302"));
 
-    // A save is refused before it asks or starts anything; what was typed stays.
+    // The window says where it works and that it may only read; the save button is disabled and says
+    // why, and a save that is run all the same is refused before it asks or starts anything; what was
+    // typed stays.
+    auto* source = w.findChild<QLabel*>(QStringLiteral("ИсточникДанных"));
+    QVERIFY(source && source->isVisibleTo(&w));
+    QVERIFY2(source->toolTip().contains(QDir::toNativeSeparators(db)), qPrintable(source->toolTip()));
+    QVERIFY2(source->toolTip().endsWith(QStringLiteral(" — только чтение")), qPrintable(source->toolTip()));
     named<QLineEdit>(in, "EditМодель")->setText(QStringLiteral("Проба"));
     named<TbsSkinNumericEdit>(in, "NE_W")->setValue(0.07);
     const QStringList typed = typedTexts(w);
     const int sets = w.data().dataSets().RecordCount();
-    named<QPushButton>(in, "СохрВбазуИсхДанные")->click();
+    auto* save = named<QPushButton>(in, "СохрВбазуИсхДанные");
+    QVERIFY(!save->isEnabled());
+    QCOMPARE(save->toolTip(), kReadOnly);
+    save->click();
+    QVERIFY(fx.messages->messages.isEmpty());
+    w.СохрВбазуИсхДанныеClick();
     QCOMPARE(fx.messages->texts(), QStringList{kReadOnly});
     QVERIFY(fx.messages->questions.isEmpty());
     QCOMPARE(typedTexts(w), typed);
     QCOMPARE(w.data().dataSets().state(), RecordSet::State::Browse);
     QCOMPARE(w.data().dataSets().RecordCount(), sets);
 
-    // An edit of either grid is refused as it starts, before anything is typed; no row is left
-    // pending.
+    // Neither grid opens an editor, and each says why in its tooltip; no row is left pending.
     struct Grid {
         TDBGrid* grid;
         RecordSet* rows;
@@ -183,18 +195,27 @@ void TestReadOnly::readOnlyFile()
             const QString value = cell.data().toString();
             startCellEdit(g.grid, cell, typing);
             const QByteArray where = g.grid->objectName().toUtf8() + (typing ? ", typing" : ", double click");
-            QVERIFY2(fx.messages->texts() == QStringList{kReadOnly},
+            QVERIFY2(fx.messages->messages.isEmpty(),
                      where + ": " + fx.messages->texts().join(QLatin1Char('|')).toUtf8());
+            QCOMPARE(g.grid->toolTip(), kReadOnly);
             QVERIFY2(!g.grid->indexWidget(cell), where); // no editor open
             QCOMPARE(g.rows->state(), RecordSet::State::Browse);
             QCOMPARE(cell.data().toString(), value);
         }
     }
 
-    // The navigator's delete is refused with the same text; the row stays.
+    // The navigator's changing buttons are disabled with the same text; its delete, run all the same,
+    // is refused with it and the row stays.
     fx.messages->clear();
     fx.messages->confirmAnswer = true;
-    w.findChild<TDBNavigator*>(QStringLiteral("DBNavigator1"))->click(TDBNavigator::nbDelete);
+    auto* navigator = w.findChild<TDBNavigator*>(QStringLiteral("DBNavigator1"));
+    for (auto b : {TDBNavigator::nbInsert, TDBNavigator::nbDelete, TDBNavigator::nbPost})
+        if (QToolButton* button = navigator->button(b)) {
+            QVERIFY(!button->isEnabled());
+            QCOMPARE(button->toolTip(), kReadOnly);
+        }
+    QVERIFY(navigator->button(TDBNavigator::nbNext)->isEnabled());
+    navigator->click(TDBNavigator::nbDelete);
     QCOMPARE(fx.messages->texts(), QStringList{kReadOnly});
     QCOMPARE(w.data().dataSets().RecordCount(), sets);
 

@@ -1567,6 +1567,22 @@
         <source>%1    Версия программы %2</source>
         <translation>%1    Program version %2</translation>
     </message>
+    <message>
+        <source>Сервер PostgreSQL %1:%2, база %3, схема %4, пользователь %5</source>
+        <translation>PostgreSQL server %1:%2, database %3, schema %4, user %5</translation>
+    </message>
+    <message>
+        <source> — только чтение</source>
+        <translation> — read only</translation>
+    </message>
+    <message>
+        <source> — чтение и запись</source>
+        <translation> — read and write</translation>
+    </message>
+    <message>
+        <source>Файл %1</source>
+        <translation>File %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm_o_prilojenii</name>

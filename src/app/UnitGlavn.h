@@ -17,6 +17,7 @@ class DataAccess;
 class HelpWindow;
 class ConnectionDialog;
 class QAction;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QPrinter;
@@ -191,6 +192,9 @@ public:
     QString databaseMessage(const QString& first, const std::exception& e) const;
     /// The database file: base folder + "\Data\DB_KardVal.mdb".
     QString databaseFile() const;
+    /// Names the data source in the menu bar's corner (the file, or the server, database and schema)
+    /// and, where the data may only be read, disables saving and editing with the reason.
+    void showDataSource();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -251,6 +255,7 @@ private:
     WindowMenus m_menus;
     QPushButton* m_connectButton = nullptr;
     QPushButton* m_sourceButton = nullptr;
+    QLabel* m_sourceLabel = nullptr; // the menu bar's corner: where the data sets live, and the rights
     QString m_serverPassword;       // the team server's password, in memory only (asked at connect)
     QWidget* m_mainPanel = nullptr; // ПанельГлавная: the tabs, shown once connected
     WindowTabs m_tabs;

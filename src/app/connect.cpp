@@ -1,9 +1,14 @@
 // Connecting to the database file: the record sets every tab works on and the list of data sets.
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "UnitGlavn.h"
 #include "connectiondialog.h"
 #include "dataaccess.h"
+#include "database.h"
+#include "tabangles.h"
 #include "tabdatabase.h"
 #include "tabinput.h"
 
@@ -12,6 +17,37 @@ void TFormGlavn::wireDatabaseHandlers()
     connect(m_connectButton, &QPushButton::clicked, this, [this] { ПодлючитьсяClick(); });
     connect(m_sourceButton, &QPushButton::clicked, this, [this] { chooseDataSource(false); });
     m_tabs.database->bind(m_data->dataSets(), [this]() -> MessageService& { return Message_Glav(); });
+    m_sourceLabel = new QLabel(menuBar());
+    m_sourceLabel->setObjectName(QStringLiteral("ИсточникДанных"));
+    m_sourceLabel->setContentsMargins(8, 0, 8, 0);
+    menuBar()->setCornerWidget(m_sourceLabel, Qt::TopRightCorner);
+    m_sourceLabel->hide(); // named once connected
+}
+
+void TFormGlavn::showDataSource()
+{
+    const Database& db = m_data->connection();
+    const bool readOnly = db.isReadOnly();
+    QString where;
+    if (const ServerAddress* a = db.serverAddress()) {
+        where = tr("Сервер PostgreSQL %1:%2, база %3, схема %4, пользователь %5")
+                    .arg(a->host)
+                    .arg(a->port)
+                    .arg(a->database, a->schema, a->user);
+        where += readOnly ? tr(" — только чтение") : tr(" — чтение и запись");
+    } else {
+        where = tr("Файл %1").arg(QDir::toNativeSeparators(databaseFile()));
+        if (readOnly)
+            where += tr(" — только чтение");
+    }
+    // A long path is cut in the middle; the whole of it is in the tooltip.
+    m_sourceLabel->setToolTip(where);
+    m_sourceLabel->setText(m_sourceLabel->fontMetrics().elidedText(where, Qt::ElideMiddle, 640));
+    m_sourceLabel->show();
+    const QString why = readOnly ? db.readOnlyMessage() : QString();
+    m_tabs.input->setSaveAllowed(!readOnly, why);
+    m_tabs.database->setWritable(!readOnly, why);
+    m_tabs.angles->setCurveWritable(!readOnly, why);
 }
 
 void TFormGlavn::ПодлючитьсяClick()
@@ -35,6 +71,7 @@ void TFormGlavn::ПодлючитьсяClick()
             m_data->open(databaseFile(), databasePassword());
         m_tabs.database->fitColumns();
         fillDataSetList(QString(), false);
+        showDataSource();
         m_connectButton->hide();
         m_sourceButton->hide();
         m_mainPanel->show();

@@ -408,3 +408,25 @@ void TDBNavigator::click(Button which)
         showRefusal(m_messages(), tr("Действие с записью не выполнено: база данных его не приняла."), e);
     }
 }
+
+void TDBGrid::setWritable(bool writable, const QString& why)
+{
+    // The grid's own triggers are kept for when it may be edited again.
+    if (!m_lockedTriggers)
+        m_editTriggers = editTriggers();
+    m_lockedTriggers = !writable;
+    setEditTriggers(writable ? m_editTriggers : QAbstractItemView::NoEditTriggers);
+    setToolTip(writable ? QString() : why);
+}
+
+void TDBNavigator::setWritable(bool writable, const QString& why)
+{
+    for (const auto& [which, button] : m_buttons) {
+        if (which != nbInsert && which != nbDelete && which != nbPost && which != nbCancel)
+            continue;
+        if (!button->property("ownToolTip").isValid())
+            button->setProperty("ownToolTip", button->toolTip());
+        button->setEnabled(writable);
+        button->setToolTip(writable ? button->property("ownToolTip").toString() : why);
+    }
+}

@@ -31,6 +31,9 @@ public:
     void setRecordSet(RecordSet* rs, bool readOnly = false);
     RecordSet* recordSet() const { return m_rs; }
     RecordSetModel* recordModel() const { return m_model; }
+    /// Whether the user may edit the cells; when not, the grid opens no editor and its tooltip says
+    /// `why` (a file open read-only, a server role that may only read).
+    void setWritable(bool writable, const QString& why = QString());
     /// Where a row that cannot be written is reported (the window's message service).
     void setMessages(std::function<MessageService&()> messages) { m_messages = std::move(messages); }
     /// Tooltips of the column titles, by field name: the quantity and its unit.
@@ -66,6 +69,8 @@ private:
     QPersistentModelIndex m_refusedCell; // a cell whose typed text was refused, until it is reopened
     QString m_refusedText;
     bool m_refillEditor = false; // the editor being opened takes m_refusedText, not the cell's value
+    EditTriggers m_editTriggers;  // the grid's own triggers while setWritable(false) holds them off
+    bool m_lockedTriggers = false;
 };
 
 /// Buttons that move through and change a record set. Delete asks for confirmation first.
@@ -90,6 +95,9 @@ public:
     QToolButton* button(Button which) const;
     /// Runs a button's action as a click would.
     void click(Button which);
+    /// Whether the buttons that change the record set (insert, delete, post, cancel) are enabled;
+    /// disabled ones say `why` in their tooltip.
+    void setWritable(bool writable, const QString& why = QString());
 
 private:
     QPointer<RecordSet> m_rs;

@@ -396,3 +396,9 @@ void TabAngles::markStale(bool stale)
 {
     m_staleMark->setVisible(stale);
 }
+
+void TabAngles::setCurveWritable(bool writable, const QString& why)
+{
+    GridInerUskor->setWritable(writable, why);
+    NavigatorMaxРезУгол->setWritable(writable, why);
+}

@@ -52,6 +52,8 @@ public:
     void showForces(const SupportForcesResult& forces);
     /// Shows or hides the note that the figures shown no longer follow from the inputs.
     void markStale(bool stale);
+    /// Whether the permissible-angle curve may be edited; when not, its grid and navigator say `why`.
+    void setCurveWritable(bool writable, const QString& why);
 
 signals:
     void calculateRequested();

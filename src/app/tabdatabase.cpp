@@ -50,3 +50,9 @@ void TabDatabase::fitColumns()
         DBGrid_Данные->setColumnWidth(index, 150);
     }
 }
+
+void TabDatabase::setWritable(bool writable, const QString& why)
+{
+    DBGrid_Данные->setWritable(writable, why);
+    DBNavigator1->setWritable(writable, why);
+}

@@ -19,6 +19,9 @@ public:
     /// The columns' widths once the record set is open: the name 300 pixels, the values 150 (walking
     /// the first fifteen rows, the last of them left current).
     void fitColumns();
+    /// Whether the stored sets may be changed here; when not, the grid and the navigator's changing
+    /// buttons are disabled and say `why`.
+    void setWritable(bool writable, const QString& why);
 
 private:
     TDBGrid* DBGrid_Данные = nullptr;

@@ -404,3 +404,11 @@ bool TabVvod::loadSchemePicture(const QString& path, QString* error, const QStri
     ImageВарРасч->setPixmap(english.isNull() ? QPixmap::fromImage(image) : english);
     return true;
 }
+
+void TabVvod::setSaveAllowed(bool allowed, const QString& why)
+{
+    if (!СохрВбазуИсхДанные->property("ownToolTip").isValid())
+        СохрВбазуИсхДанные->setProperty("ownToolTip", СохрВбазуИсхДанные->toolTip());
+    СохрВбазуИсхДанные->setEnabled(allowed);
+    СохрВбазуИсхДанные->setToolTip(allowed ? СохрВбазуИсхДанные->property("ownToolTip").toString() : why);
+}

@@ -87,6 +87,8 @@ public:
     /// Puts the list back to the loaded set's text and entry, quietly (after a load that failed), so
     /// the list names the set whose values the fields hold.
     void showLoadedDataSet();
+    /// Whether the typed values may be saved; when not, the save button is disabled and says `why`.
+    void setSaveAllowed(bool allowed, const QString& why);
     /// The name typed for a save.
     QString modelName() const;
     void setModelName(const QString& name);
