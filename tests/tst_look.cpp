@@ -406,6 +406,18 @@ private slots:
         named<TbsSkinNumericEdit>(w.anglesTab(), "NE_M2_max")->setValue(3014.39);
         named<TbsSkinNumericEdit>(w.inputTab(), "NE_Ls_Вар1")->setValue(1980);
         check(QStringLiteral("typed"));
+        // The same values typed by hand, key by key: while typing and after Return, where the text
+        // stays as typed.
+        for (const auto& [tab, name, keys] : {std::tuple{static_cast<QWidget*>(w.anglesTab()), "NE_M2_max", "3014,39"},
+                                             std::tuple{static_cast<QWidget*>(w.inputTab()), "NE_Ls_Вар1", "1980"}}) {
+            auto* f = named<TbsSkinNumericEdit>(tab, name);
+            f->setValue(1);
+            f->selectAll();
+            QTest::keyClicks(f, QString::fromUtf8(keys));
+            check(QStringLiteral("typing"));
+            QTest::keyClick(f, Qt::Key_Return);
+            check(QStringLiteral("typed by hand"));
+        }
         cut.removeDuplicates();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("\n"))));
         // A field grown for a long value goes back to its layout's width for a short one.

@@ -202,8 +202,10 @@ double TbsSkinNumericEdit::clampToBounds(double v) const
 void TbsSkinNumericEdit::showValue()
 {
     const QString shown = renderedText();
-    if (shown == text())
+    if (shown == text()) {
+        fitText(); // a typed text that stays as it was typed ("3014,39") is shown whole too
         return;
+    }
     m_settingText = true;
     setText(shown);
     m_settingText = false;
@@ -280,6 +282,8 @@ void TbsSkinNumericEdit::followText(const QString& newText)
     else if (parsed.kind == TextKind::Refused)
         m_value = m_valueBefore;
     markRefused(parsed.kind == TextKind::Refused ? refusalText(parsed.why, newText) : QString());
+    // The field grows with what is typed as it does for a value set from the program.
+    fitText();
     emit changed();
 }
 
