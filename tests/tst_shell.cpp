@@ -275,6 +275,56 @@ private slots:
         w.setMainForm(nullptr);
     }
 
+    // F9 runs the calculation of the tab shown, wherever its button lies on a small screen; each
+    // calculate button says so in its tooltip.
+    void f9RunsTheShownTabsCalculation_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("angles") << "Вар1РасчУглСилМомент" << "РасчитатьУгВар1";
+        QTest::newRow("velocity") << "Вар1РасчСкорУскор" << "РасчитатьСкорУскВар1";
+        QTest::newRow("critical speed") << "РасчКритЧастКард" << "Rash_Kritih_chastotu";
+        QTest::newRow("drive line analysis") << "АнализПередачи" << "РассчитатьАнализ";
+    }
+    void f9RunsTheShownTabsCalculation()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, button);
+        RuntimeFolder folder;
+        WindowFixture fx(folder);
+        TFormGlavn& w = *fx.window;
+        QVERIFY(fx.connectDatabase());
+        w.show();
+        w.fitToScreen(QSize(1366, 728));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* page = w.findChild<QWidget*>(tab);
+        QVERIFY(page);
+        if (w.innerTabs()->indexOf(page) >= 0) {
+            w.mainTabs()->setCurrentIndex(0);
+            w.innerTabs()->setCurrentWidget(page);
+        } else {
+            w.mainTabs()->setCurrentWidget(page);
+        }
+        auto* b = page->findChild<QPushButton*>(button);
+        QVERIFY(b);
+        QVERIFY2(b->toolTip().contains(QStringLiteral("F9")), qPrintable(b->toolTip()));
+        QSignalSpy pressed(b, &QPushButton::clicked);
+        QTest::keyClick(&w, Qt::Key_F9);
+        QCOMPARE(pressed.count(), 1);
+        // Only the shown tab's calculation runs.
+        for (const char* other : {"РасчитатьУгВар1", "РасчитатьСкорУскВар1", "Rash_Kritih_chastotu",
+                                  "РассчитатьАнализ"}) {
+            if (QString::fromUtf8(other) == button)
+                continue;
+            auto* o = w.findChild<QPushButton*>(QString::fromUtf8(other));
+            QSignalSpy spy(o, &QPushButton::clicked);
+            QTest::keyClick(&w, Qt::Key_F9);
+            QCOMPARE(spy.count(), 0);
+        }
+        w.setMainForm(nullptr);
+    }
+
     void closingTheMainWindowEndsTheProgram()
     {
         RuntimeFolder folder;

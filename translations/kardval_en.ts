@@ -1583,6 +1583,10 @@
         <source>Файл %1</source>
         <translation>File %1</translation>
     </message>
+    <message>
+        <source>Рассчитать: %1</source>
+        <translation>Calculate: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm_o_prilojenii</name>

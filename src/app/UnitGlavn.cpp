@@ -56,6 +56,7 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
     wireDatabaseHandlers();
     wireExportMenus();
     wireStaleMarks();
+    wireCalculateKey();
 
     // The window's size is fixed: the client area is 1242 x 763 below the menu bar (less where
     // the screen is smaller).

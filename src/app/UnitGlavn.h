@@ -218,6 +218,7 @@ private:
     void wireDatabaseHandlers(); // connect.cpp
     void wireHelpAndLanguage();  // handlers_help.cpp: the menu's language and guide
     void wireStaleMarks();       // handlers_stale.cpp: figures marked once their inputs change
+    void wireCalculateKey();     // handlers_keys.cpp: F9 runs the shown tab's calculation
     /// Marks every tab's figures that no longer follow from the inputs, and lists on the report tab
     /// the calculations not run or out of date.
     void refreshStaleMarks();
