@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -19,6 +20,7 @@
 #include "Unit_o_prilojenii.h"
 #include "startup.h"
 #include "tabangles.h"
+#include "tabvelocity.h"
 #include "testsupport.h"
 
 namespace {
@@ -266,6 +268,28 @@ private slots:
         const QRect inViewport(button->mapTo(scroll->viewport(), QPoint(0, 0)), button->size());
         QVERIFY2(scroll->viewport()->rect().contains(inViewport),
                  qPrintable(QStringLiteral("button at %1,%2").arg(inViewport.x()).arg(inViewport.y())));
+        // Scrolled to the bottom, both tab bars are still at the top of the view, one below the other,
+        // and a click on a tab there opens it; the page alone has moved.
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        QTabBar* outer = w.mainTabs()->tabBar();
+        QTabBar* inner = w.innerTabs()->tabBar();
+        const QRect outerShown(outer->mapTo(scroll->viewport(), QPoint(0, 0)), outer->size());
+        const QRect innerShown(inner->mapTo(scroll->viewport(), QPoint(0, 0)), inner->size());
+        QCOMPARE(outerShown.top(), 0);
+        QCOMPARE(innerShown.top(), outerShown.bottom() + 1);
+        QVERIFY(inner->isVisible());
+        QTest::mouseClick(inner, Qt::LeftButton, {}, inner->tabRect(2).center());
+        QCOMPARE(w.innerTabs()->currentWidget(), static_cast<QWidget*>(w.velocityTab()));
+        QCOMPARE(inner->mapTo(scroll->viewport(), QPoint(0, 0)).y(), innerShown.top());
+        // A picture of the tab for the report shows the bars where they belong, over no page.
+        const QImage picture = w.currentTabPicture();
+        QCOMPARE(inner->mapTo(scroll->viewport(), QPoint(0, 0)).y(), innerShown.top());
+        QCOMPARE(picture.size(), w.clientArea()->size());
+        scroll->verticalScrollBar()->setValue(0);
+        QApplication::processEvents();
+        QCOMPARE(outer->y(), 0);
+        QCOMPARE(inner->y(), 0);
 
         w.fitToScreen(QSize(1920, 1080));
         QApplication::processEvents();

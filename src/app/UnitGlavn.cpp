@@ -57,6 +57,7 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
     wireExportMenus();
     wireStaleMarks();
     wireCalculateKey();
+    keepTabBarsInView();
 
     // The window's size is fixed: the client area is 1242 x 763 below the menu bar (less where
     // the screen is smaller).

@@ -219,6 +219,11 @@ private:
     void wireHelpAndLanguage();  // handlers_help.cpp: the menu's language and guide
     void wireStaleMarks();       // handlers_stale.cpp: figures marked once their inputs change
     void wireCalculateKey();     // handlers_keys.cpp: F9 runs the shown tab's calculation
+    /// Keeps both tab bars at the top of the view while the client area scrolls on a small screen
+    /// (handlers_keys.cpp): only the page moves.
+    void keepTabBarsInView();
+    /// Puts the tab bars `dy` pixels below their own places (0: where the tab widgets lay them).
+    void placeTabBars(int dy);
     /// Marks every tab's figures that no longer follow from the inputs, and lists on the report tab
     /// the calculations not run or out of date.
     void refreshStaleMarks();

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -55,7 +57,11 @@ QImage TFormGlavn::currentTabPicture()
     // The 3D joint is taken from its viewer; any other tab as the client area shows it.
     if (jointTabShown())
         return jointPicture();
-    return clientArea()->grab().toImage();
+    // The tab bars at their own places, as the window shows them unscrolled.
+    placeTabBars(0);
+    const QImage picture = clientArea()->grab().toImage();
+    placeTabBars(m_clientScroll->verticalScrollBar()->value());
+    return picture;
 }
 
 QImage TFormGlavn::currentPagePicture()
