@@ -27,7 +27,9 @@
 #include <QTabWidget>
 #include <QToolTip>
 #include <QValueAxis>
+#include <QLabel>
 #include <QtTest>
+#include <cstdlib>
 
 #include "UnitGlavn.h"
 #include "Unit_o_prilojenii.h"
@@ -376,6 +378,22 @@ private slots:
             return r.width() - 2 * 2;
         };
         QStringList cut;
+        // The columns where a caption beside a field has drawn letters, in the parent's coordinates:
+        // read off the caption as it is drawn (its pixels against its background).
+        auto inkColumns = [](QLabel* label) {
+            QList<int> columns;
+            const QImage img = label->grab().toImage();
+            const QRgb ground = img.pixel(0, 0);
+            for (int x = 0; x < img.width(); ++x)
+                for (int y = 0; y < img.height(); ++y) {
+                    const QRgb p = img.pixel(x, y);
+                    if (std::abs(qGray(p) - qGray(ground)) > 80) {
+                        columns << label->x() + x;
+                        break;
+                    }
+                }
+            return columns;
+        };
         auto check = [&](const QString& when) {
             QApplication::processEvents();
             for (TbsSkinNumericEdit* e : w.findChildren<TbsSkinNumericEdit*>()) {
@@ -385,6 +403,25 @@ private slots:
                                .arg(e->objectName(), e->text(), when)
                                .arg(room(e))
                                .arg(needed);
+                // A field or caption hidden itself (the other scheme's) is left out; one on a tab not
+                // shown is checked as it would show.
+                if (e->isHidden() || !e->parentWidget())
+                    continue;
+                // Nor does a field cover the letters of a caption on its row (its unit, its name); a picture
+        // beneath fields is no caption.
+                for (QLabel* l : e->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                    if (l->text().isEmpty() || l->isHidden() || l->y() >= e->y() + e->height()
+                        || l->y() + l->height() <= e->y()
+                        || !l->geometry().intersects(e->geometry()))
+                        continue;
+                    for (int x : inkColumns(l))
+                        if (x >= e->x() && x < e->x() + e->width()) {
+                            cut << QStringLiteral("%1 \"%2\" (%3) covers \"%4\" at x %5")
+                                       .arg(e->objectName(), e->text(), when, l->text())
+                                       .arg(x);
+                            break;
+                        }
+                }
             }
         };
         check(QStringLiteral("start"));
@@ -406,6 +443,9 @@ private slots:
         named<TbsSkinNumericEdit>(w.anglesTab(), "NE_M2_max")->setValue(3014.39);
         named<TbsSkinNumericEdit>(w.inputTab(), "NE_Ls_Вар1")->setValue(1980);
         check(QStringLiteral("typed"));
+        named<TbsSkinNumericEdit>(w.anglesTab(), "NE_M2_max")->setValue(30148.89);
+        named<TbsSkinNumericEdit>(w.inputTab(), "NE_nMax")->setValue(1980);
+        check(QStringLiteral("large"));
         // The same values typed by hand, key by key: while typing and after Return, where the text
         // stays as typed.
         for (const auto& [tab, name, keys] : {std::tuple{static_cast<QWidget*>(w.anglesTab()), "NE_M2_max", "3014,39"},

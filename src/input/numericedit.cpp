@@ -1,7 +1,10 @@
 #include "numericedit.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QLabel>
 #include <QToolTip>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -9,6 +12,8 @@
 #include <QLocale>
 #include <QValidator>
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include <charconv>
 #include <cmath>
@@ -225,21 +230,98 @@ int TbsSkinNumericEdit::widthForText() const
     return style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(w, fm.height()), this).width();
 }
 
+namespace {
+
+QList<std::pair<int, int>> captionInk(QLabel* label)
+{
+    // Where a caption's letters lie, in its parent's coordinates, read off the caption as it draws
+    // (its letter spacing and narrowed blanks included): the blanks between them are free, and a
+    // field often sits in a run of them ("M2 max =           Nm").
+    QList<std::pair<int, int>> ink;
+    // Drawing lays pending layouts out, which may resize a field and ask again: not while drawing.
+    static bool drawing = false;
+    if (drawing || label->text().isEmpty() || label->size().isEmpty())
+        return ink;
+    QImage img(label->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        const QScopedValueRollback busy(drawing, true);
+        label->render(&img, QPoint(), QRegion(), QWidget::DrawChildren); // the letters alone, no ground
+    }
+    for (int x = 0; x < img.width(); ++x) {
+        bool any = false;
+        for (int y = 0; y < img.height() && !any; ++y)
+            any = qAlpha(img.pixel(x, y)) > 96;
+        if (!any)
+            continue;
+        const int at = label->x() + x;
+        if (!ink.isEmpty() && ink.last().second == at)
+            ink.last().second = at + 1;
+        else
+            ink.append({at, at + 1});
+    }
+    return ink;
+}
+
+} // namespace
+
 void TbsSkinNumericEdit::fitText()
 {
     // A value longer than the layout's width would show cut ("014,39" for "3014,39"): the field
-    // grows to the right for it and goes back to the layout's width for a shorter one. A width
-    // other than the one set here last is the layout's (resize events of a hidden field come late,
-    // so the width itself is compared).
-    if (width() != m_fittedWidth)
+    // grows for it and goes back to the layout's place for a shorter one. A place other than the one
+    // set here last is the layout's (resize events of a hidden field come late, so the geometry
+    // itself is compared).
+    if (width() != m_fittedWidth || x() != m_fittedX) {
         m_layoutWidth = width();
-    const int target = std::max(m_layoutWidth, widthForText());
-    if (target != width()) {
-        m_fitting = true;
-        resize(target, height());
-        m_fitting = false;
+        m_layoutX = x();
     }
+    if (m_fitting)
+        return;
+    const QScopedValueRollback fitting(m_fitting, true);
+    // The field's own letters first, at their full width.
+    if (font().stretch() != QFont::Unstretched && font().stretch() != 0) {
+        QFont f = font();
+        f.setStretch(QFont::Unstretched);
+        setFont(f);
+    }
+    int target = std::max(m_layoutWidth, widthForText());
+    // It grows to the right up to the next letters of a caption beside it (its unit), then to the
+    // left into the blanks before it, never over a caption's letters while there is room.
+    constexpr int kNone = std::numeric_limits<int>::min();
+    int inkLeft = kNone; // where the letters left of the field end (none known: it does not move left)
+    int right = std::numeric_limits<int>::max();
+    if (QWidget* parent = parentWidget()) {
+        constexpr int kGap = 3;
+        const int ownRight = m_layoutX + m_layoutWidth;
+        for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->isHidden() || label->y() >= y() + height() || label->y() + label->height() <= y())
+                continue;
+            for (const auto& [a, b] : captionInk(label)) {
+                if (b <= m_layoutX)
+                    inkLeft = std::max(inkLeft, b + kGap);
+                else if (a >= ownRight)
+                    right = std::min(right, a - kGap);
+            }
+        }
+    }
+    const int left = inkLeft == kNone ? m_layoutX : std::min(inkLeft, m_layoutX);
+    // Where even the blanks between the captions are too narrow, the digits are drawn narrower
+    // (down to four fifths) rather than cut or drawn over a unit.
+    if (right != std::numeric_limits<int>::max() && target > right - left) {
+        QFont f = font();
+        for (int stretch = 95; stretch >= 80 && target > right - left; stretch -= 5) {
+            f.setStretch(stretch);
+            setFont(f);
+            target = std::max(m_layoutWidth, widthForText());
+        }
+    }
+    int x0 = m_layoutX;
+    if (x0 + target > right)
+        x0 = std::max(left, right - target);
+    if (target != width() || x0 != x())
+        setGeometry(x0, y(), target, height());
     m_fittedWidth = width();
+    m_fittedX = x();
 }
 
 void TbsSkinNumericEdit::resizeEvent(QResizeEvent* event)
@@ -259,7 +341,7 @@ void TbsSkinNumericEdit::showEvent(QShowEvent* event)
 void TbsSkinNumericEdit::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && !m_fitting)
         fitText();
 }
 

@@ -76,6 +76,8 @@ private:
     bool m_settingText = false;
     int m_layoutWidth = -1; // the width the layout gave, before any growing
     int m_fittedWidth = -1; // the width fitText() left
+    int m_layoutX = 0;      // the left edge the layout gave
+    int m_fittedX = 0;      // the left edge fitText() left
     bool m_fitting = false;
     bool m_editing = false;     // the user changed the text since the last finish or setValue()
     double m_valueBefore = 0;   // the value when that edit began
