@@ -302,6 +302,8 @@ void TestNumFmt::parseGeneral_data()
     QTest::newRow("en 3014,39 decimal comma") << "3014,39" << false << true << 3014.39;
     QTest::newRow("en 0,125 decimal comma") << "0,125" << false << true << 0.125;
     QTest::newRow("en badly grouped") << "12,34,5" << false << false << 0.0;
+    QTest::newRow("en a blank is no decimal separator") << "3 5" << false << false << 0.0;
+    QTest::newRow("en blank groups in threes") << "3 000.5" << false << true << 3000.5;
     QTest::newRow("en grouping after the point") << "1.234,5" << false << false << 0.0;
     QTest::newRow("ru blank groups in threes") << "3 000,5" << true << true << 3000.5;
     QTest::newRow("ru badly grouped") << "30 00" << true << false << 0.0;

@@ -312,6 +312,7 @@ TypedNumber ReadTyped(std::string_view text, const Separators& sep, bool allowFr
         ++pos;
     }
     std::vector<std::string> runs(1); // digit runs of the whole part, split by group marks
+    bool blankMark = false;           // a blank among those marks (never a decimal separator)
     std::string fraction;
     bool decimal = false; // a decimal separator seen (the locale's or the other one)
     bool anyDigit = false;
@@ -328,6 +329,7 @@ TypedNumber ReadTyped(std::string_view text, const Separators& sep, bool allowFr
             decimal = true;
             pos += other.size();
         } else if (std::size_t g = groupMarkAt(text, pos, sep); g > 0 && !decimal) {
+            blankMark = blankMark || !text.substr(pos).starts_with(sep.group);
             runs.emplace_back();
             pos += g;
         } else {
@@ -354,7 +356,7 @@ TypedNumber ReadTyped(std::string_view text, const Separators& sep, bool allowFr
         return {runs.size() > 2 ? TypedKind::Invalid : TypedKind::NoDigits, {}};
 
     std::string whole;
-    if (runs.size() == 2 && commaGroups && !decimal && exponent.empty() && allowFraction) {
+    if (runs.size() == 2 && commaGroups && !blankMark && !decimal && exponent.empty() && allowFraction) {
         // One comma where the comma groups thousands: "3000,5" can only be a decimal comma, "1,980"
         // may be either.
         const std::string& left = runs[0];
