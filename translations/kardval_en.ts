@@ -963,6 +963,13 @@
     </message>
 </context>
 <context>
+    <name>StaleMark</name>
+    <message>
+        <source>Исходные данные изменены после расчёта: нажмите «Расчитать».</source>
+        <translation>The input data changed after the calculation: press “Calculate”.</translation>
+    </message>
+</context>
+<context>
     <name>StlReader</name>
     <message>
         <source>Файл модели &quot;%1&quot; повреждён: %2</source>
@@ -2109,10 +2116,6 @@ The last three rows: “Exact” — the optimal phases (least non-uniformity) a
         <source>допустимые углы</source>
         <translation>permissible angles</translation>
     </message>
-    <message>
-        <source>Исходные данные изменены после расчёта: нажмите «Расчитать».</source>
-        <translation>The input data changed after the calculation: press “Calculate”.</translation>
-    </message>
 </context>
 <context>
     <name>TabCritical</name>
@@ -2179,10 +2182,6 @@ The last three rows: “Exact” — the optimal phases (least non-uniformity) a
     <message>
         <source>sm</source>
         <translation>cm</translation>
-    </message>
-    <message>
-        <source>Исходные данные изменены после расчёта: нажмите «Расчитать».</source>
-        <translation>The input data changed after the calculation: press “Calculate”.</translation>
     </message>
 </context>
 <context>
@@ -2308,10 +2307,6 @@ The last three rows: “Exact” — the optimal phases (least non-uniformity) a
     <message>
         <source>скорости</source>
         <translation>velocities</translation>
-    </message>
-    <message>
-        <source>Исходные данные изменены после расчёта: нажмите «Расчитать».</source>
-        <translation>The input data changed after the calculation: press “Calculate”.</translation>
     </message>
 </context>
 <context>

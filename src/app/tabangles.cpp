@@ -98,8 +98,7 @@ TabAngles::TabAngles(QWidget* parent) : QWidget(parent)
     buildSchemeTabs();
     // A long verdict runs past the bottom edge of the scheme tabs: keep it readable over them.
     КоордТочПересеч->raise();
-    m_staleMark = makeStaleMark(ПанельГрафиков, QRect(240, 470, 430, 44),
-                                tr("Исходные данные изменены после расчёта: нажмите «Расчитать»."));
+    m_staleMark = makeStaleMark(ПанельГрафиков, QRect(240, 470, 430, 44));
     connect(РасчитатьУгВар1, &QPushButton::clicked, this, &TabAngles::calculateRequested);
 }
 

@@ -87,8 +87,7 @@ TabCritical::TabCritical(QWidget* parent) : QWidget(parent)
     connect(SpeedButton4, &QPushButton::clicked, this, &TabCritical::clearRequested);
     for (TbsSkinNumericEdit* f : {НЕ_Двиг, НЕ_i_КПП, Диам_наруж_вала, Диам_внутр_вала, Длина_на_схеме})
         connect(f, &TbsSkinNumericEdit::changed, this, &TabCritical::inputEdited);
-    m_staleMark = makeStaleMark(this, QRect(5, 295, 410, 44),
-                                tr("Исходные данные изменены после расчёта: нажмите «Расчитать»."));
+    m_staleMark = makeStaleMark(this, QRect(5, 295, 410, 44));
 }
 
 void TabCritical::markStale(bool stale)

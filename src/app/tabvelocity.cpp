@@ -132,8 +132,7 @@ TabVelocity::TabVelocity(QWidget* parent) : QWidget(parent)
     marksW = new ValueMarks(DBChart2->chart(), SeriesГрафикW, 15, this);
     marksAlfa2 = new ValueMarks(DBChart3->chart(), SeriesГрафикAlfa2, 15, this);
     marksE = new ValueMarks(DBChart1->chart(), SeriesГрафикE, 15, this);
-    m_staleMark = makeStaleMark(panel, QRect(12, 470, 400, 44),
-                                tr("Исходные данные изменены после расчёта: нажмите «Расчитать»."));
+    m_staleMark = makeStaleMark(panel, QRect(12, 470, 400, 44));
     marksW->setObjectName(QStringLiteral("marksW"));
     marksAlfa2->setObjectName(QStringLiteral("marksAlfa2"));
     marksE->setObjectName(QStringLiteral("marksE"));

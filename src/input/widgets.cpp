@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -52,7 +53,10 @@ BusyCursor::~BusyCursor()
 
 QLabel* makeStaleMark(QWidget* parent, const QRect& r, const QString& text)
 {
-    auto* mark = new QLabel(text, parent);
+    auto* mark = new QLabel(text.isEmpty() ? QCoreApplication::translate(
+                                                 "StaleMark", "Исходные данные изменены после расчёта: нажмите «Расчитать».")
+                                           : text,
+                            parent);
     mark->setObjectName(QStringLiteral("РезультатыУстарели"));
     mark->setFont(pixelFont(13));
     mark->setWordWrap(true);

@@ -26,8 +26,9 @@ public:
 };
 
 /// The red note "РезультатыУстарели" at `r` (word-wrapped, hidden at first) that a tab shows while
-/// its figures no longer follow from the inputs: `text` says what changed and what to press.
-QLabel* makeStaleMark(QWidget* parent, const QRect& r, const QString& text);
+/// its figures no longer follow from the inputs: `text` says what changed and what to press (by
+/// default: the inputs changed, press the tab's calculate button).
+QLabel* makeStaleMark(QWidget* parent, const QRect& r, const QString& text = QString());
 /// Sets a caption and widens the label when the text needs more room than it has.
 void setCaption(QLabel* label, const QString& text);
 /// A numeric field at (x, y, w, h), float with `decimals` digits (integer when decimals < 0),
