@@ -358,7 +358,8 @@ private slots:
         }
         QVERIFY(a.tab->runLineOffered());
         QVERIFY(take->isVisibleTo(a.tab));
-        QVERIFY(named<QLabel>(a.tab, "ИсточникУглов")->text().startsWith(QStringLiteral("Углы введены вручную")));
+        QVERIFY(
+            named<QLabel>(a.tab, "ИсточникУглов")->text().startsWith(QStringLiteral("Углы введены вручную")));
         const DrivelineEntry kept = a.tab->entry();
         QCOMPARE(kept.byShafts, typed.byShafts);
         QCOMPARE(kept.phaseDeg, typed.phaseDeg);

@@ -71,7 +71,8 @@ Table shown(const QAbstractItemModel& m, const QList<QPair<int, int>>& cells = {
             && !(table && table->isRowHidden(r)))
             rows.append(r);
     for (int c = 0; c < m.columnCount(); ++c)
-        if ((cells.isEmpty() || std::any_of(cells.begin(), cells.end(), [c](auto x) { return x.second == c; }))
+        if ((cells.isEmpty()
+             || std::any_of(cells.begin(), cells.end(), [c](auto x) { return x.second == c; }))
             && !(table && table->isColumnHidden(c)))
             columns.append(c);
     Table t;
@@ -106,9 +107,10 @@ Table pasted(const QString& text)
 /// ',' for English).
 Table readByPython(const QString& file, const QString& delimiter = QStringLiteral(";"))
 {
-    const QString script = QStringLiteral("import csv, json, sys\n"
-                                          "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
-                                          "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2]))))\n");
+    const QString script =
+        QStringLiteral("import csv, json, sys\n"
+                       "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                       "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2]))))\n");
     QProcess py;
     py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, file, delimiter});
     if (!py.waitForFinished(30000) || py.exitCode() != 0)
@@ -471,10 +473,12 @@ private slots:
         QTest::addColumn<QString>("set");
         QTest::addColumn<QString>("offered");
         QTest::addColumn<QString>("written");
-        QTest::newRow("a set with a point") << QStringLiteral("ГАЗ 3.5") << QStringLiteral("ГАЗ 3.5 — скорости")
-                                            << QStringLiteral("ГАЗ 3.5 — скорости.csv");
-        QTest::newRow("a set naming a folder") << QStringLiteral("../самосвал/6x4") << QStringLiteral("_самосвал_6x4 — скорости")
-                                               << QStringLiteral("_самосвал_6x4 — скорости.csv");
+        QTest::newRow("a set with a point")
+            << QStringLiteral("ГАЗ 3.5") << QStringLiteral("ГАЗ 3.5 — скорости")
+            << QStringLiteral("ГАЗ 3.5 — скорости.csv");
+        QTest::newRow("a set naming a folder")
+            << QStringLiteral("../самосвал/6x4") << QStringLiteral("_самосвал_6x4 — скорости")
+            << QStringLiteral("_самосвал_6x4 — скорости.csv");
         QTest::newRow("no set") << QString() << QStringLiteral("скорости") << QStringLiteral("скорости.csv");
     }
     void saveOffersANameAndTheDocuments()

@@ -678,7 +678,7 @@ void TestInput::dataSetValuesFollowTheFields()
 void TestInput::loadError_data()
 {
     QTest::addColumn<bool>("connect");
-    QTest::addColumn<bool>("pick");  // the entry is picked (else its name is typed)
+    QTest::addColumn<bool>("pick"); // the entry is picked (else its name is typed)
     // A table that lacks the column L (the fifth pair): no field takes a value, since the first four
     // alone would mix two sets. A pick is one change of the list: one message.
     QTest::newRow("missing column, typed") << true << false;

@@ -372,11 +372,16 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("outer diameter unit") << "StaticText71" << "cm";
-        QTest::newRow("length unit") << "StaticText67" << "cm";
-        QTest::newRow("engine speed") << "StaticText63" << "n max engine=";
-        QTest::newRow("W2 as a share of W1") << "ПроцентW1W2" << "W2 as % of W1=";
-        QTest::newRow("report button") << "SpeedButton1" << "Save as Word";
+        QTest::newRow("outer diameter unit") << "StaticText71"
+                                             << "cm";
+        QTest::newRow("length unit") << "StaticText67"
+                                     << "cm";
+        QTest::newRow("engine speed") << "StaticText63"
+                                      << "n max engine=";
+        QTest::newRow("W2 as a share of W1") << "ПроцентW1W2"
+                                             << "W2 as % of W1=";
+        QTest::newRow("report button") << "SpeedButton1"
+                                       << "Save as Word";
     }
     void englishTextsSayWhatIsMeant()
     {

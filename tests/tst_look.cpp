@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
@@ -27,7 +28,6 @@
 #include <QTabWidget>
 #include <QToolTip>
 #include <QValueAxis>
-#include <QLabel>
 #include <QtTest>
 #include <cstdlib>
 
@@ -408,11 +408,10 @@ private slots:
                 if (e->isHidden() || !e->parentWidget())
                     continue;
                 // Nor does a field cover the letters of a caption on its row (its unit, its name); a picture
-        // beneath fields is no caption.
+                // beneath fields is no caption.
                 for (QLabel* l : e->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
                     if (l->text().isEmpty() || l->isHidden() || l->y() >= e->y() + e->height()
-                        || l->y() + l->height() <= e->y()
-                        || !l->geometry().intersects(e->geometry()))
+                        || l->y() + l->height() <= e->y() || !l->geometry().intersects(e->geometry()))
                         continue;
                     for (int x : inkColumns(l))
                         if (x >= e->x() && x < e->x() + e->width()) {
@@ -448,8 +447,9 @@ private slots:
         check(QStringLiteral("large"));
         // The same values typed by hand, key by key: while typing and after Return, where the text
         // stays as typed.
-        for (const auto& [tab, name, keys] : {std::tuple{static_cast<QWidget*>(w.anglesTab()), "NE_M2_max", "3014,39"},
-                                             std::tuple{static_cast<QWidget*>(w.inputTab()), "NE_Ls_Вар1", "1980"}}) {
+        for (const auto& [tab, name, keys] :
+             {std::tuple{static_cast<QWidget*>(w.anglesTab()), "NE_M2_max", "3014,39"},
+              std::tuple{static_cast<QWidget*>(w.inputTab()), "NE_Ls_Вар1", "1980"}}) {
             auto* f = named<TbsSkinNumericEdit>(tab, name);
             f->setValue(1);
             f->selectAll();

@@ -123,7 +123,7 @@ void TestNumericEdit::typing_data()
                                              << "1,23" << 1.23 << "1,23";
     // A blank groups digits only in threes: "1 23" is refused, the value stays as before the edit.
     QTest::newRow("float: letters refused, a blank groups in threes only") << VT::vtFloat << "1a 2E3"
-                                               << "1 23" << 9.0 << "9,00";
+                                                                           << "1 23" << 9.0 << "9,00";
     QTest::newRow("float: grouped in threes") << VT::vtFloat << "3 000,5"
                                               << "3 000,5" << 3000.5 << "3000,50";
     QTest::newRow("float: leading separator") << VT::vtFloat << ",5"

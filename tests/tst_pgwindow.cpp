@@ -3,10 +3,10 @@
 // name), the reading role told why it cannot save, and a server that restarts under the window.
 #include <QComboBox>
 #include <QLabel>
-#include <QTableView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QtTest>
 
 #include "UnitGlavn.h"
@@ -191,8 +191,10 @@ private slots:
         // disabled with the role's own words instead of refused after a click.
         auto* source = w.findChild<QLabel*>(QStringLiteral("ИсточникДанных"));
         QVERIFY(source);
-        QVERIFY2(source->toolTip().startsWith(QStringLiteral("Сервер PostgreSQL ")), qPrintable(source->toolTip()));
-        QVERIFY2(source->toolTip().contains(QStringLiteral("схема %1, пользователь %2").arg(folder.schema(), user)),
+        QVERIFY2(source->toolTip().startsWith(QStringLiteral("Сервер PostgreSQL ")),
+                 qPrintable(source->toolTip()));
+        QVERIFY2(source->toolTip().contains(
+                     QStringLiteral("схема %1, пользователь %2").arg(folder.schema(), user)),
                  qPrintable(source->toolTip()));
         QVERIFY(source->toolTip().endsWith(QStringLiteral(" — только чтение")));
         auto* save = named<QPushButton>(w.inputTab(), "СохрВбазуИсхДанные");

@@ -12,12 +12,12 @@
 // - the velocity run 10 degrees, 3000 min-1, 0..180 by 5: tests/ref/velocity_window_ref.py 10 3000 180 5.
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QToolButton>
-#include <QDir>
 #include <QtTest>
 
 #include "UnitGlavn.h"

@@ -20,15 +20,15 @@
 #include "UnitGlavn.h"
 #include "glsceneviewer.h"
 #include "namedchild.h"
+#include "numericedit.h"
 #include "savedialog.h"
 #include "support/docxtexts.h"
 #include "tab3d.h"
-#include "numericedit.h"
 #include "tabangles.h"
 #include "tabcritical.h"
 #include "tabinput.h"
-#include "tabvelocity.h"
 #include "tabreport.h"
+#include "tabvelocity.h"
 #include "testsupport.h"
 
 namespace {
@@ -87,18 +87,22 @@ private slots:
         const QString joint = QStringLiteral("ЗDмодель");
         const QString critical = QStringLiteral("РасчКритЧастКард");
         QTest::newRow("nothing changed") << "" << QStringList{} << "";
-        QTest::newRow("torque typed") << "torque" << QStringList{angles}
-                                      << "Устарели (исходные данные изменены после расчёта): Расчёт углов, сил, "
-                                         "моментов.";
-        QTest::newRow("a new angles run, joint 1 moved") << "angles" << QStringList{velocity, joint}
-                                          << "Устарели (исходные данные изменены после расчёта): Расчёт угловых "
-                                             "скоростей и ускорений.";
-        QTest::newRow("interval step typed") << "step" << QStringList{velocity, joint}
-                                             << "Устарели (исходные данные изменены после расчёта): Расчёт угловых "
-                                                "скоростей и ускорений.";
-        QTest::newRow("joint 2's unit typed") << "unit G" << QStringList{angles}
-                                              << "Устарели (исходные данные изменены после расчёта): Расчёт углов, "
-                                                 "сил, моментов.";
+        QTest::newRow("torque typed")
+            << "torque" << QStringList{angles}
+            << "Устарели (исходные данные изменены после расчёта): Расчёт углов, сил, "
+               "моментов.";
+        QTest::newRow("a new angles run, joint 1 moved")
+            << "angles" << QStringList{velocity, joint}
+            << "Устарели (исходные данные изменены после расчёта): Расчёт угловых "
+               "скоростей и ускорений.";
+        QTest::newRow("interval step typed")
+            << "step" << QStringList{velocity, joint}
+            << "Устарели (исходные данные изменены после расчёта): Расчёт угловых "
+               "скоростей и ускорений.";
+        QTest::newRow("joint 2's unit typed")
+            << "unit G" << QStringList{angles}
+            << "Устарели (исходные данные изменены после расчёта): Расчёт углов, "
+               "сил, моментов.";
         QTest::newRow("critical length typed") << "length" << QStringList{critical} << "";
     }
     void staleFiguresAreMarked()
@@ -111,8 +115,9 @@ private slots:
         TFormGlavn* w = r.w;
         auto* note = named<QLabel>(w->reportTab(), "СостояниеРасчётов");
         QVERIFY(!note->isHidden());
-        QCOMPARE(note->text(), QStringLiteral("Не выполнены (в отчёте будут пустыми): Расчёт углов, сил, моментов; "
-                                              "Расчёт угловых скоростей и ускорений."));
+        QCOMPARE(note->text(),
+                 QStringLiteral("Не выполнены (в отчёте будут пустыми): Расчёт углов, сил, моментов; "
+                                "Расчёт угловых скоростей и ускорений."));
         TabVvod* in = w->inputTab();
         enterSchemeOneExample(in);
         named<QPushButton>(w->anglesTab(), "РасчитатьУгВар1")->click();

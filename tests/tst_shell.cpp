@@ -305,10 +305,14 @@ private slots:
     {
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QString>("button");
-        QTest::newRow("angles") << "Вар1РасчУглСилМомент" << "РасчитатьУгВар1";
-        QTest::newRow("velocity") << "Вар1РасчСкорУскор" << "РасчитатьСкорУскВар1";
-        QTest::newRow("critical speed") << "РасчКритЧастКард" << "Rash_Kritih_chastotu";
-        QTest::newRow("drive line analysis") << "АнализПередачи" << "РассчитатьАнализ";
+        QTest::newRow("angles") << "Вар1РасчУглСилМомент"
+                                << "РасчитатьУгВар1";
+        QTest::newRow("velocity") << "Вар1РасчСкорУскор"
+                                  << "РасчитатьСкорУскВар1";
+        QTest::newRow("critical speed") << "РасчКритЧастКард"
+                                        << "Rash_Kritih_chastotu";
+        QTest::newRow("drive line analysis") << "АнализПередачи"
+                                             << "РассчитатьАнализ";
     }
     void f9RunsTheShownTabsCalculation()
     {
@@ -337,8 +341,8 @@ private slots:
         QTest::keyClick(&w, Qt::Key_F9);
         QCOMPARE(pressed.count(), 1);
         // Only the shown tab's calculation runs.
-        for (const char* other : {"РасчитатьУгВар1", "РасчитатьСкорУскВар1", "Rash_Kritih_chastotu",
-                                  "РассчитатьАнализ"}) {
+        for (const char* other :
+             {"РасчитатьУгВар1", "РасчитатьСкорУскВар1", "Rash_Kritih_chastotu", "РассчитатьАнализ"}) {
             if (QString::fromUtf8(other) == button)
                 continue;
             auto* o = w.findChild<QPushButton*>(QString::fromUtf8(other));

@@ -262,8 +262,8 @@ private:
     QPushButton* m_connectButton = nullptr;
     QPushButton* m_sourceButton = nullptr;
     QLabel* m_sourceLabel = nullptr; // the menu bar's corner: where the data sets live, and the rights
-    QString m_serverPassword;       // the team server's password, in memory only (asked at connect)
-    QWidget* m_mainPanel = nullptr; // ПанельГлавная: the tabs, shown once connected
+    QString m_serverPassword;        // the team server's password, in memory only (asked at connect)
+    QWidget* m_mainPanel = nullptr;  // ПанельГлавная: the tabs, shown once connected
     WindowTabs m_tabs;
     QTimer* m_cadencer = nullptr;
     TspSkinSaveDialog* m_reportDialog = nullptr;

@@ -69,7 +69,7 @@ private:
     QPersistentModelIndex m_refusedCell; // a cell whose typed text was refused, until it is reopened
     QString m_refusedText;
     bool m_refillEditor = false; // the editor being opened takes m_refusedText, not the cell's value
-    EditTriggers m_editTriggers;  // the grid's own triggers while setWritable(false) holds them off
+    EditTriggers m_editTriggers; // the grid's own triggers while setWritable(false) holds them off
     bool m_lockedTriggers = false;
 };
 

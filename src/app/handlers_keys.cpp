@@ -35,7 +35,7 @@ void TFormGlavn::wireCalculateKey()
     addAction(calculate);
     connect(calculate, &QAction::triggered, this, [this, buttons] {
         QWidget* shown = m_tabs.main->currentWidget() == m_tabs.var1 ? m_tabs.inner->currentWidget()
-                                                                      : m_tabs.main->currentWidget();
+                                                                     : m_tabs.main->currentWidget();
         for (const auto& [tab, name] : buttons)
             if (tab == shown) {
                 auto* button = tab->findChild<QPushButton*>(QString::fromUtf8(name));
@@ -50,7 +50,9 @@ namespace {
 /// Calls `place` after a tab widget has laid its bar out again (a resize, a shown page).
 class RelayoutWatch : public QObject {
 public:
-    RelayoutWatch(QObject* parent, std::function<void()> place) : QObject(parent), m_place(std::move(place)) {}
+    RelayoutWatch(QObject* parent, std::function<void()> place) : QObject(parent), m_place(std::move(place))
+    {
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override

@@ -33,9 +33,10 @@ bool TspSkinSaveDialog::Execute(QWidget* parent)
     // A name typed without an extension takes the chosen filter's ("*.docx" gives ".docx"). A point
     // inside a name ("ГАЗ 3.5 — отчёт") starts no extension: only one of the filters' counts.
     const QString suffix = QFileInfo(FileName).suffix();
-    const bool known = !suffix.isEmpty() && std::any_of(Filters.begin(), Filters.end(), [&](const QString& f) {
-        return f.mid(2).compare(suffix, Qt::CaseInsensitive) == 0;
-    });
+    const bool known =
+        !suffix.isEmpty() && std::any_of(Filters.begin(), Filters.end(), [&](const QString& f) {
+            return f.mid(2).compare(suffix, Qt::CaseInsensitive) == 0;
+        });
     if (!known && FilterIndex >= 1 && FilterIndex <= Filters.size())
         FileName += Filters.at(FilterIndex - 1).mid(1);
     return true;

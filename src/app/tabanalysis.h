@@ -126,7 +126,7 @@ private:
     TbsSkinNumericEdit* NE_Фаза = nullptr; // intermediate shaft 1's phase
     TbsSkinNumericEdit* NE_ПределКрут = nullptr;
     TbsSkinNumericEdit* NE_ПределИнерц = nullptr;
-    QLabel* ИсточникУглов = nullptr; // where the angles came from
+    QLabel* ИсточникУглов = nullptr;         // where the angles came from
     QPushButton* ВзятьУглыРасчёта = nullptr; // takes an offered angles run's line over the user's
     QPushButton* РассчитатьАнализ = nullptr;
     QPushButton* ОптимальнаяФаза = nullptr;

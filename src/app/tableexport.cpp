@@ -73,8 +73,9 @@ QString quoted(QString text, const QString& special)
 }
 
 /// Titles and cells joined by `separator`, lines by `lineEnd`, fields holding `special` quoted.
-QString joined(const QAbstractItemModel& model, const QAbstractItemView* view, const QModelIndexList& selection,
-               QChar separator, const QString& lineEnd, const QString& special)
+QString joined(const QAbstractItemModel& model, const QAbstractItemView* view,
+               const QModelIndexList& selection, QChar separator, const QString& lineEnd,
+               const QString& special)
 {
     QList<int> rows;
     QList<int> columns;
@@ -208,7 +209,8 @@ QString offeredFileName(const QString& setName, const QString& what)
     return name;
 }
 
-QString tableText(const QAbstractItemModel& model, const QModelIndexList& selection, const QAbstractItemView* view)
+QString tableText(const QAbstractItemModel& model, const QModelIndexList& selection,
+                  const QAbstractItemView* view)
 {
     return joined(model, view, selection, QLatin1Char('\t'), QStringLiteral("\n"), QStringLiteral("\t\r\n"));
 }

@@ -59,7 +59,8 @@ void TabReport::showRunState(const QStringList& notRun, const QStringList& stale
     if (!notRun.isEmpty())
         lines << tr("Не выполнены (в отчёте будут пустыми): %1.").arg(notRun.join(QStringLiteral("; ")));
     if (!stale.isEmpty())
-        lines << tr("Устарели (исходные данные изменены после расчёта): %1.").arg(stale.join(QStringLiteral("; ")));
+        lines << tr("Устарели (исходные данные изменены после расчёта): %1.")
+                     .arg(stale.join(QStringLiteral("; ")));
     СостояниеРасчётов->setText(lines.join(QLatin1Char('\n')));
     СостояниеРасчётов->setVisible(!lines.isEmpty());
 }

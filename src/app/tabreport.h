@@ -34,5 +34,4 @@ private:
     // Off by default.
     QCheckBox* ОтчётАнализ = nullptr;
     QLabel* СостояниеРасчётов = nullptr; // the calculations not run or out of date
-
 };

@@ -4,7 +4,8 @@ StaleRuns FindStaleRuns(const CalculationSession& session, const DataSetValues& 
                         const AngularVelocityInput& velocity, const CriticalSpeedInput& critical)
 {
     StaleRuns stale;
-    stale.angles = session.angles.done && (scheme != session.angles.scheme || !(values == session.angles.values));
+    stale.angles =
+        session.angles.done && (scheme != session.angles.scheme || !(values == session.angles.values));
     // The velocity run reads joint 1's angle, the speed and the interval; the divisor of U is its own.
     const AngularVelocityInput& ran = session.velocity.input;
     stale.velocity = session.velocity.done
@@ -21,7 +22,8 @@ StaleRuns FindStaleRuns(const CalculationSession& session, const DataSetValues& 
             angleChanged = true;
         } else if (scheme == 1) {
             const JointAnglesResult now = CalcMeasuredAngles(MeasuredAnglesInput(values));
-            angleChanged = !now.ok || now.Bres1 != shown.Bres1 || now.B1v != shown.B1v || now.B1h != shown.B1h;
+            angleChanged =
+                !now.ok || now.Bres1 != shown.Bres1 || now.B1v != shown.B1v || now.B1h != shown.B1h;
         } else {
             angleChanged = values.beta1Deg != shown.Bres1;
         }

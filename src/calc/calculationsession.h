@@ -28,7 +28,7 @@ struct PermissibleRun {
     bool done = false;
     std::vector<TPointInterseption> curve; // the table's rows in their order
     PermissibleAngleResult result;
-    double beta1Deg = 0; // joint 1's angle it was compared with
+    double beta1Deg = 0;  // joint 1's angle it was compared with
     bool angleOk = false; // joint 1 within the permissible angle (only when result.found)
 };
 

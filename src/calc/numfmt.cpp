@@ -279,7 +279,8 @@ std::size_t groupMarkAt(std::string_view text, std::size_t pos, const Separators
     const std::string_view rest = text.substr(pos);
     if (!sep.group.empty() && rest.starts_with(sep.group))
         return sep.group.size();
-    for (std::string_view blank : {std::string_view(" "), std::string_view("\u00A0"), std::string_view("\u202F")})
+    for (std::string_view blank :
+         {std::string_view(" "), std::string_view("\u00A0"), std::string_view("\u202F")})
         if (rest.starts_with(blank))
             return blank.size();
     return 0;

@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
-#include <QScopedValueRollback>
 #include <QLabel>
-#include <QToolTip>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 
 #include <QLocale>
 #include <QValidator>

@@ -79,8 +79,8 @@ private:
     int m_layoutX = 0;      // the left edge the layout gave
     int m_fittedX = 0;      // the left edge fitText() left
     bool m_fitting = false;
-    bool m_editing = false;     // the user changed the text since the last finish or setValue()
-    double m_valueBefore = 0;   // the value when that edit began
-    QString m_refusal;          // why the entry was refused; empty when it was not
-    QString m_ownToolTip;       // the tooltip the refusal's replaced
+    bool m_editing = false;   // the user changed the text since the last finish or setValue()
+    double m_valueBefore = 0; // the value when that edit began
+    QString m_refusal;        // why the entry was refused; empty when it was not
+    QString m_ownToolTip;     // the tooltip the refusal's replaced
 };

@@ -1,8 +1,8 @@
 #include "widgets.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -54,7 +54,7 @@ BusyCursor::~BusyCursor()
 QLabel* makeStaleMark(QWidget* parent, const QRect& r, const QString& text)
 {
     auto* mark = new QLabel(text.isEmpty() ? QCoreApplication::translate(
-                                                 "StaleMark", "Исходные данные изменены после расчёта: нажмите «Расчитать».")
+                                "StaleMark", "Исходные данные изменены после расчёта: нажмите «Расчитать».")
                                            : text,
                             parent);
     mark->setObjectName(QStringLiteral("РезультатыУстарели"));
