@@ -56,8 +56,8 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
     wireDatabaseHandlers();
     wireExportMenus();
     wireStaleMarks();
-    wireCalculateKey();
-    keepTabBarsInView();
+    installCalculateKey(this, m_tabs, [this] { return !m_mainPanel->isHidden(); });
+    m_placeTabBars = pinTabBars(m_clientScroll, m_client, m_tabs);
 
     // The window's size is fixed: the client area is 1242 x 763 below the menu bar (less where
     // the screen is smaller).

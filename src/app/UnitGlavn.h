@@ -218,12 +218,7 @@ private:
     void wireDatabaseHandlers(); // connect.cpp
     void wireHelpAndLanguage();  // handlers_help.cpp: the menu's language and guide
     void wireStaleMarks();       // handlers_stale.cpp: figures marked once their inputs change
-    void wireCalculateKey();     // handlers_keys.cpp: F9 runs the shown tab's calculation
-    /// Keeps both tab bars at the top of the view while the client area scrolls on a small screen
-    /// (handlers_keys.cpp): only the page moves.
-    void keepTabBarsInView();
-    /// Puts the tab bars `dy` pixels below their own places (0: where the tab widgets lay them).
-    void placeTabBars(int dy);
+
     /// Marks every tab's figures that no longer follow from the inputs, and lists on the report tab
     /// the calculations not run or out of date.
     void refreshStaleMarks();
@@ -261,6 +256,7 @@ private:
     WindowMenus m_menus;
     QPushButton* m_connectButton = nullptr;
     QPushButton* m_sourceButton = nullptr;
+    std::function<void(int dy)> m_placeTabBars; // the tab bars pinned at the top of the view (windowparts)
     QLabel* m_sourceLabel = nullptr; // the menu bar's corner: where the data sets live, and the rights
     QString m_serverPassword;        // the team server's password, in memory only (asked at connect)
     QWidget* m_mainPanel = nullptr;  // ПанельГлавная: the tabs, shown once connected

@@ -58,9 +58,9 @@ QImage TFormGlavn::currentTabPicture()
     if (jointTabShown())
         return jointPicture();
     // The tab bars at their own places, as the window shows them unscrolled.
-    placeTabBars(0);
+    m_placeTabBars(0);
     const QImage picture = clientArea()->grab().toImage();
-    placeTabBars(m_clientScroll->verticalScrollBar()->value());
+    m_placeTabBars(m_clientScroll->verticalScrollBar()->value());
     return picture;
 }
 

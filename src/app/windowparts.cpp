@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSize>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,6 +26,29 @@
 #include "tabreport.h"
 #include "tabvelocity.h"
 #include "widgets.h"
+
+namespace {
+
+/// Calls `place` after a tab widget has laid its bar out again (a resize, a shown page).
+class RelayoutWatch : public QObject {
+public:
+    RelayoutWatch(QObject* parent, std::function<void()> place) : QObject(parent), m_place(std::move(place))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show)
+            QMetaObject::invokeMethod(this, m_place, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void()> m_place;
+};
+
+} // namespace
 
 ClientArea buildClientArea(QMainWindow* window, const QSize& size)
 {
@@ -152,4 +177,62 @@ QSize clientViewSize(const QSize& client, const QSize& room, int bar)
         h = std::min(h + bar, client.height()); // the horizontal one below it
     }
     return {w, h};
+}
+
+void installCalculateKey(QWidget* window, const WindowTabs& tabs, std::function<bool()> ready)
+{
+    const QKeySequence key(Qt::Key_F9);
+    // The calculate button of each tab that has one.
+    const std::pair<QWidget*, const char*> buttons[] = {{tabs.angles, "РасчитатьУгВар1"},
+                                                        {tabs.velocity, "РасчитатьСкорУскВар1"},
+                                                        {tabs.critical, "Rash_Kritih_chastotu"},
+                                                        {tabs.analysis, "РассчитатьАнализ"}};
+    for (const auto& [tab, name] : buttons) {
+        auto* button = tab->findChild<QPushButton*>(QString::fromUtf8(name));
+        const QString hint = QCoreApplication::translate("TFormGlavn", "Рассчитать: %1")
+                                 .arg(key.toString(QKeySequence::NativeText));
+        button->setToolTip(button->toolTip().isEmpty() ? hint : button->toolTip() + QLatin1Char('\n') + hint);
+    }
+    auto* calculate = new QAction(window);
+    calculate->setObjectName(QStringLiteral("РасчётВкладки"));
+    calculate->setShortcut(key);
+    calculate->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(calculate);
+    QObject::connect(calculate, &QAction::triggered, window, [tabs, buttons, ready] {
+        QWidget* shown = tabs.main->currentWidget() == tabs.var1 ? tabs.inner->currentWidget()
+                                                                 : tabs.main->currentWidget();
+        for (const auto& [tab, name] : buttons)
+            if (tab == shown) {
+                auto* button = tab->findChild<QPushButton*>(QString::fromUtf8(name));
+                if (button->isEnabled() && ready())
+                    button->click();
+            }
+    });
+}
+
+std::function<void(int)> pinTabBars(QScrollArea* scroll, QWidget* client, const WindowTabs& tabs)
+{
+    QTabWidget* outerTabs = tabs.main;
+    QTabWidget* innerTabs = tabs.inner;
+    const auto placeAt = [client, outerTabs, innerTabs](int dy) {
+        // The tab widgets lay their bars at their tops; the outer one's top is the client area's.
+        QTabBar* outer = outerTabs->tabBar();
+        outer->move(outer->x(), std::max(0, dy));
+        outer->raise();
+        // The inner bar keeps below the outer one once the view has scrolled past its own place.
+        QTabBar* inner = innerTabs->tabBar();
+        const int innerTop = innerTabs->mapTo(client, QPoint(0, 0)).y();
+        inner->move(inner->x(), std::max(0, dy + outer->height() - innerTop));
+        inner->raise();
+    };
+    const auto place = [scroll, placeAt] { placeAt(scroll->verticalScrollBar()->value()); };
+    QObject::connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, client, place);
+    QObject::connect(outerTabs, &QTabWidget::currentChanged, client, place);
+    QObject::connect(innerTabs, &QTabWidget::currentChanged, client, place);
+    auto* watch = new RelayoutWatch(client, place);
+    outerTabs->installEventFilter(watch);
+    innerTabs->installEventFilter(watch);
+    for (QTabBar* bar : {outerTabs->tabBar(), innerTabs->tabBar()})
+        bar->setAutoFillBackground(true); // the page scrolls on beneath it
+    return placeAt;
 }

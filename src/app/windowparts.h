@@ -3,6 +3,8 @@
 // context menu, and the tab tree (the outer tabs and the six inner ones of the joint's calculation).
 // The window wires them to its handlers.
 
+#include <functional>
+
 class QAction;
 class QPushButton;
 class QScrollArea;
@@ -64,3 +66,13 @@ WindowTabs buildWindowTabs(QWidget* panel);
 /// area less the window's frame and menu bar): the client area where it fits, else the room with
 /// the scroll bars (`bar` pixels) beside and below (never less than 300 x 200).
 QSize clientViewSize(const QSize& client, const QSize& room, int bar);
+
+/// F9 runs the calculate button of the tab shown (the angles, velocity, critical-speed and analysis
+/// tabs), so every calculation is reached from the keyboard; each such button's tooltip says so.
+/// `ready` tells whether the tabs may calculate yet (they are shown once connected).
+void installCalculateKey(QWidget* window, const WindowTabs& tabs, std::function<bool()> ready);
+
+/// Keeps both tab bars at the top of `scroll`'s view while the client area `client` scrolls on a
+/// small screen: only the page moves. Returns what puts the bars `dy` pixels below their own places
+/// (0: where the tab widgets lay them, as pictures of the client area want them).
+std::function<void(int dy)> pinTabBars(QScrollArea* scroll, QWidget* client, const WindowTabs& tabs);
