@@ -4,6 +4,7 @@
 #include <netdb.h>
 
 #include <QCoreApplication>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,19 @@ struct Params {
     }
 };
 
+/// A float8 as the server writes it: digits, or "Infinity", "-Infinity" and "NaN", which QByteArray's
+/// reader would take for 0.
+double realValue(const QByteArray& text)
+{
+    if (text == "Infinity")
+        return std::numeric_limits<double>::infinity();
+    if (text == "-Infinity")
+        return -std::numeric_limits<double>::infinity();
+    if (text == "NaN")
+        return std::numeric_limits<double>::quiet_NaN();
+    return text.toDouble();
+}
+
 Params paramsFor(const ServerAddress& a, const QString& password)
 {
     Params p;
@@ -63,11 +77,29 @@ Params paramsFor(const ServerAddress& a, const QString& password)
     p.add("port", QString::number(a.port));
     p.add("dbname", a.database);
     p.add("user", a.user);
-    p.add("password", password);
+    // An empty password is libpq's cue to read PGPASSWORD or ~/.pgpass: neither unless asked for.
+    if (!password.isEmpty() || a.passwordFromEnvironment)
+        p.add("password", password);
+    if (!a.passwordFromEnvironment)
+        p.add("passfile", QStringLiteral("/dev/null"));
     p.add("sslmode", QStringLiteral("verify-full"));
     p.add("sslrootcert", a.caFile);
     p.add("gssencmode", QStringLiteral("disable"));
-    p.add("connect_timeout", QStringLiteral("10"));
+    p.add("connect_timeout", QString::number(pgtimeouts::connectSeconds));
+    // A server or network that goes quiet is given up on, not waited for: probes after 5 s of silence,
+    // and data left unacknowledged for the connect's time ends the connection.
+    p.add("keepalives", QStringLiteral("1"));
+    p.add("keepalives_idle", QStringLiteral("5"));
+    p.add("keepalives_interval", QStringLiteral("2"));
+    p.add("keepalives_count", QStringLiteral("3"));
+    p.add("tcp_user_timeout", QString::number(pgtimeouts::connectSeconds * 1000));
+    // No statement runs, and no lock is waited for, without end; a session left inside a transaction
+    // (a suspended program) loses it, and with it its locks, instead of holding up every save.
+    p.add("options", QStringLiteral("-c statement_timeout=%1 -c lock_timeout=%2 "
+                                    "-c idle_in_transaction_session_timeout=%3")
+                         .arg(pgtimeouts::statementMs)
+                         .arg(pgtimeouts::lockMs)
+                         .arg(pgtimeouts::statementMs * 2));
     p.add("application_name", QStringLiteral("kardval"));
     return p;
 }
@@ -171,20 +203,33 @@ bool PgConnection::open(const ServerAddress& address, const QString& password, Q
                     "не установлено. Проверьте файл и имя сервера.")
                     .arg(where, address.caFile),
                 detail);
-    const PGPing ping =
-        params.with([](const char* const* k, const char* const* v) { return PQpingParams(k, v, 0); });
-    if (ping == PQPING_NO_RESPONSE)
-        return fail(ServerFailure::NoServer,
-                    QCoreApplication::translate(
-                        "Storage", "Сервер %1 не отвечает: сервер PostgreSQL не запущен, или порт закрыт.")
-                        .arg(where),
+    // A server that took the connection and then said nothing (hung, overloaded, or the network
+    // dropped its replies): asking it again would only wait as long once more.
+    if (detail.contains(QLatin1String("timeout expired")))
+        return fail(ServerFailure::NoAnswer,
+                    QCoreApplication::translate("Storage",
+                                                "Сервер %1 не ответил за %2 с: он перегружен или завис, или "
+                                                "связь с ним прервана. Повторите позже.")
+                        .arg(where)
+                        .arg(pgtimeouts::connectSeconds),
                     detail);
+    // The password was sent and refused: that is the answer, and the one failed login it counts.
     if (askedPassword)
         return fail(
             ServerFailure::Login,
             QCoreApplication::translate("Storage", "Сервер %1 не принял имя пользователя «%2» или пароль.")
                 .arg(where, address.user),
             detail);
+    // Is anything there? The ping carries no password, so it is no second login attempt.
+    const PGPing ping = paramsFor(address, QString()).with([](const char* const* k, const char* const* v) {
+        return PQpingParams(k, v, 0);
+    });
+    if (ping == PQPING_NO_RESPONSE)
+        return fail(ServerFailure::NoServer,
+                    QCoreApplication::translate(
+                        "Storage", "Сервер %1 не отвечает: сервер PostgreSQL не запущен, или порт закрыт.")
+                        .arg(where),
+                    detail);
     if (ping == PQPING_OK || ping == PQPING_REJECT)
         return fail(
             ServerFailure::NotAllowed,
@@ -234,9 +279,18 @@ PgConnection::Rows PgConnection::exec(const QString& sql, const QVariantList& pa
                     .toStdString());
         }
         m_lastState = QString::fromLatin1(res ? PQresultErrorField(res.get(), PG_DIAG_SQLSTATE) : nullptr);
-        throw StorageError((QCoreApplication::translate("Storage", "Сервер PostgreSQL отклонил запрос.")
-                            + QStringLiteral(" (") + detail + QLatin1Char(')'))
-                               .toStdString());
+        QString text = QCoreApplication::translate("Storage", "Сервер PostgreSQL отклонил запрос.");
+        if (m_lastState == QLatin1String("55P03"))
+            text = QCoreApplication::translate(
+                       "Storage", "Данные заняты другой программой дольше %1 с: запрос отменён, ничего не "
+                                  "изменено. Повторите позже.")
+                       .arg(pgtimeouts::lockMs / 1000);
+        else if (m_lastState == QLatin1String("57014"))
+            text = QCoreApplication::translate(
+                       "Storage", "Сервер PostgreSQL не выполнил запрос за %1 с: запрос отменён, ничего не "
+                                  "изменено. Повторите позже.")
+                       .arg(pgtimeouts::statementMs / 1000);
+        throw StorageError((text + QStringLiteral(" (") + detail + QLatin1Char(')')).toStdString());
     }
     Rows out;
     const int columns = PQnfields(res.get());
@@ -258,7 +312,7 @@ PgConnection::Rows PgConnection::exec(const QString& sql, const QVariantList& pa
                 row[c] = text.toLongLong();
                 break;
             case PgValueKind::Real:
-                row[c] = text.toDouble();
+                row[c] = realValue(text);
                 break;
             default:
                 row[c] = QString::fromUtf8(text);

@@ -19,7 +19,19 @@ struct ServerAddress {
     QString user;
     QString caFile; ///< the CA certificate (PEM) that signed the server's certificate
     QString schema = QStringLiteral("kardval"); ///< the schema that holds the program's tables
+    /// An empty password lets libpq take one from PGPASSWORD or the user's password file (~/.pgpass);
+    /// only when the user asked for that, never by default.
+    bool passwordFromEnvironment = false;
 };
+
+/// How long the program waits for the server: the connect (with the TLS handshake and the login),
+/// any one statement, and a lock another program holds. A dead peer is noticed by TCP keepalives
+/// and the unacknowledged-data limit within about the connect's time.
+namespace pgtimeouts {
+constexpr int connectSeconds = 10;
+constexpr int statementMs = 30000;
+constexpr int lockMs = 10000;
+} // namespace pgtimeouts
 
 /// The kind of value a server type holds (by the type's OID): how the connection hands its values over
 /// (Integer as qlonglong, Real as double, anything else as text) and what a column of it takes.
@@ -31,6 +43,7 @@ enum class ServerFailure {
     None,
     UnknownHost,        ///< the server's name is not known (no address for it)
     NoServer,           ///< nothing answers at the address and port (not running, closed, filtered)
+    NoAnswer,           ///< the server took the connection but did not answer within the connect timeout
     CertificateRefused, ///< the server's certificate is not signed by the CA file or not for its name
     NoTls,              ///< the server does not offer TLS, and the connection refuses to go without it
     Login,              ///< the server asked for the password and refused it (or the user is unknown)
