@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "pg/loadclients.h"
-#include "pg/serverenv.h"
+#include "pg/serveraddress.h"
 
 namespace {
 
@@ -47,6 +47,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     const QHash<QString, QByteArray> env = readServerEnv(dir.filePath(QStringLiteral("server.env")), &error);
+    // The program's tables, made as the office's administrator makes them.
+    if (error.isEmpty())
+        Database::migrateServer(testServerAddress(env, QStringLiteral("KARDVAL_PG_ADMIN")),
+                                testServerPassword(env, QStringLiteral("KARDVAL_PG_ADMIN")), nullptr, nullptr,
+                                &error);
     o.address.host = QString::fromUtf8(env.value(QStringLiteral("KARDVAL_PG_HOST")));
     o.address.port = env.value(QStringLiteral("KARDVAL_PG_PORT")).toInt();
     o.address.database = QString::fromUtf8(env.value(QStringLiteral("KARDVAL_PG_DB")));

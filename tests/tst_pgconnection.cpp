@@ -6,6 +6,10 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 #include "database.h"
 #include "pg/serveraddress.h"
 #include "pgconnection.h"
@@ -22,6 +26,19 @@ class TestPgConnection : public QObject {
     QString password(const QString& role) const
     {
         return QString::fromUtf8(m_env.value(role + QStringLiteral("_PASSWORD")));
+    }
+
+    // A table of the schema's owner, made by the administrator, that the editor writes.
+    void makeTestTable() const
+    {
+        PgConnection admin;
+        QString error;
+        QVERIFY2(admin.open(address(QStringLiteral("KARDVAL_PG_ADMIN")),
+                            password(QStringLiteral("KARDVAL_PG_ADMIN")), &error),
+                 qPrintable(error));
+        admin.exec(QStringLiteral("SET ROLE kardval_owner"));
+        admin.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS kardval.conn_test (id serial PRIMARY KEY, "
+                                  "name text, betta double precision)"));
     }
 
 private slots:
@@ -90,17 +107,29 @@ private slots:
         QVERIFY2(!error.contains(pass), "the password is shown");
     }
 
-    // Values are bound, never put into the statement: a quote in a name is a name. The reader may read
-    // and is refused a write with the server's SQLSTATE.
+    // Values are bound, never put into the statement: a quote in a name is a name, and every double
+    // comes back as it went (the infinities and NaN too, which the server spells out). The reader may
+    // read and is refused a write with the server's SQLSTATE.
     void statementsAndRoles()
     {
-        PgConnection editor;
+        makeTestTable();
         QString error;
+        PgConnection editor;
         QVERIFY2(editor.open(address(QStringLiteral("KARDVAL_PG_EDITOR")),
                              password(QStringLiteral("KARDVAL_PG_EDITOR")), &error),
                  qPrintable(error));
-        editor.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS kardval.conn_test (id serial PRIMARY KEY, "
-                                   "name text, betta double precision)"));
+        const double inf = std::numeric_limits<double>::infinity();
+        for (const double value : {inf, -inf, std::numeric_limits<double>::quiet_NaN(),
+                                   std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::max(),
+                                   0.1 + 0.2, -0.0}) {
+            const PgConnection::Rows back = editor.exec(
+                QStringLiteral("INSERT INTO kardval.conn_test (name, betta) VALUES ('exact', $1) RETURNING betta"),
+                {value});
+            const double read = back.rows.value(0).value(0).toDouble();
+            QVERIFY2(std::isnan(value) ? std::isnan(read) : std::memcmp(&read, &value, sizeof value) == 0,
+                     qPrintable(QString::number(value, 'g', 17) + QStringLiteral(" came back as ")
+                                + QString::number(read, 'g', 17)));
+        }
         const QString name = QStringLiteral("Грузовик'); DROP TABLE kardval.conn_test; --");
         const PgConnection::Rows inserted = editor.exec(
             QStringLiteral("INSERT INTO kardval.conn_test (name, betta) VALUES ($1, $2)"), {name, 4.25});
@@ -136,10 +165,8 @@ private slots:
         QString error;
         const ServerAddress a = address(QStringLiteral("KARDVAL_PG_EDITOR"));
         const QString pass = password(QStringLiteral("KARDVAL_PG_EDITOR"));
+        makeTestTable();
         QVERIFY2(c.open(a, pass, &error), qPrintable(error));
-        c.exec(
-            QStringLiteral("CREATE TABLE IF NOT EXISTS kardval.conn_test (id serial PRIMARY KEY, name text, "
-                           "betta double precision)"));
         const QString marker = QUuid::createUuid().toString();
         c.exec(QStringLiteral("INSERT INTO kardval.conn_test (name) VALUES ($1)"), {marker});
 

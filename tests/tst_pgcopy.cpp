@@ -176,7 +176,7 @@ private slots:
     void init()
     {
         const QString error =
-            makeSchema(QStringLiteral(KARDVAL_PG_SERVER), QStringLiteral(KARDVAL_PG_ENV), Schema);
+            makeSchemaWithTables(QStringLiteral(KARDVAL_PG_SERVER), QStringLiteral(KARDVAL_PG_ENV), Schema);
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "pg/loadclients.h"
-#include "pg/serverenv.h"
+#include "pg/serveraddress.h"
 
 class TestPgLoad : public QObject {
     Q_OBJECT
@@ -16,7 +16,7 @@ private slots:
         const QHash<QString, QByteArray> env = readServerEnv(QStringLiteral(KARDVAL_PG_ENV), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const QString schema = QStringLiteral("pgload");
-        error = makeSchema(QStringLiteral(KARDVAL_PG_SERVER), QStringLiteral(KARDVAL_PG_ENV), schema);
+        error = makeSchemaWithTables(QStringLiteral(KARDVAL_PG_SERVER), QStringLiteral(KARDVAL_PG_ENV), schema);
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
         load::Options o;

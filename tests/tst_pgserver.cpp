@@ -56,7 +56,7 @@ private:
     // to parse), so a password or path cannot change the other parameters.
     Connection connect(const QString& role, const QStringList& overrides = {}) const
     {
-        const QByteArray prefix = role == QLatin1String("editor") ? "KARDVAL_PG_EDITOR" : "KARDVAL_PG_READER";
+        const QByteArray prefix = "KARDVAL_PG_" + role.toUpper().toLatin1();
         std::vector<std::pair<QByteArray, QByteArray>> params = {
             {"host", m_env.value("KARDVAL_PG_HOST")},        {"port", m_env.value("KARDVAL_PG_PORT")},
             {"dbname", m_env.value("KARDVAL_PG_DB")},        {"user", m_env.value(prefix)},
@@ -113,14 +113,15 @@ private slots:
         QVERIFY(empty.open(QIODevice::WriteOnly));
         empty.close();
 
-        // A table of the editor's that the reader may read (the default privileges of the schema).
-        Connection editor = connect(QStringLiteral("editor"));
-        QVERIFY2(PQstatus(editor.get()) == CONNECTION_OK, qPrintable(errorOf(editor.get())));
+        // A table the administrator makes as the schema's owner: the editor may write its rows and the
+        // reader read them (the default privileges of the schema).
+        Connection admin = connect(QStringLiteral("admin"));
+        QVERIFY2(PQstatus(admin.get()) == CONNECTION_OK, qPrintable(errorOf(admin.get())));
         Result made =
-            exec(editor.get(), "DROP TABLE IF EXISTS kardval.shaft; "
-                               "CREATE TABLE kardval.shaft (id serial PRIMARY KEY, name text NOT NULL); "
-                               "INSERT INTO kardval.shaft (name) VALUES ('first')");
-        QVERIFY2(PQresultStatus(made.get()) == PGRES_COMMAND_OK, qPrintable(errorOf(editor.get())));
+            exec(admin.get(), "SET ROLE kardval_owner; DROP TABLE IF EXISTS kardval.shaft; "
+                              "CREATE TABLE kardval.shaft (id serial PRIMARY KEY, name text NOT NULL); "
+                              "INSERT INTO kardval.shaft (name) VALUES ('first')");
+        QVERIFY2(PQresultStatus(made.get()) == PGRES_COMMAND_OK, qPrintable(errorOf(admin.get())));
     }
 
     void connecting_data()
@@ -188,10 +189,29 @@ private slots:
         QTest::addColumn<QByteArray>("sql");
         QTest::addColumn<QByteArray>("sqlState"); // empty: the statement must succeed
 
-        QTest::newRow("editor writes its table")
-            << "editor" << QByteArray("INSERT INTO kardval.shaft (name) VALUES ('second')") << QByteArray();
-        QTest::newRow("editor makes a table in its schema")
-            << "editor" << QByteArray("CREATE TABLE kardval.joint (id int); DROP TABLE kardval.joint")
+        QTest::newRow("editor writes rows")
+            << "editor"
+            << QByteArray("INSERT INTO kardval.shaft (name) VALUES ('second'); "
+                          "UPDATE kardval.shaft SET name = 'second' WHERE name = 'second'; "
+                          "DELETE FROM kardval.shaft WHERE name = 'none'")
+            << QByteArray();
+        // No engineer's login may change the tables themselves: they are the owner's.
+        QTest::newRow("editor makes a table in the schema")
+            << "editor" << QByteArray("CREATE TABLE kardval.joint (id int)") << QByteArray(InsufficientPrivilege);
+        QTest::newRow("editor drops a table")
+            << "editor" << QByteArray("DROP TABLE kardval.shaft") << QByteArray(InsufficientPrivilege);
+        QTest::newRow("editor empties a table")
+            << "editor" << QByteArray("TRUNCATE kardval.shaft") << QByteArray(InsufficientPrivilege);
+        QTest::newRow("editor changes a table")
+            << "editor" << QByteArray("ALTER TABLE kardval.shaft ADD COLUMN x int")
+            << QByteArray(InsufficientPrivilege);
+        QTest::newRow("editor drops the schema")
+            << "editor" << QByteArray("DROP SCHEMA kardval CASCADE") << QByteArray(InsufficientPrivilege);
+        QTest::newRow("editor becomes the owner")
+            << "editor" << QByteArray("SET ROLE kardval_owner") << QByteArray(InsufficientPrivilege);
+        QTest::newRow("admin makes a table as the owner")
+            << "admin"
+            << QByteArray("SET ROLE kardval_owner; CREATE TABLE kardval.joint (id int); DROP TABLE kardval.joint")
             << QByteArray();
         QTest::newRow("editor, a schema of its own")
             << "editor" << QByteArray("CREATE SCHEMA other") << QByteArray(InsufficientPrivilege);
@@ -228,9 +248,25 @@ private slots:
         } else {
             QCOMPARE(status, PGRES_FATAL_ERROR);
             QCOMPARE(QByteArray(PQresultErrorField(r.get(), PG_DIAG_SQLSTATE)), sqlState);
-            QVERIFY2(errorOf(conn.get()).contains(QLatin1String("permission denied")),
+            QVERIFY2(errorOf(conn.get()).contains(QLatin1String("permission denied"))
+                         || errorOf(conn.get()).contains(QLatin1String("must be owner")),
                      qPrintable(errorOf(conn.get())));
         }
+    }
+
+    // An editor's GRANT goes through with a warning only (it holds no grant option): the reader still
+    // may not write.
+    void editorCannotOpenUpTheTables()
+    {
+        Connection editor = connect(QStringLiteral("editor"));
+        QVERIFY2(PQstatus(editor.get()) == CONNECTION_OK, qPrintable(errorOf(editor.get())));
+        Result granted = exec(editor.get(), "GRANT INSERT, UPDATE ON kardval.shaft TO kardval_reader");
+        Connection reader = connect(QStringLiteral("reader"));
+        QVERIFY2(PQstatus(reader.get()) == CONNECTION_OK, qPrintable(errorOf(reader.get())));
+        Result written = exec(reader.get(), "INSERT INTO kardval.shaft (name) VALUES ('x')");
+        QCOMPARE(PQresultStatus(written.get()), PGRES_FATAL_ERROR);
+        QCOMPARE(QByteArray(PQresultErrorField(written.get(), PG_DIAG_SQLSTATE)),
+                 QByteArray(InsufficientPrivilege));
     }
 
     // The server stops and comes back on the same port while a connection is open (last: the

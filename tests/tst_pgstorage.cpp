@@ -8,6 +8,7 @@
 #include "dataaccess.h"
 #include "database.h"
 #include "pg/serveraddress.h"
+#include "pgschema.h"
 #include "recordset.h"
 
 namespace {
@@ -48,13 +49,20 @@ class TestPgStorage : public QObject {
         data.openServer(address(QStringLiteral("KARDVAL_PG_EDITOR")),
                         password(QStringLiteral("KARDVAL_PG_EDITOR")));
     }
-    // A fresh schema: the program makes its tables there on the first connect.
-    void freshSchema(const QString& name)
+    // A fresh schema, with the program's tables as the administrator makes them, or without.
+    void freshSchema(const QString& name, bool withTables = true)
     {
         m_schema = name;
-        const QString error =
-            makeSchema(QStringLiteral(KARDVAL_PG_SERVER), QStringLiteral(KARDVAL_PG_ENV), name);
+        const QString script = QStringLiteral(KARDVAL_PG_SERVER), env = QStringLiteral(KARDVAL_PG_ENV);
+        const QString error = withTables ? makeSchemaWithTables(script, env, name) : makeSchema(script, env, name);
         QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+    // The administrator's step (kardval-db migrate's).
+    QString migrate(const QString& role, int* before = nullptr, int* after = nullptr) const
+    {
+        QString error;
+        Database::migrateServer(address(role), password(role), before, after, &error);
+        return error;
     }
 
 private slots:
@@ -68,8 +76,8 @@ private slots:
 
     void init() { freshSchema(QStringLiteral("pgstorage")); }
 
-    // The first connect makes the tables (schema version 1) with the shipped file's rows; the server's
-    // names, values and curve are the file's, and a second program's connect takes no step again.
+    // The administrator's step made the tables (the newest version) with the shipped file's rows; the
+    // server's names, values and curve are the file's, and taking the step again changes nothing.
     void sameDataAsTheFile()
     {
         const QString file = m_dir.filePath(QStringLiteral("kardval.db"));
@@ -82,7 +90,7 @@ private slots:
         openEditor(server);
         QVERIFY(server.connection().isServer());
         QVERIFY(!server.connection().isReadOnly());
-        QCOMPARE(server.connection().schemaVersion(), 1);
+        QCOMPARE(server.connection().schemaVersion(), storage::pg::latestSchemaVersion());
 
         QCOMPARE(server.names(true), local.names(true));
         QCOMPARE(server.dataSets().fieldNames(), local.dataSets().fieldNames());
@@ -97,10 +105,15 @@ private slots:
             QCOMPARE(serverCurve[i].Y, fileCurve[i].Y);
         }
 
+        int before = 0, after = 0;
+        const QString error2 = migrate(QStringLiteral("KARDVAL_PG_ADMIN"), &before, &after);
+        QVERIFY2(error2.isEmpty(), qPrintable(error2));
+        QCOMPARE(before, storage::pg::latestSchemaVersion());
+        QCOMPARE(after, before);
         DataAccess second;
         openEditor(second);
         QCOMPARE(second.connection().scalar(QStringLiteral("SELECT count(*) FROM schema_version")).toInt(),
-                 1);
+                 storage::pg::latestSchemaVersion());
         QCOMPARE(second.names(true), local.names(false));
     }
 
@@ -246,42 +259,109 @@ private slots:
         QCOMPARE(reader.names(true), editor.names(true));
     }
 
-    // An engineer's own login, a member of the editor role, makes the tables as the schema's owner: the
-    // reader may read them, and the other editors write them.
-    void memberOfEditorMakesTables()
+    // The tables are the administrator's: a program meeting none, or older ones, says so and connects
+    // not; no engineer's login can make them; the administrator's step makes them as the schema's
+    // owner, whose tables no editor can drop, empty or open up to the readers.
+    void tablesAreTheAdministrators()
     {
+        freshSchema(QStringLiteral("pgstorage"), false);
+        auto refused = [this](const QString& role, const QString& words) {
+            DataAccess data;
+            try {
+                data.openServer(address(role), password(role));
+                QFAIL(qPrintable(role + QStringLiteral(" connected to a schema without the newest tables")));
+            } catch (const ServerRefused& e) {
+                QVERIFY2(QString::fromUtf8(e.what()).contains(words), e.what());
+            }
+            QVERIFY(!data.connection().isOpen());
+        };
+        for (const char* role : {"KARDVAL_PG_READER", "KARDVAL_PG_ENGINEER"})
+            refused(QLatin1String(role), QStringLiteral("ещё нет таблиц программы: их создаёт администратор "
+                                                        "базы командой kardval-db migrate"));
+        for (const char* role : {"KARDVAL_PG_EDITOR", "KARDVAL_PG_ENGINEER"})
+            QVERIFY(migrate(QLatin1String(role)).contains(QStringLiteral("администратор базы")));
+
+        int before = -1, after = -1;
+        QString error = migrate(QStringLiteral("KARDVAL_PG_ADMIN"), &before, &after);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(before, 0);
+        QCOMPARE(after, storage::pg::latestSchemaVersion());
+
+        DataAccess editor;
+        openEditor(editor);
+        QCOMPARE(editor.connection()
+                     .scalar(QStringLiteral("SELECT tableowner::text FROM pg_tables WHERE tablename = "
+                                            "'tab_dannye' AND schemaname = current_schema()"))
+                     .toString(),
+                 QStringLiteral("kardval_owner"));
+        for (const QString& sql :
+             {QStringLiteral("DROP TABLE Tab_Dannye"), QStringLiteral("TRUNCATE Tab_Dannye"),
+              QStringLiteral("CREATE TABLE joint (id int)"), QStringLiteral("INSERT INTO schema_version VALUES (99)"),
+              QStringLiteral("DROP SCHEMA %1 CASCADE").arg(m_schema)}) {
+            try {
+                editor.connection().exec(sql);
+                QFAIL(qPrintable(QStringLiteral("an editor could: ") + sql));
+            } catch (const StorageError&) {
+            }
+        }
+        // A GRANT without the grant option changes nothing: the reader still only reads.
+        editor.connection().exec(QStringLiteral("GRANT INSERT ON Tab_Dannye TO kardval_reader"));
+        DataAccess reader;
+        reader.openServer(address(QStringLiteral("KARDVAL_PG_READER")),
+                          password(QStringLiteral("KARDVAL_PG_READER")));
+        QVERIFY(reader.connection().isReadOnly());
+        QVERIFY_THROWS_EXCEPTION(StorageError, reader.connection().exec(QStringLiteral(
+                                                   "INSERT INTO Tab_Dannye (Model) VALUES ('Новый')")));
+
+        // Tables a step behind this program: the program says which versions, and connects not.
         DataAccess engineer;
         engineer.openServer(address(QStringLiteral("KARDVAL_PG_ENGINEER")),
                             password(QStringLiteral("KARDVAL_PG_ENGINEER")));
-        QCOMPARE(engineer.connection()
-                     .scalar(QStringLiteral(
-                         "SELECT tableowner::text FROM pg_tables WHERE tablename = 'tab_dannye' "
-                         "AND schemaname = current_schema()"))
-                     .toString(),
-                 QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_EDITOR"))));
         QVERIFY(!engineer.connection().isReadOnly());
-        DataAccess reader, editor;
-        reader.openServer(address(QStringLiteral("KARDVAL_PG_READER")),
-                          password(QStringLiteral("KARDVAL_PG_READER")));
-        openEditor(editor);
-        QCOMPARE(reader.names(true).size(), 4);
-        std::vector<double> v = loadValues(editor, Light);
-        QVERIFY(editor.locate(Light));
-        editor.save(Light, valuesOf(v), true);
+        Database admin;
+        QVERIFY(admin.openServer(address(QStringLiteral("KARDVAL_PG_ADMIN")),
+                                 password(QStringLiteral("KARDVAL_PG_ADMIN")), &error));
+        admin.exec(QStringLiteral("SET ROLE kardval_owner"));
+        admin.exec(QStringLiteral("DELETE FROM schema_version WHERE version = ?"),
+                   {storage::pg::latestSchemaVersion()});
+        admin.close();
+        refused(QStringLiteral("KARDVAL_PG_EDITOR"),
+                QStringLiteral("версии %1, а этой программе нужна версия %2")
+                    .arg(storage::pg::latestSchemaVersion() - 1)
+                    .arg(storage::pg::latestSchemaVersion()));
     }
 
-    // A reader cannot make the program's tables: the first connect to an empty schema says who must.
-    void readerFirstIsTold()
+    // A reader holding every lock it can take on the version table keeps no administrator from the
+    // steps, and no editor from connecting.
+    void readerHoldsNoMigrationLock()
     {
-        DataAccess reader;
-        try {
-            reader.openServer(address(QStringLiteral("KARDVAL_PG_READER")),
-                              password(QStringLiteral("KARDVAL_PG_READER")));
-            QFAIL("a reader connected to a schema without the program's tables");
-        } catch (const ServerRefused& e) {
-            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("редактор")), e.what());
-        }
-        QVERIFY(!reader.connection().isOpen());
+        Database reader;
+        QString error;
+        QVERIFY2(reader.openServer(address(QStringLiteral("KARDVAL_PG_READER")),
+                                   password(QStringLiteral("KARDVAL_PG_READER")), &error),
+                 qPrintable(error));
+        reader.exec(QStringLiteral("BEGIN"));
+        reader.exec(QStringLiteral("LOCK TABLE schema_version IN ACCESS SHARE MODE"));
+        reader.exec(QStringLiteral("SELECT pg_advisory_lock(1264677476)"));
+        QVERIFY_THROWS_EXCEPTION(StorageError,
+                                 reader.exec(QStringLiteral("LOCK TABLE schema_version IN SHARE ROW EXCLUSIVE MODE")));
+        reader.rollback();
+        reader.exec(QStringLiteral("BEGIN"));
+        reader.exec(QStringLiteral("LOCK TABLE schema_version IN ACCESS SHARE MODE"));
+        // The version table one step behind: the administrator's step runs while the reader holds on.
+        Database admin;
+        QVERIFY(admin.openServer(address(QStringLiteral("KARDVAL_PG_ADMIN")),
+                                 password(QStringLiteral("KARDVAL_PG_ADMIN")), &error));
+        admin.exec(QStringLiteral("SET ROLE kardval_owner"));
+        admin.exec(QStringLiteral("DELETE FROM schema_version WHERE version = ?"),
+                   {storage::pg::latestSchemaVersion()});
+        admin.exec(QStringLiteral("DROP INDEX IF EXISTS tab_dannye_name"));
+        admin.close();
+        error = migrate(QStringLiteral("KARDVAL_PG_ADMIN"));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        DataAccess editor;
+        openEditor(editor);
+        reader.rollback();
     }
 
     // The server restarts under the program: the next action is told the connection was lost, the

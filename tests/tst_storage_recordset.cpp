@@ -98,7 +98,7 @@ private slots:
         m_db = std::make_unique<Database>();
         if (onServer()) {
             m_schema = QStringLiteral("recordset_%1").arg(QCoreApplication::applicationPid());
-            error = makeSchema(QStringLiteral(KARDVAL_PG_SERVER), serverEnvPath(), m_schema);
+            error = makeSchemaWithTables(QStringLiteral(KARDVAL_PG_SERVER), serverEnvPath(), m_schema);
             QVERIFY2(error.isEmpty(), qPrintable(error));
             openOther(*m_db);
             return;

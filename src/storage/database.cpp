@@ -278,22 +278,23 @@ bool Database::openServer(const ServerAddress& address, QString password, QStrin
                 QCoreApplication::translate("Storage", "На сервере нет схемы «%1» в базе «%2».")
                     .arg(address.schema, address.database)
                     .toStdString());
+        // The tables are the administrator's to make and upgrade (kardval-db migrate), never a
+        // program's on its way in.
         const int version = storage::pg::schemaVersion(pg);
-        const bool mayCreate =
-            pg.exec(QStringLiteral("SELECT has_schema_privilege(quote_ident($1), 'CREATE')"),
-                    {address.schema})
-                .rows.value(0)
-                .value(0)
-                .toString()
-            == QLatin1String("t");
-        if (version < storage::pg::latestSchemaVersion() && mayCreate)
-            storage::pg::migrate(pg);
-        else if (version == 0)
+        if (version == 0)
             throw StorageError(QCoreApplication::translate(
-                                   "Storage",
-                                   "В схеме «%1» на сервере ещё нет таблиц программы, а пользователь "
-                                   "«%2» не может их создать: подключитесь сначала как редактор.")
-                                   .arg(address.schema, address.user)
+                                   "Storage", "В схеме «%1» на сервере ещё нет таблиц программы: их создаёт "
+                                              "администратор базы командой kardval-db migrate.")
+                                   .arg(address.schema)
+                                   .toStdString());
+        if (version < storage::pg::latestSchemaVersion())
+            throw StorageError(QCoreApplication::translate(
+                                   "Storage", "Таблицы программы в схеме «%1» на сервере версии %2, а этой "
+                                              "программе нужна версия %3: их обновляет администратор базы "
+                                              "командой kardval-db migrate.")
+                                   .arg(address.schema)
+                                   .arg(version)
+                                   .arg(storage::pg::latestSchemaVersion())
                                    .toStdString());
         m_server->readOnly = !storage::pg::canWrite(pg);
         if (m_onConnect)
@@ -307,6 +308,36 @@ bool Database::openServer(const ServerAddress& address, QString password, QStrin
     }
     if (cause)
         *cause = ServerFailure::None;
+    return true;
+}
+
+bool Database::migrateServer(const ServerAddress& address, QString password, int* before, int* after,
+                             QString* error)
+{
+    PgConnection pg;
+    const bool connected = pg.open(address, password, error);
+    wipe(password);
+    if (!connected)
+        return false;
+    try {
+        pg.exec(QStringLiteral("SELECT set_config('search_path', quote_ident($1), false)"), {address.schema});
+        if (pg.exec(QStringLiteral("SELECT to_regnamespace(quote_ident($1)) IS NULL"), {address.schema})
+                .rows.value(0)
+                .value(0)
+                .toString()
+            == QLatin1String("t"))
+            throw StorageError(QCoreApplication::translate("Storage", "На сервере нет схемы «%1» в базе «%2».")
+                                   .arg(address.schema, address.database)
+                                   .toStdString());
+        if (before)
+            *before = storage::pg::schemaVersion(pg);
+        storage::pg::migrate(pg);
+        if (after)
+            *after = storage::pg::schemaVersion(pg);
+    } catch (const StorageError& e) {
+        setError(error, QString::fromUtf8(e.what()));
+        return false;
+    }
     return true;
 }
 

@@ -78,13 +78,18 @@ public:
     bool open(const QString& path, QString password, QString* error = nullptr, OpenFailure* cause = nullptr,
               OpenMode mode = ReadWrite);
     /// Connects to the team database on a PostgreSQL server (over TLS, see PgConnection), sets the
-    /// schema of the program's tables and, for a role that may write, makes or upgrades them
-    /// (the server's schema version). The password stays in memory only, so that a connection the
+    /// schema of the program's tables and checks their version: tables missing or older than this
+    /// program knows are refused with a message naming the administrator's step (migrateServer). The password stays in memory only, so that a connection the
     /// server or the network dropped is made again by the next statement (and its TEMP tables by
     /// the onConnect step). On failure returns false, the object closed, with the cause in *error and
     /// *cause.
     bool openServer(const ServerAddress& address, QString password, QString* error = nullptr,
                     ServerFailure* cause = nullptr);
+    /// Makes or upgrades the program's tables in the address's schema on the server (the numbered
+    /// steps), as the administrator: the login must be a member of the role that owns the schema.
+    /// *before and *after get the tables' versions; false with the cause in *error.
+    static bool migrateServer(const ServerAddress& address, QString password, int* before, int* after,
+                              QString* error);
     /// Runs on the connection right after each connect to the server (the first one and every
     /// reconnect), before any other statement: the connection's TEMP tables. A failure fails the connect.
     void setOnConnect(std::function<void(Database&)> step);

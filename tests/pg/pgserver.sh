@@ -1,7 +1,9 @@
 #!/bin/sh
 # A PostgreSQL 15 server of the tests' own for the team database: TLS only, on 127.0.0.1 and a free
-# port, SCRAM passwords, a database kardval with an editor role (owns the schema kardval) and a
-# reader role (may only read). The system's own cluster, if any, is neither used nor touched.
+# port, SCRAM passwords, a database kardval whose schema kardval belongs to an owner role nobody logs in
+# as, set up as the README tells an office to: an administrator's login (a member of the owner: makes
+# and upgrades the tables), an editor role (reads and writes rows only) and a reader role (reads).
+# The system's own cluster, if any, is neither used nor touched.
 #
 #   pgserver.sh start DIR    a fresh cluster; writes DIR/server.env (KEY=value lines, mode 600) and the
 #                            test CA's certificate and key to DIR
@@ -10,6 +12,7 @@
 #   pgserver.sh schema DIR NAME
 #                            a fresh schema NAME ([a-z0-9_], dropped first when there) set up as the
 #                            schema kardval is, so that each test program works on tables of its own
+#                            (the tables themselves are the administrator's step: kardval-db migrate)
 #
 # initdb refuses root: as root the server runs as the user postgres (or $KARDVAL_PG_SERVER_USER).
 # DIR may lie under a folder only root may enter, so the cluster, its certificate and key live in a
@@ -19,9 +22,12 @@ set -eu
 
 PG_BIN=${KARDVAL_PG_BIN:-/usr/lib/postgresql/15/bin}
 SUPERUSER=postgres
+OWNER=kardval_owner
+ADMIN=kardval_admin
 EDITOR=kardval_editor
 READER=kardval_reader
-# An engineer's own login, a member of the editor role (as an office would give each engineer).
+# An engineer's own login, a member of the editor role (as an office would give each engineer). The
+# tests log in as the editor and reader roles themselves; an office gives them no login (README).
 ENGINEER=kardval_engineer
 DATABASE=kardval
 
@@ -126,6 +132,18 @@ make_certificates() {
     [ -z "$server_user" ] || chown "$server_user": "$tmp/server.key" "$tmp/server.crt"
 }
 
+# The statements that make the schema $1 as the README's setup does: it belongs to the owner role; the
+# editors may read and write its rows, the readers read them; the tables come later, from the
+# administrator (kardval-db migrate), and take these rights from the default privileges.
+schema_sql() {
+    printf '%s\n' \
+        "CREATE SCHEMA $1 AUTHORIZATION $OWNER;" \
+        "GRANT USAGE ON SCHEMA $1 TO $EDITOR, $READER;" \
+        "ALTER DEFAULT PRIVILEGES FOR ROLE $OWNER IN SCHEMA $1 GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO $EDITOR;" \
+        "ALTER DEFAULT PRIVILEGES FOR ROLE $OWNER IN SCHEMA $1 GRANT USAGE, SELECT ON SEQUENCES TO $EDITOR;" \
+        "ALTER DEFAULT PRIVILEGES FOR ROLE $OWNER IN SCHEMA $1 GRANT SELECT ON TABLES TO $READER;"
+}
+
 start() {
     mkdir -p "$dir"
     # A server an earlier run left behind (its stop never ran) goes first.
@@ -189,25 +207,25 @@ EOF
     editor_password=$(random_hex 24)
     reader_password=$(random_hex 24)
     engineer_password=$(random_hex 24)
+    admin_password=$(random_hex 24)
     # The script comes on standard input (printf is built in): the passwords are on no command line,
-    # and a failing statement is not written to the log with them.
+    # and a failing statement is not written to the log with them. The roles and grants are the
+    # README's.
     printf '%s\n' \
         "SET log_min_error_statement = panic;" \
+        "CREATE ROLE $OWNER NOLOGIN;" \
         "CREATE ROLE $EDITOR LOGIN PASSWORD '$editor_password';" \
         "CREATE ROLE $READER LOGIN PASSWORD '$reader_password';" \
         "CREATE ROLE $ENGINEER LOGIN PASSWORD '$engineer_password' IN ROLE $EDITOR;" \
+        "CREATE ROLE $ADMIN LOGIN PASSWORD '$admin_password' IN ROLE $OWNER;" \
         "CREATE DATABASE $DATABASE;" \
         "REVOKE ALL ON DATABASE $DATABASE FROM PUBLIC;" \
-        "GRANT CONNECT, TEMPORARY ON DATABASE $DATABASE TO $EDITOR, $READER, $ENGINEER;" \
+        "GRANT CONNECT, TEMPORARY ON DATABASE $DATABASE TO $OWNER, $EDITOR, $READER, $ENGINEER, $ADMIN;" \
         "\\connect $DATABASE" \
-        "CREATE SCHEMA $DATABASE AUTHORIZATION $EDITOR;" \
-        "GRANT USAGE ON SCHEMA $DATABASE TO $READER;" \
-        "ALTER DEFAULT PRIVILEGES FOR ROLE $EDITOR IN SCHEMA $DATABASE" \
-        "  GRANT SELECT ON TABLES TO $READER;" \
-        "ALTER DEFAULT PRIVILEGES FOR ROLE $EDITOR IN SCHEMA $DATABASE" \
-        "  GRANT SELECT ON SEQUENCES TO $READER;" \
+        "$(schema_sql "$DATABASE")" \
         "ALTER ROLE $EDITOR IN DATABASE $DATABASE SET search_path = $DATABASE;" \
-        "ALTER ROLE $READER IN DATABASE $DATABASE SET search_path = $DATABASE;" |
+        "ALTER ROLE $READER IN DATABASE $DATABASE SET search_path = $DATABASE;" \
+        "ALTER ROLE $ADMIN IN DATABASE $DATABASE SET search_path = $DATABASE;" |
         PGPASSFILE="$tmp/pgpass" as_server "$PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$tmp" -p "$port" \
             -U "$SUPERUSER" -d postgres >"$tmp/psql.log" 2>&1 || {
         tail -n 5 "$tmp/psql.log" >&2
@@ -225,6 +243,8 @@ EOF
         env_line KARDVAL_PG_READER_PASSWORD "$reader_password"
         env_line KARDVAL_PG_ENGINEER "$ENGINEER"
         env_line KARDVAL_PG_ENGINEER_PASSWORD "$engineer_password"
+        env_line KARDVAL_PG_ADMIN "$ADMIN"
+        env_line KARDVAL_PG_ADMIN_PASSWORD "$admin_password"
         env_line KARDVAL_PG_DATA "$tmp/data"
         env_line KARDVAL_PG_TMP "$tmp"
         env_line KARDVAL_PG_SERVER_USER "$server_user"
@@ -293,7 +313,7 @@ restart() {
     }
 }
 
-# A schema like kardval for one test program: the editor owns it, the reader may read what it makes.
+# A schema like kardval for one test program.
 schema() {
     [ -f "$env_file" ] || die "no server: $env_file is missing"
     read_env
@@ -301,10 +321,7 @@ schema() {
     port=$(env_value KARDVAL_PG_PORT)
     printf '%s\n' \
         "DROP SCHEMA IF EXISTS $schema_name CASCADE;" \
-        "CREATE SCHEMA $schema_name AUTHORIZATION $EDITOR;" \
-        "GRANT USAGE ON SCHEMA $schema_name TO $READER;" \
-        "ALTER DEFAULT PRIVILEGES FOR ROLE $EDITOR IN SCHEMA $schema_name GRANT SELECT ON TABLES TO $READER;" \
-        "ALTER DEFAULT PRIVILEGES FOR ROLE $EDITOR IN SCHEMA $schema_name GRANT SELECT ON SEQUENCES TO $READER;" |
+        "$(schema_sql "$schema_name")" |
         PGPASSFILE="$tmp/pgpass" as_server "$PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$tmp" -p "$port" \
             -U "$SUPERUSER" -d "$DATABASE" >"$tmp/schema.log" 2>&1 || {
         tail -n 5 "$tmp/schema.log" >&2

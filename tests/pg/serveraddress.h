@@ -1,8 +1,9 @@
 #pragma once
 // The tests' server as the program addresses it: a role of server.env (KARDVAL_PG_EDITOR, _READER,
 // _ENGINEER) in a schema.
-#include "serverenv.h"
+#include "database.h"
 #include "pgconnection.h"
+#include "serverenv.h"
 
 inline ServerAddress testServerAddress(const QHash<QString, QByteArray>& env, const QString& roleKey,
                                        const QString& schema = QStringLiteral("kardval"))
@@ -21,4 +22,20 @@ inline ServerAddress testServerAddress(const QHash<QString, QByteArray>& env, co
 inline QString testServerPassword(const QHash<QString, QByteArray>& env, const QString& roleKey)
 {
     return QString::fromUtf8(env.value(roleKey + QStringLiteral("_PASSWORD")));
+}
+
+/// A fresh schema `name` (see makeSchema) with the program's tables, made by the administrator's step
+/// as kardval-db migrate takes it. The error text on failure.
+inline QString makeSchemaWithTables(const QString& script, const QString& envPath, const QString& name)
+{
+    QString error = makeSchema(script, envPath, name);
+    if (!error.isEmpty())
+        return error;
+    const QHash<QString, QByteArray> env = readServerEnv(envPath, &error);
+    if (!error.isEmpty())
+        return error;
+    const QString admin = QStringLiteral("KARDVAL_PG_ADMIN");
+    Database::migrateServer(testServerAddress(env, admin, name), testServerPassword(env, admin), nullptr,
+                            nullptr, &error);
+    return error;
 }

@@ -94,11 +94,11 @@ RuntimeFolder::RuntimeFolder(bool withDatabase)
         QFile::copy(QStringLiteral(KARDVAL_RUNTIME_DIR "/Data/") + name,
                     root.filePath(QStringLiteral("Data/") + name));
     if (withDatabase && onServer()) {
-        // A schema of this folder's own; the first connect makes the program's tables there.
+        // A schema of this folder's own, with the program's tables the administrator makes.
         static int count = 0;
         m_schema = QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(++count);
         const QString envPath = qEnvironmentVariable("KARDVAL_TEST_SERVER_ENV");
-        const QString error = makeSchema(QStringLiteral(KARDVAL_PG_SERVER), envPath, m_schema);
+        const QString error = makeSchemaWithTables(QStringLiteral(KARDVAL_PG_SERVER), envPath, m_schema);
         if (!error.isEmpty())
             qFatal("cannot make the test schema: %s", qPrintable(error));
         Database db;

@@ -4,6 +4,7 @@
 #include <netdb.h>
 
 #include <QCoreApplication>
+#include <charconv>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -57,17 +58,24 @@ struct Params {
     }
 };
 
-/// A float8 as the server writes it: digits, or "Infinity", "-Infinity" and "NaN", which QByteArray's
-/// reader would take for 0.
+/// A float8 as the server writes it: the shortest digits that read back exactly, or "Infinity",
+/// "-Infinity" and "NaN" (which QByteArray's reader would take for 0), read exactly.
 double realValue(const QByteArray& text)
 {
-    if (text == "Infinity")
-        return std::numeric_limits<double>::infinity();
-    if (text == "-Infinity")
-        return -std::numeric_limits<double>::infinity();
-    if (text == "NaN")
-        return std::numeric_limits<double>::quiet_NaN();
-    return text.toDouble();
+    double value = 0;
+    const char* end = text.constData() + text.size();
+    if (std::from_chars(text.constData(), end, value).ptr == end)
+        return value;
+    return text.toDouble(); // a numeric column's digits beyond a double's range
+}
+
+/// A double as the server reads it back exactly: the shortest round-trip digits, -0 with its sign,
+/// "inf", "-inf" and "nan" as the server's float8 reader takes them.
+QByteArray realText(double value)
+{
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QByteArray(buffer, written.ptr - buffer);
 }
 
 Params paramsFor(const ServerAddress& a, const QString& password)
@@ -257,8 +265,7 @@ PgConnection::Rows PgConnection::exec(const QString& sql, const QVariantList& pa
             continue;
         }
         // Numbers in the C locale: the server reads "12.5", never a locale's "12,5".
-        values.push_back(v.typeId() == QMetaType::Double ? QByteArray::number(v.toDouble(), 'g', 17)
-                                                         : v.toString().toUtf8());
+        values.push_back(v.typeId() == QMetaType::Double ? realText(v.toDouble()) : v.toString().toUtf8());
         pointers.push_back(values.back().constData());
     }
     std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexecParams(m_conn, sql.toUtf8().constData(),

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
+#include <functional>
 
 #include "database.h"
 #include "dataset.h"
@@ -40,10 +41,52 @@ QStringList seedRows()
     return rows;
 }
 
-constexpr int kLatest = 1;
+// Step 2: one data set per name, letter case ignored (the names' own collation), and the index that
+// finds a data set by its name. Names stored twice before are not chosen between: the step refuses,
+// naming them, until the office has renamed or removed the extra ones.
+const char* const kStep2[] = {
+    "CREATE UNIQUE INDEX tab_dannye_name ON tab_dannye (lower(model))",
+};
 
-// Any number both programs agree on: the lock is held by the transaction of one step at a time.
-constexpr qint64 kMigrationLock = 0x4b617264; // "Kard"
+constexpr int kLatest = 2;
+
+// How many names a refusal lists before it counts the rest.
+constexpr int kNamesListed = 20;
+
+void takeStep2(PgConnection& c)
+{
+    const auto twice = c.exec(QStringLiteral(
+        "SELECT min(model) FROM tab_dannye GROUP BY lower(model) HAVING count(*) > 1 ORDER BY 1"));
+    if (twice.rows.isEmpty()) {
+        for (const char* sql : kStep2)
+            c.exec(QString::fromUtf8(sql));
+        return;
+    }
+    QStringList names;
+    for (const auto& row : twice.rows) {
+        if (names.size() == kNamesListed)
+            break;
+        names << QStringLiteral("«%1»").arg(row.value(0).toString());
+    }
+    QString list = names.join(QStringLiteral(", "));
+    if (twice.rows.size() > kNamesListed)
+        list += QCoreApplication::translate("Storage", " и ещё %1").arg(twice.rows.size() - kNamesListed);
+    throw StorageError(QCoreApplication::translate(
+                           "Storage", "На сервере есть наборы с одинаковыми именами (без учёта регистра): %1. "
+                                      "Переименуйте или удалите лишние и повторите обновление таблиц.")
+                           .arg(list)
+                           .toStdString());
+}
+
+// The version table is the administrator's alone: editors keep only SELECT on it, whatever the
+// schema's default privileges gave them, so that no login but the owner's can lock it.
+const char* const kVersionTableReadOnly =
+    "DO $$ DECLARE r record; BEGIN "
+    "FOR r IN SELECT DISTINCT a.grantee FROM pg_class c, aclexplode(c.relacl) a "
+    "WHERE c.oid = 'schema_version'::regclass AND a.grantee <> c.relowner AND a.grantee <> 0 "
+    "AND a.privilege_type <> 'SELECT' LOOP "
+    "EXECUTE format('REVOKE INSERT, UPDATE, DELETE, TRUNCATE, REFERENCES, TRIGGER ON schema_version "
+    "FROM %I', pg_get_userbyid(r.grantee)); END LOOP; END $$";
 
 } // namespace
 
@@ -67,38 +110,67 @@ int schemaVersion(PgConnection& c)
 
 void migrate(PgConnection& c)
 {
-    if (schemaVersion(c) >= kLatest)
-        return;
-    for (int step = 1; step <= kLatest; ++step) {
+    // The tables belong to the schema's owner, a role nobody logs in as: the administrator's login, a
+    // member of it, makes them as that owner, so that the grants the office made for it hold for them.
+    const QString asOwner = QStringLiteral(
+        "SELECT set_config('role', n.nspowner::regrole::text, true) FROM pg_namespace n "
+        "WHERE n.nspname = current_schema() AND n.nspowner <> "
+        "(SELECT oid FROM pg_roles WHERE rolname = current_user) "
+        "AND pg_has_role(n.nspowner, 'MEMBER')");
+    if (!isSchemaOwner(c))
+        throw StorageError(QCoreApplication::translate(
+                               "Storage", "Пользователь не может создавать и обновлять таблицы программы: "
+                                          "это делает администратор базы, член роли — владельца схемы.")
+                               .toStdString());
+    auto inTransaction = [&c](const std::function<void()>& work) {
         c.exec(QStringLiteral("BEGIN"));
         try {
-            c.exec(QStringLiteral("SELECT pg_advisory_xact_lock($1)"), {kMigrationLock});
-            // An engineer who logs in as a member of the schema's owner (the office's editor role)
-            // makes the tables as that owner, so that the grants the office made for it hold for them.
-            c.exec(QStringLiteral(
-                "SELECT set_config('role', n.nspowner::regrole::text, true) FROM pg_namespace n "
-                "WHERE n.nspname = current_schema() AND n.nspowner <> "
-                "(SELECT oid FROM pg_roles WHERE rolname = current_user) "
-                "AND pg_has_role(n.nspowner, 'MEMBER')"));
-            c.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version integer PRIMARY KEY, "
-                                  "applied timestamptz NOT NULL DEFAULT now())"));
-            // Another program may have taken the step while this one waited for the lock.
-            if (schemaVersion(c) < step) {
-                if (step == 1) {
-                    for (const char* sql : kStep1)
-                        c.exec(QString::fromUtf8(sql));
-                    for (const QString& row : seedRows())
-                        c.exec(row);
-                }
-                c.exec(QStringLiteral("INSERT INTO schema_version (version) VALUES ($1)"), {step});
-            }
+            work();
             c.exec(QStringLiteral("COMMIT"));
         } catch (...) {
             if (c.isOpen())
                 c.exec(QStringLiteral("ROLLBACK"));
             throw;
         }
+    };
+    if (schemaVersion(c) >= kLatest)
+        return;
+    inTransaction([&] {
+        c.exec(asOwner);
+        c.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version integer PRIMARY KEY, "
+                              "applied timestamptz NOT NULL DEFAULT now())"));
+        c.exec(QString::fromUtf8(kVersionTableReadOnly));
+    });
+    for (int step = 1; step <= kLatest; ++step) {
+        inTransaction([&] {
+            c.exec(asOwner);
+            // One administrator's steps at a time. Only the owner may take this lock (it needs more
+            // than the SELECT every other login has on the table), so no reader or editor holds it up.
+            c.exec(QStringLiteral("LOCK TABLE schema_version IN SHARE ROW EXCLUSIVE MODE"));
+            // Another administrator may have taken the step while this one waited for the lock.
+            if (schemaVersion(c) >= step)
+                return;
+            if (step == 1) {
+                for (const char* sql : kStep1)
+                    c.exec(QString::fromUtf8(sql));
+                for (const QString& row : seedRows())
+                    c.exec(row);
+            } else if (step == 2) {
+                takeStep2(c);
+            }
+            c.exec(QStringLiteral("INSERT INTO schema_version (version) VALUES ($1)"), {step});
+        });
     }
+}
+
+bool isSchemaOwner(PgConnection& c)
+{
+    return c.exec(QStringLiteral("SELECT pg_has_role(n.nspowner, 'MEMBER') FROM pg_namespace n "
+                                 "WHERE n.nspname = current_schema()"))
+               .rows.value(0)
+               .value(0)
+               .toString()
+           == QLatin1String("t");
 }
 
 bool canWrite(PgConnection& c)
