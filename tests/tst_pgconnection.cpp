@@ -119,11 +119,12 @@ private slots:
                              password(QStringLiteral("KARDVAL_PG_EDITOR")), &error),
                  qPrintable(error));
         const double inf = std::numeric_limits<double>::infinity();
-        for (const double value : {inf, -inf, std::numeric_limits<double>::quiet_NaN(),
-                                   std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::max(),
-                                   0.1 + 0.2, -0.0}) {
+        for (const double value :
+             {inf, -inf, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min(),
+              -std::numeric_limits<double>::max(), 0.1 + 0.2, -0.0}) {
             const PgConnection::Rows back = editor.exec(
-                QStringLiteral("INSERT INTO kardval.conn_test (name, betta) VALUES ('exact', $1) RETURNING betta"),
+                QStringLiteral(
+                    "INSERT INTO kardval.conn_test (name, betta) VALUES ('exact', $1) RETURNING betta"),
                 {value});
             const double read = back.rows.value(0).value(0).toDouble();
             QVERIFY2(std::isnan(value) ? std::isnan(read) : std::memcmp(&read, &value, sizeof value) == 0,

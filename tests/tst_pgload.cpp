@@ -16,7 +16,8 @@ private slots:
         const QHash<QString, QByteArray> env = readServerEnv(QStringLiteral(KARDVAL_PG_ENV), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const QString schema = QStringLiteral("pgload");
-        error = makeSchemaWithTables(QStringLiteral(KARDVAL_PG_SERVER), QStringLiteral(KARDVAL_PG_ENV), schema);
+        error =
+            makeSchemaWithTables(QStringLiteral(KARDVAL_PG_SERVER), QStringLiteral(KARDVAL_PG_ENV), schema);
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
         load::Options o;

@@ -197,7 +197,8 @@ private slots:
             << QByteArray();
         // No engineer's login may change the tables themselves: they are the owner's.
         QTest::newRow("editor makes a table in the schema")
-            << "editor" << QByteArray("CREATE TABLE kardval.joint (id int)") << QByteArray(InsufficientPrivilege);
+            << "editor" << QByteArray("CREATE TABLE kardval.joint (id int)")
+            << QByteArray(InsufficientPrivilege);
         QTest::newRow("editor drops a table")
             << "editor" << QByteArray("DROP TABLE kardval.shaft") << QByteArray(InsufficientPrivilege);
         QTest::newRow("editor empties a table")
@@ -211,7 +212,8 @@ private slots:
             << "editor" << QByteArray("SET ROLE kardval_owner") << QByteArray(InsufficientPrivilege);
         QTest::newRow("admin makes a table as the owner")
             << "admin"
-            << QByteArray("SET ROLE kardval_owner; CREATE TABLE kardval.joint (id int); DROP TABLE kardval.joint")
+            << QByteArray(
+                   "SET ROLE kardval_owner; CREATE TABLE kardval.joint (id int); DROP TABLE kardval.joint")
             << QByteArray();
         QTest::newRow("editor, a schema of its own")
             << "editor" << QByteArray("CREATE SCHEMA other") << QByteArray(InsufficientPrivilege);

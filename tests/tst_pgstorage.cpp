@@ -54,7 +54,8 @@ class TestPgStorage : public QObject {
     {
         m_schema = name;
         const QString script = QStringLiteral(KARDVAL_PG_SERVER), env = QStringLiteral(KARDVAL_PG_ENV);
-        const QString error = withTables ? makeSchemaWithTables(script, env, name) : makeSchema(script, env, name);
+        const QString error =
+            withTables ? makeSchemaWithTables(script, env, name) : makeSchema(script, env, name);
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
     // The administrator's step (kardval-db migrate's).
@@ -296,7 +297,8 @@ private slots:
                  QStringLiteral("kardval_owner"));
         for (const QString& sql :
              {QStringLiteral("DROP TABLE Tab_Dannye"), QStringLiteral("TRUNCATE Tab_Dannye"),
-              QStringLiteral("CREATE TABLE joint (id int)"), QStringLiteral("INSERT INTO schema_version VALUES (99)"),
+              QStringLiteral("CREATE TABLE joint (id int)"),
+              QStringLiteral("INSERT INTO schema_version VALUES (99)"),
               QStringLiteral("DROP SCHEMA %1 CASCADE").arg(m_schema)}) {
             try {
                 editor.connection().exec(sql);
@@ -343,8 +345,8 @@ private slots:
         reader.exec(QStringLiteral("BEGIN"));
         reader.exec(QStringLiteral("LOCK TABLE schema_version IN ACCESS SHARE MODE"));
         reader.exec(QStringLiteral("SELECT pg_advisory_lock(1264677476)"));
-        QVERIFY_THROWS_EXCEPTION(StorageError,
-                                 reader.exec(QStringLiteral("LOCK TABLE schema_version IN SHARE ROW EXCLUSIVE MODE")));
+        QVERIFY_THROWS_EXCEPTION(StorageError, reader.exec(QStringLiteral(
+                                                   "LOCK TABLE schema_version IN SHARE ROW EXCLUSIVE MODE")));
         reader.rollback();
         reader.exec(QStringLiteral("BEGIN"));
         reader.exec(QStringLiteral("LOCK TABLE schema_version IN ACCESS SHARE MODE"));

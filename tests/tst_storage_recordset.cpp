@@ -7,6 +7,7 @@
 //   1 "Внедорожник", 2 "Грузовик лёгкий" (n_eng 3800, W 0.045, Lsвар1 1300), 3 "Грузовик тяжёлый",
 //   4 "Легковой автомобиль". Tab_WE is empty.
 
+#include "dataaccess.h"
 #include "database.h"
 #include "localenumber.h"
 #include "pg/serveraddress.h"
@@ -21,7 +22,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <limits>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -73,6 +77,19 @@ private:
         }
         if (!open)
             throw StorageError(error.toStdString());
+    }
+
+    // The window's data access on the test's database (file or server).
+    void openData(DataAccess& data)
+    {
+        if (onServer()) {
+            QString error;
+            const QHash<QString, QByteArray> env = readServerEnv(serverEnvPath(), &error);
+            data.openServer(testServerAddress(env, QStringLiteral("KARDVAL_PG_EDITOR"), m_schema),
+                            testServerPassword(env, QStringLiteral("KARDVAL_PG_EDITOR")));
+        } else {
+            data.open(m_path, Password);
+        }
     }
 
     // What another program (or the next start) reads from the database. On a server the velocity
@@ -607,6 +624,118 @@ private slots:
         QVERIFY(!(model.flags(w) & Qt::ItemIsEditable));
         QVERIFY(!model.setData(w, "0,07"));
         QCOMPARE(fresh("SELECT W FROM Tab_Dannye WHERE Model = ?", {"Грузовик лёгкий"}).toDouble(), 0.05);
+    }
+
+    // Sets stored with a value that is no finite number, or saved under a name the database would
+    // change: the load refuses the set and hands over no value; the save refuses the name and writes
+    // nothing. Each on the file and on the server.
+    void valuesAndNamesKeptOrRefused_data()
+    {
+        QTest::addColumn<QString>("stored"); // the n_eng of a set "Особый" stored by another program
+        QTest::addColumn<QString>("name");   // a name saved ("": none)
+        QTest::addColumn<QString>("words");  // part of the refusal
+        QTest::newRow("infinity") << "inf" << QString() << "не число (+∞)";
+        QTest::newRow("minus infinity") << "-inf" << QString() << "не число (−∞)";
+        QTest::newRow("NaN") << "nan" << QString() << "не число (NaN)";
+        QTest::newRow("name with NUL")
+            << "" << QStringLiteral("Газель") + QChar(0) + QStringLiteral("X") << "нельзя сохранить";
+        QTest::newRow("name with half a character")
+            << "" << QStringLiteral("Газель ") + QChar(0xd83d) << "нельзя сохранить";
+    }
+
+    void valuesAndNamesKeptOrRefused()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, name);
+        QFETCH(QString, words);
+        if (stored == QLatin1String("nan") && !onServer())
+            QSKIP("the file's engine stores NaN as NULL, which reads as 0");
+        DataAccess data;
+        openData(data);
+        const int before = m_db->scalar(QStringLiteral("SELECT count(*) FROM Tab_Dannye")).toInt();
+        try {
+            if (!stored.isEmpty()) {
+                const double value = stored == QLatin1String("nan") ? std::numeric_limits<double>::quiet_NaN()
+                                     : stored.startsWith(QLatin1Char('-'))
+                                         ? -std::numeric_limits<double>::infinity()
+                                         : std::numeric_limits<double>::infinity();
+                m_db->exec(QStringLiteral("INSERT INTO Tab_Dannye (Model, n_eng) VALUES ('Особый', ?)"),
+                           {value});
+                int taken = 0;
+                data.load(QStringLiteral("Особый"), [&](std::size_t, double) { ++taken; });
+                QFAIL("a set with a value that is no number was loaded");
+            }
+            data.save(name, DataSetValues{}, false);
+            QFAIL("a name the database would change was saved");
+        } catch (const StorageError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(words), e.what());
+        }
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT count(*) FROM Tab_Dannye")).toInt(),
+                 before + (stored.isEmpty() ? 0 : 1));
+    }
+
+    // A new set's name stored meanwhile by another program, in another letter case: the save writes
+    // nothing and says the set is there, so that the window asks whether to replace it.
+    void nameStoredMeanwhile()
+    {
+        DataAccess data;
+        openData(data);
+        QVERIFY(!data.locate(QStringLiteral("Газель Новая")));
+        Database other;
+        openOther(other);
+        other.exec(QStringLiteral("INSERT INTO Tab_Dannye (Model, n_eng) VALUES ('ГАЗЕЛЬ НОВАЯ', 1)"));
+        QVERIFY_THROWS_EXCEPTION(DataSetExists,
+                                 data.save(QStringLiteral("Газель Новая"), DataSetValues{}, false));
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT count(*) FROM Tab_Dannye WHERE n_eng = 1")).toInt(), 1);
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT count(*) FROM Tab_Dannye")).toInt(), 5);
+        // Loading the name the user typed, in any letter case, finds the one stored.
+        std::vector<double> values(kDataSetColumns.size());
+        data.load(QStringLiteral("газель новая"), [&](std::size_t column, double v) { values[column] = v; });
+        QCOMPARE(values[0], 1.0);
+        QCOMPARE(data.dataSets().asString(QStringLiteral("Model")), QStringLiteral("ГАЗЕЛЬ НОВАЯ"));
+    }
+
+    // Ten engineers save a new set under one name at the same moment: one set is stored, and each of
+    // the others is told that it is there.
+    void tenSavesOfOneName()
+    {
+        if (!onServer())
+            QSKIP("the file's write lock takes one save at a time (nameStoredMeanwhile covers it)");
+        constexpr int engineers = 10;
+        std::vector<std::unique_ptr<DataAccess>> programs;
+        for (int i = 0; i < engineers; ++i) {
+            programs.push_back(std::make_unique<DataAccess>());
+            openData(*programs.back());
+            QVERIFY(!programs.back()->locate(QStringLiteral("Общий")));
+        }
+        std::atomic<int> ready{0}, saved{0}, told{0}, failed{0};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < engineers; ++i)
+            threads.emplace_back([&, i] {
+                DataSetValues v;
+                v.nMaxPerMin = i;
+                ++ready;
+                while (ready < engineers)
+                    std::this_thread::yield();
+                try {
+                    programs[std::size_t(i)]->save(i % 2 ? QStringLiteral("ОБЩИЙ") : QStringLiteral("Общий"),
+                                                   v, false);
+                    ++saved;
+                } catch (const DataSetExists&) {
+                    ++told;
+                } catch (const std::exception&) {
+                    ++failed;
+                }
+            });
+        for (std::thread& t : threads)
+            t.join();
+        QCOMPARE(failed.load(), 0);
+        QCOMPARE(saved.load(), 1);
+        QCOMPARE(told.load(), engineers - 1);
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT count(*) FROM Tab_Dannye WHERE lower(Model) = lower(?)"),
+                              {QStringLiteral("общий")})
+                     .toInt(),
+                 1);
     }
 };
 

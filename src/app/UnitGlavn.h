@@ -135,6 +135,8 @@ public:
     void saveDataSet(const QString& model, bool listShowsSaved = false);
     /// A set changed or deleted on the server since it was loaded: the user reloads it, gives a new
     /// name for the typed values, or cancels. Returns the new name; a null QString otherwise.
+    /// Asks whether the typed values replace the stored set `model`.
+    bool askReplace(const QString& model);
     QString resolveConflict(const QString& model, int sinceLoad);
 
     // ---- input tab and stored data sets (handlers_input.cpp) ----

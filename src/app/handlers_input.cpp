@@ -80,14 +80,17 @@ void TFormGlavn::saveDataSet(const QString& model, bool listShowsSaved)
         // A name already stored would otherwise get a second row that the load never finds (it
         // takes the first row of a name): the user decides whether the new values replace the set.
         const bool stored = m_data->locate(model);
-        if (stored
-            && !Message_Glav().ask(tr("Набор исходных данных «%1» уже есть в базе.\rЗаменить его "
-                                      "значения введёнными?")
-                                       .arg(model)))
+        if (stored && !askReplace(model))
             return;
-        {
+        try {
             const BusyCursor busy;
             m_data->save(model, m_tabs.input->values(), stored);
+        } catch (const DataSetExists&) {
+            // Another program stored a set of the name after the look above: the same question.
+            if (!askReplace(model) || !m_data->locate(model))
+                return;
+            const BusyCursor busy;
+            m_data->save(model, m_tabs.input->values(), true);
         }
         // The list shows a new name at once; its text (and so the loaded set) stays, unless the values
         // were saved under a new name in place of the set loaded: then the list names that set.
@@ -110,6 +113,12 @@ void TFormGlavn::saveDataSet(const QString& model, bool listShowsSaved)
         Message_Glav().show(databaseMessage(tr("Ошибка."), e), MessageService::Type::Information,
                             QString::fromUtf8(e.what()));
     }
+}
+
+bool TFormGlavn::askReplace(const QString& model)
+{
+    return Message_Glav().ask(
+        tr("Набор исходных данных «%1» уже есть в базе.\rЗаменить его значения введёнными?").arg(model));
 }
 
 QString TFormGlavn::resolveConflict(const QString& model, int sinceLoad)

@@ -1,7 +1,10 @@
 #include "dataaccess.h"
 
 #include <QCoreApplication>
+#include <cmath>
 #include <vector>
+
+#include "sqlitestmt.h"
 
 #include "recordset.h"
 
@@ -12,6 +15,28 @@ const QString kModel = QStringLiteral("Model");
 QString columnName(const DataSetColumn& c)
 {
     return QString::fromUtf8(c.name.data(), qsizetype(c.name.size()));
+}
+
+// The data set's columns as both engines read them: plain names unquoted (the server folds them to its
+// lower-case columns), the Cyrillic ones quoted as they were made.
+QString valueColumnsSql()
+{
+    QStringList columns;
+    for (const DataSetColumn& c : kDataSetColumns) {
+        const QString name = columnName(c);
+        bool plain = true;
+        for (const QChar ch : name)
+            plain = plain && ch.unicode() < 128;
+        columns << (plain ? name : storage::quoteIdentifier(name));
+    }
+    return columns.join(QStringLiteral(", "));
+}
+
+// How a value the engine gives back reads as a number of the set: NULL as 0, as the fields show it.
+bool readValue(const QVariant& cell, double& value)
+{
+    value = cell.isValid() ? cell.toDouble() : 0.0;
+    return std::isfinite(value);
 }
 
 // `what` is a text of the "Storage" context, translated only when it is thrown.
@@ -33,7 +58,7 @@ DataAccess::DataAccess()
       m_dataSets(std::make_unique<RecordSet>(*m_connection,
                                              QStringLiteral("SELECT * FROM Tab_Dannye ORDER BY Model"))),
       m_names(std::make_unique<RecordSet>(*m_connection,
-                                          QStringLiteral("SELECT * FROM Tab_Dannye ORDER BY Model")))
+                                          QStringLiteral("SELECT Model FROM Tab_Dannye ORDER BY Model")))
 {
 }
 
@@ -47,6 +72,16 @@ void DataAccess::open(const QString& file, const QString& password)
         OpenFailure cause = OpenFailure::None;
         if (!m_connection->open(file, password, &error, &cause))
             throw OpenRefused(error, cause);
+        if (!m_connection->isReadOnly()) {
+            // A data set is found by its exact name through this index (in the engine's own byte order,
+            // so that any tool may write the table); without it a load reads the whole table. A file
+            // that cannot take it now (another program's lock) is only slower.
+            try {
+                m_connection->exec(QStringLiteral("CREATE INDEX IF NOT EXISTS Tab_Dannye_Name ON Tab_Dannye "
+                                                  "(Model COLLATE BINARY)"));
+            } catch (const StorageError&) {
+            }
+        }
         if (m_connection->isReadOnly()) {
             try {
                 CreateTempVelocityTable(*m_connection);
@@ -90,16 +125,6 @@ QString DataAccess::rowVersion(const QVariant& id)
         .toString();
 }
 
-void DataAccess::rememberLoaded()
-{
-    m_loaded = {};
-    if (!m_connection->isServer() || m_dataSets->RecNo() == 0)
-        return;
-    m_loaded.model = m_dataSets->asString(kModel);
-    m_loaded.id = m_dataSets->asInteger(QStringLiteral("ID"));
-    m_loaded.version = rowVersion(m_loaded.id);
-}
-
 DataAccess::SinceLoad DataAccess::sinceLoad(const QString& model)
 {
     if (!m_connection->isServer() || !m_loaded.id.isValid()
@@ -124,34 +149,96 @@ QStringList DataAccess::names(bool reread)
     return names;
 }
 
+std::optional<DataAccess::StoredSet> DataAccess::readSet(const QString& name, const QVariant& id)
+{
+    const bool server = m_connection->isServer();
+    // One statement: on a server the row's version and its values are of one moment, so that a save
+    // can tell whether another program changed the set after these values. By name through the index
+    // of names (the server's folded one, the file's exact one); a file's duplicates of a name give the
+    // first stored.
+    // An empty name finds only a set without one.
+    const QString where = id.isValid()     ? QStringLiteral("ID = ?")
+                          : name.isEmpty() ? QStringLiteral("coalesce(Model, '') = ?")
+                          : server         ? QStringLiteral("lower(Model) = lower(?)")
+                                           : QStringLiteral("Model = ? COLLATE BINARY");
+    const Database::Rows rows = m_connection->query(
+        QStringLiteral("SELECT %1, ID, Model, %2 FROM Tab_Dannye WHERE %3 ORDER BY ID LIMIT 1")
+            .arg(server ? QStringLiteral("xmin::text") : QStringLiteral("''"), valueColumnsSql(), where),
+        {id.isValid() ? id : QVariant(name)});
+    if (rows.rows.isEmpty())
+        return std::nullopt;
+    const QVector<QVariant>& row = rows.rows.front();
+    StoredSet set;
+    set.version = row.value(0).toString();
+    set.id = row.value(1).toLongLong();
+    set.model = row.value(2).toString();
+    set.values.reserve(kDataSetColumns.size());
+    for (std::size_t i = 0; i < kDataSetColumns.size(); ++i) {
+        double value = 0;
+        const QVariant cell = row.value(qsizetype(i) + 3);
+        if (!readValue(cell, value))
+            throw StorageError(QCoreApplication::translate(
+                                   "Storage", "Набор «%1» не загружен: в поле %2 хранится не число (%3). "
+                                              "Исправьте значение в таблице наборов.")
+                                   .arg(set.model, columnName(kDataSetColumns[i]),
+                                        std::isnan(value) ? QStringLiteral("NaN")
+                                        : value > 0       ? QStringLiteral("+∞")
+                                                          : QStringLiteral("−∞"))
+                                   .toStdString());
+        set.values.push_back(value);
+    }
+    return set;
+}
+
+void DataAccess::followInGrid(const StoredSet& set)
+{
+    RecordSet& rs = *m_dataSets;
+    // The file tells whether another program changed it since the grid's rows were read (and only
+    // then are they read again); a server does not, so its rows are read again when the grid lacks
+    // the set or shows other values for it.
+    if (!m_connection->isServer())
+        rs.refresh();
+    bool shown = rs.locateId(set.id);
+    if (m_connection->isServer()) {
+        bool same = shown && rs.asString(kModel) == set.model;
+        for (std::size_t i = 0; same && i < kDataSetColumns.size(); ++i)
+            same = rs.asFloat(columnName(kDataSetColumns[i])) == set.values[i];
+        if (!same) {
+            rs.refresh();
+            shown = rs.locateId(set.id);
+        }
+    }
+    (void)shown; // a set stored after the grid's last read is found by the load all the same
+}
+
 void DataAccess::load(const QString& text, const std::function<void(std::size_t column, double value)>& take)
 {
     requireOpen(*m_dataSets, QT_TRANSLATE_NOOP("Storage", "Наборы исходных данных не открыты"));
-    // On a server the rows and the loaded row's version are read in one snapshot of the database, so
-    // that a save can tell whether another program changed the set after these values.
-    const bool server = m_connection->isServer();
-    if (server)
-        m_connection->exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
-    try {
-        // The file as it is now: another program may have changed a data set since the last look.
-        m_dataSets->refresh();
-        // The first name in order that begins with the text; when none does, the current row stays.
-        m_dataSets->Locate(kModel, text, int(LocateOption::CaseInsensitive) | int(LocateOption::PartialKey));
-        rememberLoaded();
-        if (server)
-            m_connection->commit();
-    } catch (...) {
-        m_connection->rollback();
-        throw;
+    // The set of the name itself, as the list offers it; else the first name in order that begins
+    // with the text (any letter case); else the set the grid's current row holds, as before.
+    std::optional<StoredSet> set = readSet(text);
+    if (!set && !text.isEmpty()) {
+        for (const QString& name : names(true)) {
+            if (name.startsWith(text, Qt::CaseInsensitive)) {
+                set = readSet(name);
+                break;
+            }
+        }
     }
-    // Every value read before any is handed on: a set that cannot be read whole (a column missing
-    // from a damaged file) changes no field, so the fields never mix two sets.
-    std::vector<double> values;
-    values.reserve(kDataSetColumns.size());
-    for (const auto& column : kDataSetColumns)
-        values.push_back(m_dataSets->asFloat(columnName(column)));
-    for (std::size_t i = 0; i < values.size(); ++i)
-        take(i, values[i]);
+    if (!set && m_dataSets->RecNo() > 0)
+        set = readSet({}, m_dataSets->asInteger(QStringLiteral("ID")));
+    if (!set)
+        throw StorageError(QCoreApplication::translate("Storage", "Набор исходных данных «%1» не найден.")
+                               .arg(text)
+                               .toStdString());
+    followInGrid(*set);
+    m_loaded = {};
+    if (m_connection->isServer())
+        m_loaded = {set->model, set->id, set->version};
+    // Every value was read before any is handed on: a set that cannot be read whole changes no
+    // field, so the fields never mix two sets.
+    for (std::size_t i = 0; i < set->values.size(); ++i)
+        take(i, set->values[i]);
 }
 
 bool DataAccess::locate(const QString& model)
@@ -165,6 +252,18 @@ void DataAccess::save(const QString& model, const DataSetValues& values, bool re
 {
     requireOpen(*m_dataSets, QT_TRANSLATE_NOOP("Storage", "Наборы исходных данных не открыты"));
     m_connection->checkWritable();
+    // A name the server would cut at the NUL, or store with stand-ins for a broken character, is not
+    // changed behind the user's back: it is refused, the name shown with the fault made visible.
+    if (model.contains(QChar(0)) || !model.isValidUtf16()) {
+        QString shown = model;
+        shown.replace(QChar(0), QStringLiteral("\\0"));
+        throw StorageError(QCoreApplication::translate(
+                               "Storage", "Набор «%1» не сохранён: в имени есть символ, который нельзя "
+                                          "сохранить (нулевой или неполный). Исправьте имя.")
+                               .arg(QString::fromUtf8(shown.toUtf8()))
+                               .toStdString(),
+                           StorageError::ValueRefused);
+    }
     RecordSet& rs = *m_dataSets;
     m_connection->beginTransaction();
     try {
@@ -194,6 +293,16 @@ void DataAccess::save(const QString& model, const DataSetValues& values, bool re
             rs.Locate(QStringLiteral("ID"), QString::number(keep), 0);
             rs.Edit();
         } else {
+            // One set per name: a set of this name stored since the question about it (by another
+            // program) is not doubled but reported, nothing written. The file's write lock is held
+            // from here to the commit; a server's unique index catches a save that commits meanwhile.
+            const QString sameName = m_connection->isServer() ? QStringLiteral("lower(Model) = lower(?)")
+                                                              : QStringLiteral("Model = ?");
+            if (m_connection
+                    ->scalar(QStringLiteral("SELECT count(*) FROM Tab_Dannye WHERE ") + sameName, {model})
+                    .toLongLong()
+                > 0)
+                throw DataSetExists(model);
             rs.Insert();
         }
         rs.setAsString(kModel, model);
@@ -209,17 +318,44 @@ void DataAccess::save(const QString& model, const DataSetValues& values, bool re
         }
         m_connection->commit();
         m_loaded = saved;
-    } catch (...) {
+    } catch (const StorageError& e) {
         m_connection->rollback();
-        // Rows deleted from the snapshot are back in the file: read them again. A new row that
-        // could not be written stays pending (the grid's navigator can cancel it).
-        if (replace) {
-            if (rs.state() != RecordSet::State::Browse)
+        afterFailedSave(replace);
+        if (e.isDuplicate() && !replace) {
+            // Stored by another program between the check and the commit: the same question.
+            if (rs.state() == RecordSet::State::Insert)
                 rs.Cancel();
-            rs.open();
-            rs.setFieldVisible(QStringLiteral("ID"), false);
+            throw DataSetExists(model);
         }
         throw;
+    } catch (...) {
+        m_connection->rollback();
+        afterFailedSave(replace);
+        throw;
+    }
+}
+
+DataSetExists::DataSetExists(const QString& model)
+    : StorageError(QCoreApplication::translate("Storage", "Набор исходных данных «%1» уже есть в базе.")
+                       .arg(model)
+                       .toStdString())
+{
+}
+
+void DataAccess::afterFailedSave(bool replace)
+{
+    RecordSet& rs = *m_dataSets;
+    // Rows deleted from the snapshot are back in the file: read them again. A new row that could not
+    // be written stays pending (the grid's navigator can cancel it).
+    if (!replace)
+        return;
+    try {
+        if (rs.state() != RecordSet::State::Browse)
+            rs.Cancel();
+        rs.open();
+        rs.setFieldVisible(QStringLiteral("ID"), false);
+    } catch (const StorageError&) {
+        // The save's own failure is the one reported.
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "database.h"
@@ -49,10 +50,11 @@ public:
     /// The data sets' names in name order (read again from the file first when `reread`).
     QStringList names(bool reread);
 
-    /// The first data set in name order whose name begins with `text` (any letter case) made the
-    /// current row (when none does, the current row stays), and its values handed to `take` column by
-    /// column in kDataSetColumns' order as they are read: a column that cannot be read ends the load
-    /// (StorageError) with the earlier ones taken. The file is read again first.
+    /// The data set named `text` (any letter case; else the first in name order whose name begins
+    /// with it; else the one of the grid's current row) read by its name alone, made the grid's current
+    /// row, and its values handed to `take` column by column in kDataSetColumns' order once all are
+    /// read: a set that cannot be read whole (a missing column, a value that is no finite number)
+    /// throws StorageError with nothing taken.
     void load(const QString& text, const std::function<void(std::size_t column, double value)>& take);
 
     /// Whether a data set of the name `model` is stored (any letter case); it becomes the current row.
@@ -61,6 +63,8 @@ public:
     /// removing the other rows of the name) when `replace`, else as a new row. Refused at once on a
     /// file opened read-only (or a server's reading role). On a server, replacing the data set last
     /// loaded that another program has changed or deleted since throws DataSetConflict, nothing written.
+    /// A new set whose name another program stored meanwhile throws DataSetExists, nothing written; a
+    /// name holding a NUL or a broken character is refused (StorageError::isValueRefused()).
     void save(const QString& model, const DataSetValues& values, bool replace);
 
     /// The permissible-angle curve as the file holds it now, row by row; the last row is left current
@@ -79,10 +83,22 @@ public:
 private:
     /// Opens the four record sets that read, on the open connection (the grid hides the data sets' ID).
     void openRecordSets();
+    /// A data set as stored: its row's ID, name, server version (empty for a file) and values.
+    struct StoredSet {
+        QString model;
+        qint64 id = 0;
+        QString version;
+        std::vector<double> values;
+    };
+    /// The first stored row of the name `name` (or of the ID `id`, when valid); nothing when none.
+    /// Throws StorageError, also for a value that is no finite number.
+    std::optional<StoredSet> readSet(const QString& name, const QVariant& id = {});
+    /// The record sets after a save's rollback.
+    void afterFailedSave(bool replace);
+    /// Makes the set's row the grid's current row, reading the grid's rows again when they are stale.
+    void followInGrid(const StoredSet& set);
     /// The server's version of a data set row (empty when there is no such row).
     QString rowVersion(const QVariant& id);
-    /// Takes the data set row current in the data sets as the one loaded (a server's version of it).
-    void rememberLoaded();
 
     struct Loaded {
         QString model;
@@ -112,6 +128,13 @@ public:
     {
     }
     ServerFailure cause;
+};
+
+/// A save of a new data set met one of its name (any letter case) that another program stored since the
+/// question whether to replace it; nothing was written.
+class DataSetExists : public StorageError {
+public:
+    explicit DataSetExists(const QString& model);
 };
 
 /// A save met a data set that another program changed or deleted since it was loaded.

@@ -239,6 +239,8 @@ int codeForState(const QString& state)
         return SQLITE_READONLY; // the role may not
     if (state == QLatin1String("40001") || state == QLatin1String("40P01") || state == QLatin1String("55P03"))
         return SQLITE_BUSY; // another program's lock or a conflicting transaction
+    if (state == QLatin1String("23505"))
+        return SQLITE_CONSTRAINT_UNIQUE; // a name stored meanwhile by another program
     if (state.startsWith(QLatin1String("42")))
         return SQLITE_ERROR; // a table or column missing, or a statement the server does not take
     return 0;
@@ -326,9 +328,10 @@ bool Database::migrateServer(const ServerAddress& address, QString password, int
                 .value(0)
                 .toString()
             == QLatin1String("t"))
-            throw StorageError(QCoreApplication::translate("Storage", "На сервере нет схемы «%1» в базе «%2».")
-                                   .arg(address.schema, address.database)
-                                   .toStdString());
+            throw StorageError(
+                QCoreApplication::translate("Storage", "На сервере нет схемы «%1» в базе «%2».")
+                    .arg(address.schema, address.database)
+                    .toStdString());
         if (before)
             *before = storage::pg::schemaVersion(pg);
         storage::pg::migrate(pg);
@@ -687,6 +690,11 @@ void Database::setBusyTimeout(int ms)
 bool StorageError::isBusy() const
 {
     return (m_code & 0xff) == SQLITE_BUSY || (m_code & 0xff) == SQLITE_LOCKED;
+}
+
+bool StorageError::isDuplicate() const
+{
+    return m_code == SQLITE_CONSTRAINT_UNIQUE;
 }
 
 bool StorageError::isReadOnly() const

@@ -28,6 +28,8 @@ public:
     bool isValueRefused() const { return m_code == ValueRefused; }
     /// The file is in use by another program (its lock was not released in time).
     bool isBusy() const;
+    /// A row met a unique index: on a server, a data set of its name stored meanwhile.
+    bool isDuplicate() const;
     /// A change met a file opened read-only (see Database::isReadOnly()).
     bool isReadOnly() const;
     /// The engine refused the statement itself (SQLITE_ERROR): for the program's fixed statements,
@@ -79,10 +81,10 @@ public:
               OpenMode mode = ReadWrite);
     /// Connects to the team database on a PostgreSQL server (over TLS, see PgConnection), sets the
     /// schema of the program's tables and checks their version: tables missing or older than this
-    /// program knows are refused with a message naming the administrator's step (migrateServer). The password stays in memory only, so that a connection the
-    /// server or the network dropped is made again by the next statement (and its TEMP tables by
-    /// the onConnect step). On failure returns false, the object closed, with the cause in *error and
-    /// *cause.
+    /// program knows are refused with a message naming the administrator's step (migrateServer). The password
+    /// stays in memory only, so that a connection the server or the network dropped is made again by the next
+    /// statement (and its TEMP tables by the onConnect step). On failure returns false, the object closed,
+    /// with the cause in *error and *cause.
     bool openServer(const ServerAddress& address, QString password, QString* error = nullptr,
                     ServerFailure* cause = nullptr);
     /// Makes or upgrades the program's tables in the address's schema on the server (the numbered

@@ -370,6 +370,19 @@ bool RecordSet::Locate(const QString& field, const QString& value, int options)
     return false;
 }
 
+bool RecordSet::locateId(qint64 id)
+{
+    const int col = columnOrThrow(IdField);
+    checkBrowseMode();
+    for (int r = 0; r < m_rows.size(); ++r) {
+        if (m_rows[r][col].isValid() && m_rows[r][col].toLongLong() == id) {
+            setCurrent(r);
+            return true;
+        }
+    }
+    return false;
+}
+
 void RecordSet::Insert()
 {
     requireWritable();

@@ -83,6 +83,9 @@ public:
     /// empty cell. Returns false and leaves the current row unchanged when nothing matches.
     /// A pending row is posted first. `options` combines LocateOption values.
     bool Locate(const QString& field, const QString& value, int options);
+    /// The row whose ID is `id` made current (a pending row posted first); false, the current row
+    /// unchanged, when the snapshot holds none.
+    bool locateId(qint64 id);
 
     // Writes go to the table named after FROM, with bound values, inside the database's open
     // transaction when there is one (none of them starts its own). All throw StorageError; a

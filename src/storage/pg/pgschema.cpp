@@ -71,11 +71,12 @@ void takeStep2(PgConnection& c)
     QString list = names.join(QStringLiteral(", "));
     if (twice.rows.size() > kNamesListed)
         list += QCoreApplication::translate("Storage", " и ещё %1").arg(twice.rows.size() - kNamesListed);
-    throw StorageError(QCoreApplication::translate(
-                           "Storage", "На сервере есть наборы с одинаковыми именами (без учёта регистра): %1. "
-                                      "Переименуйте или удалите лишние и повторите обновление таблиц.")
-                           .arg(list)
-                           .toStdString());
+    throw StorageError(
+        QCoreApplication::translate("Storage",
+                                    "На сервере есть наборы с одинаковыми именами (без учёта регистра): %1. "
+                                    "Переименуйте или удалите лишние и повторите обновление таблиц.")
+            .arg(list)
+            .toStdString());
 }
 
 // The version table is the administrator's alone: editors keep only SELECT on it, whatever the
@@ -112,11 +113,11 @@ void migrate(PgConnection& c)
 {
     // The tables belong to the schema's owner, a role nobody logs in as: the administrator's login, a
     // member of it, makes them as that owner, so that the grants the office made for it hold for them.
-    const QString asOwner = QStringLiteral(
-        "SELECT set_config('role', n.nspowner::regrole::text, true) FROM pg_namespace n "
-        "WHERE n.nspname = current_schema() AND n.nspowner <> "
-        "(SELECT oid FROM pg_roles WHERE rolname = current_user) "
-        "AND pg_has_role(n.nspowner, 'MEMBER')");
+    const QString asOwner =
+        QStringLiteral("SELECT set_config('role', n.nspowner::regrole::text, true) FROM pg_namespace n "
+                       "WHERE n.nspname = current_schema() AND n.nspowner <> "
+                       "(SELECT oid FROM pg_roles WHERE rolname = current_user) "
+                       "AND pg_has_role(n.nspowner, 'MEMBER')");
     if (!isSchemaOwner(c))
         throw StorageError(QCoreApplication::translate(
                                "Storage", "Пользователь не может создавать и обновлять таблицы программы: "
