@@ -4,11 +4,13 @@
 // per second, the conflicts, and the median and 95th percentile of a data set's load time beside the
 // target. Run by hand:  bench_pgload [--clients N] [--seconds D]   (20 and 30 when not given)
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
 
+#include "dataload.h"
 #include "pg/loadclients.h"
 #include "pg/serveraddress.h"
 
@@ -60,6 +62,33 @@ int main(int argc, char* argv[])
     o.password = QString::fromUtf8(env.value(QStringLiteral("KARDVAL_PG_EDITOR_PASSWORD")));
 
     const load::Result r = error.isEmpty() ? load::run(o) : load::Result{};
+
+    // A data set's load among 100 000 stored sets, by name, in a schema of its own.
+    const int manySets = optionValue(args, QStringLiteral("--sets"), 100000);
+    dataload::Times many;
+    double fillSeconds = 0;
+    if (error.isEmpty() && r.setupError.isEmpty()) {
+        const QString envPath = dir.filePath(QStringLiteral("server.env"));
+        error = makeSchemaWithTables(QStringLiteral(KARDVAL_PG_SERVER), envPath, QStringLiteral("many"));
+        try {
+            if (error.isEmpty()) {
+                QElapsedTimer filled;
+                filled.start();
+                Database db;
+                const ServerAddress a =
+                    testServerAddress(env, QStringLiteral("KARDVAL_PG_EDITOR"), QStringLiteral("many"));
+                if (!db.openServer(a, o.password, &error))
+                    throw StorageError(error.toStdString());
+                dataload::fillSets(db, manySets);
+                fillSeconds = double(filled.elapsed()) / 1000;
+                DataAccess data;
+                data.openServer(a, o.password);
+                many = dataload::timeLoads(data, manySets, 500);
+            }
+        } catch (const StorageError& e) {
+            error = QString::fromUtf8(e.what());
+        }
+    }
     QString stopError;
     server(QStringLiteral("stop"), dir.path(), &stopError);
     if (!error.isEmpty() || !r.setupError.isEmpty()) {
@@ -84,6 +113,10 @@ int main(int argc, char* argv[])
                 load::quantile(times, 0.5), load::quantile(times, 0.95), times.empty() ? 0.0 : times.back());
     std::printf("  other errors: %lld; programs not ended: %d\n", r.total(&load::ClientStats::errors),
                 r.stuck);
+    std::printf("data set load by name among %d stored sets (stored in %.1f s, in batches): median %.3f ms, "
+                "p95 %.3f ms, max %.2f ms (target: median under 2 ms)%s\n",
+                manySets, fillSeconds, many.median, many.p95, many.max,
+                many.valuesRight ? "" : "  WRONG VALUES");
     for (const QString& text : r.errorTexts())
         std::printf("    %s\n", qPrintable(text));
     return 0;
