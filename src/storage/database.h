@@ -21,11 +21,15 @@ class StorageError : public std::runtime_error {
 public:
     /// code() of a value a column cannot take (RecordSet::setValue): no engine code, the program's own.
     static constexpr int ValueRefused = -1;
+    /// code() of a wait for the server that the user cancelled (the connection closed).
+    static constexpr int Cancelled = -2;
 
     explicit StorageError(const std::string& what, int code = 0) : std::runtime_error(what), m_code(code) {}
     int code() const { return m_code; }
     /// A value a column cannot take: what() is a sentence for the user naming the value and the column.
     bool isValueRefused() const { return m_code == ValueRefused; }
+    /// The user stopped waiting for the server.
+    bool isCancelled() const { return m_code == Cancelled; }
     /// The file is in use by another program (its lock was not released in time).
     bool isBusy() const;
     /// A row met a unique index: on a server, a data set of its name stored meanwhile.

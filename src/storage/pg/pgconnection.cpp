@@ -2,8 +2,13 @@
 
 #include <libpq-fe.h>
 #include <netdb.h>
+#include <poll.h>
+
+#include <cerrno>
+#include <chrono>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <charconv>
 #include <limits>
 #include <memory>
@@ -93,26 +98,117 @@ Params paramsFor(const ServerAddress& a, const QString& password)
     p.add("sslmode", QStringLiteral("verify-full"));
     p.add("sslrootcert", a.caFile);
     p.add("gssencmode", QStringLiteral("disable"));
-    p.add("connect_timeout", QString::number(pgtimeouts::connectSeconds));
+    p.add("connect_timeout", QString::number(a.connectSeconds));
     // A server or network that goes quiet is given up on, not waited for: probes after 5 s of silence,
     // and data left unacknowledged for the connect's time ends the connection.
     p.add("keepalives", QStringLiteral("1"));
     p.add("keepalives_idle", QStringLiteral("5"));
     p.add("keepalives_interval", QStringLiteral("2"));
     p.add("keepalives_count", QStringLiteral("3"));
-    p.add("tcp_user_timeout", QString::number(pgtimeouts::connectSeconds * 1000));
+    p.add("tcp_user_timeout", QString::number(a.connectSeconds * 1000));
     // No statement runs, and no lock is waited for, without end; a session left inside a transaction
     // (a suspended program) loses it, and with it its locks, instead of holding up every save.
     p.add("options", QStringLiteral("-c statement_timeout=%1 -c lock_timeout=%2 "
                                     "-c idle_in_transaction_session_timeout=%3")
-                         .arg(pgtimeouts::statementMs)
-                         .arg(pgtimeouts::lockMs)
-                         .arg(pgtimeouts::statementMs * 2));
+                         .arg(a.statementMs)
+                         .arg(a.lockMs)
+                         .arg(a.statementMs * 2));
     p.add("application_name", QStringLiteral("kardval"));
     return p;
 }
 
+qint64 nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+QString lostMessage()
+{
+    return QCoreApplication::translate(
+        "Storage", "Соединение с сервером PostgreSQL потеряно: работа продолжается с тем, что уже прочитано; "
+                   "следующее действие подключится снова.");
+}
+
+PgConnection::WaitHook& waitHook()
+{
+    static PgConnection::WaitHook hook;
+    return hook;
+}
+
 } // namespace
+
+namespace {
+
+/// Tells the hook that a wait it was asked about has ended (however it ended).
+struct WaitEnded {
+    bool& asked;
+    explicit WaitEnded(bool& flag) : asked(flag) { asked = false; }
+    ~WaitEnded()
+    {
+        if (asked && waitHook())
+            waitHook()(-1);
+        asked = false;
+    }
+};
+
+} // namespace
+
+void PgConnection::setWaitHook(WaitHook hook)
+{
+    waitHook() = std::move(hook);
+}
+
+PgConnection::Wait PgConnection::waitSocket(bool forWrite, qint64 deadlineMs, qint64 startedMs) const
+{
+    // Short slices, so that the hook is asked often; the socket may change between the steps of a
+    // connect (another address of the name).
+    for (;;) {
+        const qint64 now = nowMs();
+        if (now >= deadlineMs)
+            return Wait::TimedOut;
+        const WaitHook& hook = waitHook();
+        if (hook) {
+            m_hookAsked = true;
+            if (!hook(now - startedMs))
+                return Wait::Cancelled;
+        }
+        pollfd fd{};
+        fd.fd = PQsocket(m_conn);
+        if (fd.fd < 0)
+            return Wait::Failed;
+        fd.events = forWrite ? POLLOUT : POLLIN;
+        const int slice = int(std::min<qint64>(deadlineMs - now, hook ? 50 : 1000));
+        const int rc = ::poll(&fd, 1, slice);
+        if (rc > 0)
+            return Wait::Ready;
+        if (rc < 0 && errno != EINTR)
+            return Wait::Failed;
+    }
+}
+
+void PgConnection::giveUp(Wait why)
+{
+    const qint64 waited = m_address.statementMs + qint64(m_address.connectSeconds) * 1000;
+    const QString where = QStringLiteral("%1:%2").arg(m_address.host).arg(m_address.port);
+    // The statement's fate is the server's to settle (an open transaction is rolled back when it
+    // notices the connection gone); this connection is not used again.
+    close();
+    if (why == Wait::Cancelled)
+        throw StorageError(QCoreApplication::translate("Storage",
+                                                       "Ожидание сервера %1 отменено: запрос прерван, его "
+                                                       "изменения не сохранены. Следующее действие "
+                                                       "подключится снова.")
+                               .arg(where)
+                               .toStdString(),
+                           StorageError::Cancelled);
+    throw StorageError(
+        QCoreApplication::translate("Storage", "Сервер %1 не ответил за %2 с: запрос прерван, его изменения "
+                                               "не сохранены. Следующее действие подключится снова.")
+            .arg(where, QLocale().toString(waited / 1000.0))
+            .toStdString());
+}
 
 PgValueKind pgValueKind(unsigned typeOid)
 {
@@ -179,16 +275,44 @@ bool PgConnection::open(const ServerAddress& address, const QString& password, Q
                     {});
 
     const Params params = paramsFor(address, password);
+    m_address = address;
+    // Step by step, so that the wait is the program's: the window keeps painting and may cancel, and
+    // the connect timeout holds for the whole connect (libpq's own does not apply to these steps).
     m_conn =
-        params.with([](const char* const* k, const char* const* v) { return PQconnectdbParams(k, v, 0); });
-    if (PQstatus(m_conn) == CONNECTION_OK && PQsslInUse(m_conn)) {
+        params.with([](const char* const* k, const char* const* v) { return PQconnectStartParams(k, v, 0); });
+    const WaitEnded ended(m_hookAsked);
+    const qint64 started = nowMs();
+    const qint64 deadline = started + qint64(address.connectSeconds) * 1000;
+    PostgresPollingStatusType step = PGRES_POLLING_WRITING;
+    while (m_conn && PQstatus(m_conn) != CONNECTION_BAD && step != PGRES_POLLING_OK
+           && step != PGRES_POLLING_FAILED) {
+        const Wait w = waitSocket(step == PGRES_POLLING_WRITING, deadline, started);
+        if (w == Wait::Cancelled) {
+            close();
+            return fail(
+                ServerFailure::Cancelled,
+                QCoreApplication::translate("Storage", "Подключение к серверу %1 отменено.").arg(where), {});
+        }
+        if (w == Wait::TimedOut) {
+            close();
+            return fail(ServerFailure::NoAnswer,
+                        QCoreApplication::translate(
+                            "Storage", "Сервер %1 не ответил за %2 с: он перегружен или завис, или "
+                                       "связь с ним прервана. Повторите позже.")
+                            .arg(where)
+                            .arg(address.connectSeconds),
+                        QStringLiteral("timeout expired"));
+        }
+        step = PQconnectPoll(m_conn);
+    }
+    if (m_conn && PQstatus(m_conn) == CONNECTION_OK && PQsslInUse(m_conn)) {
         PQsetClientEncoding(m_conn, "UTF8");
         if (cause)
             *cause = ServerFailure::None;
         return true;
     }
-    const QString detail = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
-    const bool askedPassword = PQconnectionUsedPassword(m_conn);
+    const QString detail = m_conn ? QString::fromUtf8(PQerrorMessage(m_conn)).trimmed() : QString();
+    const bool askedPassword = m_conn && PQconnectionUsedPassword(m_conn);
     close();
 
     // libpq's own texts (English, see above) name the TLS faults; the server's texts may be in any
@@ -219,7 +343,7 @@ bool PgConnection::open(const ServerAddress& address, const QString& password, Q
                                                 "Сервер %1 не ответил за %2 с: он перегружен или завис, или "
                                                 "связь с ним прервана. Повторите позже.")
                         .arg(where)
-                        .arg(pgtimeouts::connectSeconds),
+                        .arg(address.connectSeconds),
                     detail);
     // The password was sent and refused: that is the answer, and the one failed login it counts.
     if (askedPassword)
@@ -268,22 +392,36 @@ PgConnection::Rows PgConnection::exec(const QString& sql, const QVariantList& pa
         values.push_back(v.typeId() == QMetaType::Double ? realText(v.toDouble()) : v.toString().toUtf8());
         pointers.push_back(values.back().constData());
     }
-    std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexecParams(m_conn, sql.toUtf8().constData(),
-                                                                   int(pointers.size()), nullptr,
-                                                                   pointers.data(), nullptr, nullptr, 0),
-                                                      &PQclear);
+    // Sent, then waited for by the program: the window keeps painting and may cancel, and a server
+    // that says nothing at all (its process stopped, the network gone quiet with the peer's kernel
+    // still acknowledging) is given up on after the statement's limit and a connect's time more.
+    const WaitEnded ended(m_hookAsked);
+    const qint64 started = nowMs();
+    const qint64 deadline = started + m_address.statementMs + qint64(m_address.connectSeconds) * 1000;
+    if (!PQsendQueryParams(m_conn, sql.toUtf8().constData(), int(pointers.size()), nullptr, pointers.data(),
+                           nullptr, nullptr, 0)) {
+        const QString detail = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+        close();
+        throw StorageError((lostMessage() + QStringLiteral(" (") + detail + QLatin1Char(')')).toStdString());
+    }
+    while (PQstatus(m_conn) == CONNECTION_OK && PQisBusy(m_conn)) {
+        const Wait w = waitSocket(false, deadline, started);
+        if (w == Wait::Cancelled || w == Wait::TimedOut)
+            giveUp(w);
+        if (!PQconsumeInput(m_conn))
+            break;
+    }
+    // One statement, one result (the last, should a statement give more); then the end of them.
+    std::unique_ptr<PGresult, decltype(&PQclear)> res(nullptr, &PQclear);
+    while (PGresult* next = PQgetResult(m_conn))
+        res.reset(next);
     const ExecStatusType status = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         const QString detail = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
         if (PQstatus(m_conn) != CONNECTION_OK) {
             close();
             throw StorageError(
-                (QCoreApplication::translate(
-                     "Storage",
-                     "Соединение с сервером PostgreSQL потеряно: работа продолжается с тем, что уже прочитано; "
-                     "следующее действие подключится снова.")
-                 + QStringLiteral(" (") + detail + QLatin1Char(')'))
-                    .toStdString());
+                (lostMessage() + QStringLiteral(" (") + detail + QLatin1Char(')')).toStdString());
         }
         m_lastState = QString::fromLatin1(res ? PQresultErrorField(res.get(), PG_DIAG_SQLSTATE) : nullptr);
         QString text = QCoreApplication::translate("Storage", "Сервер PostgreSQL отклонил запрос.");
@@ -291,12 +429,12 @@ PgConnection::Rows PgConnection::exec(const QString& sql, const QVariantList& pa
             text = QCoreApplication::translate(
                        "Storage", "Данные заняты другой программой дольше %1 с: запрос отменён, ничего не "
                                   "изменено. Повторите позже.")
-                       .arg(pgtimeouts::lockMs / 1000);
+                       .arg(QLocale().toString(m_address.lockMs / 1000.0));
         else if (m_lastState == QLatin1String("57014"))
             text = QCoreApplication::translate(
                        "Storage", "Сервер PostgreSQL не выполнил запрос за %1 с: запрос отменён, ничего не "
                                   "изменено. Повторите позже.")
-                       .arg(pgtimeouts::statementMs / 1000);
+                       .arg(QLocale().toString(m_address.statementMs / 1000.0));
         throw StorageError((text + QStringLiteral(" (") + detail + QLatin1Char(')')).toStdString());
     }
     Rows out;

@@ -9,7 +9,17 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 struct pg_conn;
+
+/// How long the program waits for the server by default: the connect (with the TLS handshake and the
+/// login), any one statement, and a lock another program holds.
+namespace pgtimeouts {
+constexpr int connectSeconds = 10;
+constexpr int statementMs = 30000;
+constexpr int lockMs = 10000;
+} // namespace pgtimeouts
 
 /// Where the team database is.
 struct ServerAddress {
@@ -22,16 +32,14 @@ struct ServerAddress {
     /// An empty password lets libpq take one from PGPASSWORD or the user's password file (~/.pgpass);
     /// only when the user asked for that, never by default.
     bool passwordFromEnvironment = false;
+    /// The waits: a connect gives up after connectSeconds; a statement the server runs is stopped by
+    /// it after statementMs, a lock not granted after lockMs; a server that says nothing at all is
+    /// given up on by the program after statementMs and connectSeconds more. A dead peer is noticed
+    /// by TCP keepalives and the unacknowledged-data limit within about the connect's time.
+    int connectSeconds = pgtimeouts::connectSeconds;
+    int statementMs = pgtimeouts::statementMs;
+    int lockMs = pgtimeouts::lockMs;
 };
-
-/// How long the program waits for the server: the connect (with the TLS handshake and the login),
-/// any one statement, and a lock another program holds. A dead peer is noticed by TCP keepalives
-/// and the unacknowledged-data limit within about the connect's time.
-namespace pgtimeouts {
-constexpr int connectSeconds = 10;
-constexpr int statementMs = 30000;
-constexpr int lockMs = 10000;
-} // namespace pgtimeouts
 
 /// The kind of value a server type holds (by the type's OID): how the connection hands its values over
 /// (Integer as qlonglong, Real as double, anything else as text) and what a column of it takes.
@@ -48,11 +56,20 @@ enum class ServerFailure {
     NoTls,              ///< the server does not offer TLS, and the connection refuses to go without it
     Login,              ///< the server asked for the password and refused it (or the user is unknown)
     NotAllowed,         ///< the server lets this user not in to this database (its pg_hba rules)
+    Cancelled,          ///< the user stopped waiting for the connect
     Other,
 };
 
 class PgConnection {
 public:
+    /// Called about every 50 ms while a connect or a statement waits for the server, with the time
+    /// waited so far: true to go on waiting, false to give up (the connection is then closed and the
+    /// call fails as cancelled); called once more with -1 when such a wait has ended. The window shows
+    /// its busy state and keeps painting from here; without a hook the wait is a plain one. One hook
+    /// for every connection of the program.
+    using WaitHook = std::function<bool(qint64 waitedMs)>;
+    static void setWaitHook(WaitHook hook);
+
     PgConnection() = default;
     ~PgConnection();
     PgConnection(const PgConnection&) = delete;
@@ -84,6 +101,14 @@ public:
     QString lastState() const { return m_lastState; }
 
 private:
+    enum class Wait { Ready, TimedOut, Cancelled, Failed };
+    /// Waits until the socket can be read (or written), the deadline passes, or the hook gives up.
+    Wait waitSocket(bool forWrite, qint64 deadlineMs, qint64 startedMs) const;
+    /// Closes the connection after a wait that ended without an answer, and throws why.
+    [[noreturn]] void giveUp(Wait why);
+
     pg_conn* m_conn = nullptr;
+    ServerAddress m_address;
+    mutable bool m_hookAsked = false; // the wait hook was called during the present wait
     QString m_lastState;
 };
