@@ -55,7 +55,132 @@ bool sameRows(const QVector<QVector<QVariant>>& a, const QVector<QVector<QVarian
 
 const QString kCurveSql = QStringLiteral("SELECT n, Betta FROM Tab_ResUgol ORDER BY n, ID");
 
+// Names in one message; the rest are counted.
+constexpr qsizetype kNamesShown = 20;
+
+// The length of the well-formed UTF-8 sequence at s[0] (at most n bytes there) and its code point;
+// 0 for a byte that starts none. Overlong forms, surrogates and code points past U+10FFFF are no
+// UTF-8 (Unicode's table 3-7): the server refuses them too.
+int utf8Sequence(const unsigned char* s, qsizetype n, char32_t* codePoint)
+{
+    const unsigned char lead = s[0];
+    if (lead < 0x80) {
+        *codePoint = lead;
+        return 1;
+    }
+    int length = 0;
+    char32_t value = 0;
+    unsigned char low = 0x80, high = 0xbf; // the second byte's range; the later ones are always 80..BF
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+        value = lead & 0x1f;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        value = lead & 0x0f;
+        low = lead == 0xe0 ? 0xa0 : 0x80;
+        high = lead == 0xed ? 0x9f : 0xbf;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        value = lead & 0x07;
+        low = lead == 0xf0 ? 0x90 : 0x80;
+        high = lead == 0xf4 ? 0x8f : 0xbf;
+    } else {
+        return 0;
+    }
+    if (n < length)
+        return 0;
+    for (int k = 1; k < length; ++k) {
+        const unsigned char next = s[k];
+        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xbf))
+            return 0;
+        value = (value << 6) | (next & 0x3f);
+    }
+    *codePoint = value;
+    return length;
+}
+
+// A code point that a terminal shows as a sign of its own. Control characters may start escape
+// sequences; format characters (U+202E and other direction marks, zero-width ones) and the line and
+// paragraph separators reorder or hide the text around them; private-use and unassigned ones draw
+// nothing known.
+bool showsAsItself(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QString hex(uint value, int digits)
+{
+    return QString::number(value, 16).rightJustified(digits, QLatin1Char('0'));
+}
+
 } // namespace
+
+QString printable(const QByteArray& utf8)
+{
+    QString out;
+    out.reserve(utf8.size());
+    const auto* s = reinterpret_cast<const unsigned char*>(utf8.constData());
+    for (qsizetype i = 0; i < utf8.size();) {
+        char32_t c = 0;
+        const int length = utf8Sequence(s + i, utf8.size() - i, &c);
+        if (length == 0) {
+            out += QStringLiteral("\\x") + hex(s[i], 2);
+            ++i;
+            continue;
+        }
+        i += length;
+        if (c < 0x20 || c == 0x7f)
+            out += QStringLiteral("\\x") + hex(c, 2);
+        else if (!showsAsItself(c))
+            out += c > 0xffff ? QStringLiteral("\\U") + hex(c, 8) : QStringLiteral("\\u") + hex(c, 4);
+        else
+            out += QString::fromUcs4(&c, 1);
+    }
+    return out;
+}
+
+QString printable(const QString& text)
+{
+    return printable(text.toUtf8());
+}
+
+QString shownName(const QByteArray& utf8)
+{
+    return QStringLiteral("«%1»").arg(printable(utf8));
+}
+
+QString shownName(const QString& name)
+{
+    return shownName(name.toUtf8());
+}
+
+QString shownList(const QStringList& entries)
+{
+    QString list = entries.mid(0, kNamesShown).join(QStringLiteral(", "));
+    if (entries.size() > kNamesShown)
+        list += QLatin1Char(' ') + KardvalDb::tr("… и ещё %1").arg(entries.size() - kNamesShown);
+    return list;
+}
+
+QString shownArgument(const QString& text)
+{
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    const qsizetype at = text.lastIndexOf(QLatin1Char('@'));
+    if (colon >= 0 && colon < at)
+        return printable(text.left(colon + 1) + QStringLiteral("…") + text.mid(at));
+    return printable(text);
+}
 
 bool looksLikeServerUrl(const QString& text)
 {
@@ -68,8 +193,22 @@ std::optional<ServerAddress> parseServerUrl(const QString& text, QString* error)
     const QUrl url(text, QUrl::StrictMode);
     const QString form = KardvalDb::tr(
         "ожидается postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР[:ПОРТ]/БАЗА?sslrootcert=ФАЙЛ_ЦС[&schema=СХЕМА]");
+    const QString passwordRefused = KardvalDb::tr("Пароль в адресе сервера не принимается: он вводится с "
+                                                  "терминала или со стандартного ввода (--password-stdin)");
     if (!url.isValid()) {
-        setError(error, KardvalDb::tr("Адрес сервера не разобран (%1): %2").arg(url.errorString(), form));
+        // QUrl's text goes on to quote the whole URL and its parts, a password too: only its first
+        // clause (what is wrong, with at most one character of it) is shown.
+        const QString why = url.errorString();
+        if (why.startsWith(QLatin1String("Invalid password"))) {
+            setError(error, passwordRefused);
+            return std::nullopt;
+        }
+        const qsizetype quoted = why.indexOf(QLatin1String("; source was"));
+        setError(
+            error,
+            quoted > 0
+                ? KardvalDb::tr("Адрес сервера не разобран (%1): %2").arg(printable(why.left(quoted)), form)
+                : KardvalDb::tr("Адрес сервера не разобран: %1").arg(form));
         return std::nullopt;
     }
     const QString scheme = url.scheme().toLower();
@@ -81,8 +220,7 @@ std::optional<ServerAddress> parseServerUrl(const QString& text, QString* error)
     const QString authority = url.authority(QUrl::FullyEncoded);
     const qsizetype at = authority.lastIndexOf(QLatin1Char('@'));
     if (!url.password().isEmpty() || (at >= 0 && authority.left(at).contains(QLatin1Char(':')))) {
-        setError(error, KardvalDb::tr("Пароль в адресе сервера не принимается: он вводится с терминала "
-                                      "или со стандартного ввода (--password-stdin)"));
+        setError(error, passwordRefused);
         return std::nullopt;
     }
     ServerAddress a;
@@ -115,7 +253,8 @@ std::optional<ServerAddress> parseServerUrl(const QString& text, QString* error)
     QStringList seen;
     for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
         if (seen.contains(key)) {
-            setError(error, KardvalDb::tr("Параметр «%1» указан в адресе сервера дважды").arg(key));
+            setError(error,
+                     KardvalDb::tr("Параметр «%1» указан в адресе сервера дважды").arg(printable(key)));
             return std::nullopt;
         }
         seen << key;
@@ -124,7 +263,9 @@ std::optional<ServerAddress> parseServerUrl(const QString& text, QString* error)
         } else if (key == QLatin1String("schema")) {
             a.schema = value;
         } else {
-            setError(error, KardvalDb::tr("Неизвестный параметр «%1» в адресе сервера: %2").arg(key, form));
+            setError(
+                error,
+                KardvalDb::tr("Неизвестный параметр «%1» в адресе сервера: %2").arg(printable(key), form));
             return std::nullopt;
         }
     }
@@ -138,7 +279,7 @@ std::optional<ServerAddress> parseServerUrl(const QString& text, QString* error)
         setError(error,
                  KardvalDb::tr("Имя схемы «%1» в адресе сервера недопустимо: только строчные латинские "
                                "буквы, цифры и «_», не с цифры")
-                     .arg(a.schema));
+                     .arg(printable(a.schema)));
         return std::nullopt;
     }
     return a;
@@ -183,26 +324,25 @@ CopyOutcome copyData(Database& from, Database& to, bool replace)
             to.query(QStringLiteral("SELECT ID, Model FROM Tab_Dannye ORDER BY Model"));
         QVariantList clashingIds;
         QStringList clashing;
+        QStringList seen;
         for (const auto& row : targetNames.rows) {
             const QString name = row.value(1).toString();
             if (!names.contains(name.toCaseFolded()))
                 continue;
             clashingIds << row.value(0);
-            if (!clashing.contains(name))
-                clashing << name;
+            if (!seen.contains(name)) {
+                seen << name;
+                clashing << shownName(name);
+            }
         }
         const Database::Rows toCurve = to.query(kCurveSql);
         outcome.curveEqual = sameRows(fromCurve.rows, toCurve.rows);
 
         if (!replace) {
-            if (!clashing.isEmpty()) {
-                QStringList quoted;
-                for (const QString& name : clashing)
-                    quoted << QStringLiteral("«%1»").arg(name);
+            if (!clashing.isEmpty())
                 outcome.refusals << KardvalDb::tr("Наборы с такими именами уже есть в базе назначения: %1 "
                                                   "(замена — с параметром --replace)")
-                                        .arg(quoted.join(QStringLiteral(", ")));
-            }
+                                        .arg(shownList(clashing));
             // An empty curve of the target is no curve to lose.
             if (!outcome.curveEqual && !toCurve.rows.isEmpty())
                 outcome.refusals << KardvalDb::tr(

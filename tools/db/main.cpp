@@ -42,8 +42,10 @@ QString native(const QString& path)
 
 void say(QString message)
 {
+    // One line; whatever else a database's or the server's text may hold is written out, not sent to
+    // the terminal.
     message.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-    std::fprintf(stderr, "kardval-db: %s\n", message.toUtf8().constData());
+    std::fprintf(stderr, "kardval-db: %s\n", printable(message).toUtf8().constData());
 }
 
 int fail(const QString& message, ExitStatus status = Refused)
@@ -94,7 +96,8 @@ bool parseOptions(const QStringList& args, Options& o, QString& error)
         } else if (o.command.isNull() && !name.startsWith(QLatin1Char('-'))) {
             o.command = args[i];
         } else {
-            error = KardvalDb::tr("Неизвестный параметр «%1» (справка: kardval-db --help)").arg(args[i]);
+            error = KardvalDb::tr("Неизвестный параметр «%1» (справка: kardval-db --help)")
+                        .arg(shownArgument(args[i]));
             return false;
         }
     }
@@ -104,7 +107,7 @@ bool parseOptions(const QStringList& args, Options& o, QString& error)
         error = o.command.isNull()
                     ? KardvalDb::tr("Не указана команда: kardval-db copy … (справка: kardval-db --help)")
                     : KardvalDb::tr("Неизвестная команда «%1»: есть только copy (справка: kardval-db --help)")
-                          .arg(o.command);
+                          .arg(shownArgument(o.command));
         return false;
     }
     if (o.from.isEmpty() || o.to.isEmpty()) {
@@ -151,8 +154,9 @@ std::optional<QString> serverPassword(bool fromStdin, const ServerAddress& a)
         quiet.c_lflag &= ~tcflag_t(ECHO);
         tcsetattr(fd, TCSAFLUSH, &quiet);
     }
-    const QByteArray prompt =
-        KardvalDb::tr("Пароль пользователя %1 на сервере %2: ").arg(a.user, a.host).toUtf8();
+    const QByteArray prompt = KardvalDb::tr("Пароль пользователя %1 на сервере %2: ")
+                                  .arg(printable(a.user), printable(a.host))
+                                  .toUtf8();
     std::fputs(prompt.constData(), tty);
     std::fflush(tty);
     char buffer[1024];
@@ -193,11 +197,11 @@ int main(int argc, char** argv)
 
     const bool toServer = looksLikeServerUrl(o.to);
     const QString folder = toServer ? o.from : o.to;
-    const std::optional<ServerAddress> address = parseServerUrl(toServer ? o.to : o.from, &error);
+    std::optional<ServerAddress> address = parseServerUrl(toServer ? o.to : o.from, &error);
     if (!address)
         return fail(error, Usage);
     if (!QFileInfo(folder).isDir())
-        return fail(KardvalDb::tr("Папка программы не найдена: %1").arg(native(folder)));
+        return fail(KardvalDb::tr("Папка программы не найдена: %1").arg(shownArgument(native(folder))));
 
     // A copy into a folder without a database makes a new file holding only what is copied; a copy
     // from such a folder has nothing to copy.
@@ -206,9 +210,11 @@ int main(int argc, char** argv)
     const bool hadDataFolder = QFileInfo(QFileInfo(path).absolutePath()).isDir();
     if (!QFileInfo::exists(path)) {
         if (toServer)
-            return fail(KardvalDb::tr("В папке программы нет базы данных %1").arg(native(path)));
+            return fail(
+                KardvalDb::tr("В папке программы нет базы данных %1").arg(shownArgument(native(path))));
         if (!Database::createFromSeed(path, databasePassword(), emptyTablesSeed(), &error))
-            return fail(KardvalDb::tr("База данных %1 не создана: %2").arg(native(path), error));
+            return fail(
+                KardvalDb::tr("База данных %1 не создана: %2").arg(shownArgument(native(path)), error));
         madeFile = true;
     }
     const auto dropNewFile = [&] {
@@ -232,13 +238,13 @@ int main(int argc, char** argv)
     if (!file.open(path, databasePassword(), &error, nullptr,
                    toServer ? Database::ReadOnly : Database::ReadWrite)) {
         dropNewFile();
-        return fail(KardvalDb::tr("База данных %1 не открыта: %2").arg(native(path), error));
+        return fail(KardvalDb::tr("База данных %1 не открыта: %2").arg(shownArgument(native(path)), error));
     }
     Database server;
     if (!server.openServer(*address, *password, &error)) {
         file.close();
         dropNewFile();
-        return fail(KardvalDb::tr("Нет соединения с сервером %1: %2").arg(address->host, error));
+        return fail(KardvalDb::tr("Нет соединения с сервером %1: %2").arg(printable(address->host), error));
     }
 
     CopyOutcome outcome;
