@@ -1,8 +1,10 @@
 // kardval-db: the team database's command-line tool. `copy` copies the data sets and the
 // permissible-angle curve between the program's file and a server, either way. Its options and exit
 // status are in its manual page (packaging/man/pages.txt), which is also its --help.
-//   kardval-db copy --from RUNTIME_FOLDER --to SERVER_URL [--replace] [--password-stdin] [--lang en|ru]
-//   kardval-db copy --from SERVER_URL --to RUNTIME_FOLDER [--replace] [--password-stdin] [--lang en|ru]
+//   kardval-db copy --from RUNTIME_FOLDER --to SERVER_URL [--replace]
+//                   [--password-stdin | --password-from-env] [--lang en|ru]
+//   kardval-db copy --from SERVER_URL --to RUNTIME_FOLDER [--replace]
+//                   [--password-stdin | --password-from-env] [--lang en|ru]
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +34,7 @@ struct Options {
     QString to;
     bool replace = false;
     bool passwordStdin = false;
+    bool passwordFromEnv = false;
     bool help = false;
 };
 
@@ -70,10 +73,11 @@ bool parseOptions(const QStringList& args, Options& o, QString& error)
         QString* target = name == QLatin1String("--from") ? &o.from
                           : name == QLatin1String("--to") ? &o.to
                                                           : nullptr;
-        bool* flag = name == QLatin1String("--replace")          ? &o.replace
-                     : name == QLatin1String("--password-stdin") ? &o.passwordStdin
-                     : name == QLatin1String("--help")           ? &o.help
-                                                                 : nullptr;
+        bool* flag = name == QLatin1String("--replace")             ? &o.replace
+                     : name == QLatin1String("--password-stdin")    ? &o.passwordStdin
+                     : name == QLatin1String("--password-from-env") ? &o.passwordFromEnv
+                     : name == QLatin1String("--help")              ? &o.help
+                                                                    : nullptr;
         if (target) {
             if (!target->isNull()) {
                 error = KardvalDb::tr("Параметр %1 указан дважды").arg(name);
@@ -113,6 +117,11 @@ bool parseOptions(const QStringList& args, Options& o, QString& error)
     if (o.from.isEmpty() || o.to.isEmpty()) {
         error = KardvalDb::tr(
             "Нужны --from и --to: папка программы и адрес сервера (справка: kardval-db --help)");
+        return false;
+    }
+    if (o.passwordStdin && o.passwordFromEnv) {
+        error = KardvalDb::tr("--password-stdin и --password-from-env вместе не указываются: пароль "
+                              "берётся либо со стандартного ввода, либо из окружения");
         return false;
     }
     if (looksLikeServerUrl(o.from) == looksLikeServerUrl(o.to)) {
@@ -200,6 +209,7 @@ int main(int argc, char** argv)
     std::optional<ServerAddress> address = parseServerUrl(toServer ? o.to : o.from, &error);
     if (!address)
         return fail(error, Usage);
+    address->passwordFromEnvironment = o.passwordFromEnv;
     if (!QFileInfo(folder).isDir())
         return fail(KardvalDb::tr("Папка программы не найдена: %1").arg(shownArgument(native(folder))));
 
@@ -225,7 +235,9 @@ int main(int argc, char** argv)
             QDir().rmdir(QFileInfo(path).absolutePath());
     };
 
-    const std::optional<QString> password = serverPassword(o.passwordStdin, *address);
+    // With --password-from-env no password is asked: the connection leaves it to libpq's own rules.
+    const std::optional<QString> password =
+        o.passwordFromEnv ? std::optional<QString>(QString()) : serverPassword(o.passwordStdin, *address);
     if (!password) {
         dropNewFile();
         return fail(
