@@ -5,6 +5,7 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "database.h"
@@ -99,6 +100,20 @@ int utf8Sequence(const unsigned char* s, qsizetype n, char32_t* codePoint)
     return length;
 }
 
+// A name the server's text column holds byte for byte: UTF-8 throughout, no NUL (which would end it).
+bool storableName(const QByteArray& bytes)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.constData());
+    for (qsizetype i = 0; i < bytes.size();) {
+        char32_t c = 0;
+        const int length = utf8Sequence(s + i, bytes.size() - i, &c);
+        if (length == 0 || c == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 // A code point that a terminal shows as a sign of its own. Control characters may start escape
 // sequences; format characters (U+202E and other direction marks, zero-width ones) and the line and
 // paragraph separators reorder or hide the text around them; private-use and unassigned ones draw
@@ -122,6 +137,34 @@ bool showsAsItself(char32_t c)
 QString hex(uint value, int digits)
 {
     return QString::number(value, 16).rightJustified(digits, QLatin1Char('0'));
+}
+
+// The name as the database hands it over: the file's raw bytes (CAST AS BLOB, see nameColumn), the
+// server's text (always UTF-8 without NUL).
+QByteArray nameBytes(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
+}
+
+// The name column as a query reads it: from the file its bytes as stored, which the engine's text
+// would hand over cut at a NUL or with bytes that are no UTF-8 replaced.
+QString nameColumn(const Database& db)
+{
+    return db.isServer() ? QStringLiteral("Model") : QStringLiteral("CAST(Model AS BLOB)");
+}
+
+// A value a copy would not keep: an infinite or undefined number, or a text the server reads as one
+// (its float8 input takes these spellings; the file keeps such a text as text).
+bool isNonFinite(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Double)
+        return !std::isfinite(v.toDouble());
+    if (v.typeId() != QMetaType::QString && v.typeId() != QMetaType::QByteArray)
+        return false;
+    static const QRegularExpression word(
+        QStringLiteral("^\\s*[+-]?(inf|infinity|nan(\\([0-9a-z_]*\\))?)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return word.match(v.toString()).hasMatch();
 }
 
 } // namespace
@@ -290,19 +333,64 @@ CopyOutcome copyData(Database& from, Database& to, bool replace)
     CopyOutcome outcome;
     const QStringList columns = dataSetColumnsSql();
     const QString columnList = columns.join(QStringLiteral(", "));
+    QStringList readColumns = columns;
+    readColumns[0] = nameColumn(from);
 
     // The source's sets and curve as of one moment, though another program may be saving meanwhile.
     Database::Rows sets, fromCurve;
     from.exec(from.isServer() ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
                               : QStringLiteral("BEGIN"));
     try {
-        sets = from.query(QStringLiteral("SELECT %1 FROM Tab_Dannye ORDER BY ID").arg(columnList));
+        sets = from.query(QStringLiteral("SELECT %1 FROM Tab_Dannye ORDER BY ID")
+                              .arg(readColumns.join(QStringLiteral(", "))));
         fromCurve = from.query(kCurveSql);
         from.commit();
     } catch (...) {
         from.rollback();
         throw;
     }
+
+    // What the target could not keep as the source holds it is refused before the target is touched:
+    // a name the server would cut at its NUL or store with its stray bytes replaced, a value that would
+    // come back as another.
+    QStringList unstorable, nonFinite;
+    for (auto& row : sets.rows) {
+        const QByteArray name = nameBytes(row[0]);
+        if (!storableName(name)) {
+            unstorable << shownName(name);
+            continue;
+        }
+        if (row[0].isValid())
+            row[0] = QString::fromUtf8(name);
+        QStringList where;
+        for (qsizetype c = 1; c < row.size(); ++c)
+            if (isNonFinite(row[c]))
+                where << QString::fromUtf8(kDataSetColumns[std::size_t(c - 1)].name);
+        if (!where.isEmpty())
+            nonFinite << QStringLiteral("%1 (%2)").arg(shownName(name), where.join(QStringLiteral(", ")));
+    }
+    QStringList curveNonFinite;
+    for (const auto& point : fromCurve.rows)
+        for (qsizetype c = 0; c < point.size(); ++c)
+            if (isNonFinite(point[c])) {
+                const QString column = c == 0 ? QStringLiteral("n") : QStringLiteral("Betta");
+                if (!curveNonFinite.contains(column))
+                    curveNonFinite << column;
+            }
+    if (!unstorable.isEmpty())
+        outcome.refusals << KardvalDb::tr("Имена наборов с символом NUL или с байтами не в кодировке UTF-8 "
+                                          "нельзя сохранить без изменения: %1 (переименуйте эти наборы)")
+                                .arg(shownList(unstorable));
+    if (!nonFinite.isEmpty())
+        outcome.refusals << KardvalDb::tr("Наборы с бесконечными или неопределёнными значениями (Infinity, "
+                                          "NaN) не копируются: %1")
+                                .arg(shownList(nonFinite));
+    if (!curveNonFinite.isEmpty())
+        outcome.refusals << KardvalDb::tr("Кривая допустимого угла с бесконечными или неопределёнными "
+                                          "значениями (Infinity, NaN) не копируется (%1)")
+                                .arg(curveNonFinite.join(QStringLiteral(", ")));
+    if (!outcome.refusals.isEmpty())
+        return outcome;
 
     // A file open read-only or a server role that may only read: refused before anything is read.
     if (to.isReadOnly())
@@ -321,13 +409,13 @@ CopyOutcome copyData(Database& from, Database& to, bool replace)
         for (const auto& row : sets.rows)
             names << row.value(0).toString().toCaseFolded();
         const Database::Rows targetNames =
-            to.query(QStringLiteral("SELECT ID, Model FROM Tab_Dannye ORDER BY Model"));
+            to.query(QStringLiteral("SELECT ID, %1 FROM Tab_Dannye ORDER BY Model").arg(nameColumn(to)));
         QVariantList clashingIds;
         QStringList clashing;
-        QStringList seen;
+        QList<QByteArray> seen;
         for (const auto& row : targetNames.rows) {
-            const QString name = row.value(1).toString();
-            if (!names.contains(name.toCaseFolded()))
+            const QByteArray name = nameBytes(row.value(1));
+            if (!names.contains(QString::fromUtf8(name).toCaseFolded()))
                 continue;
             clashingIds << row.value(0);
             if (!seen.contains(name)) {

@@ -61,8 +61,10 @@ struct CopyOutcome {
 /// Copies every data set (by name) and the permissible-angle curve of `from` into `to` in one
 /// transaction of `to`: whole or nothing. A name the target holds already (letter case ignored, Cyrillic
 /// too) is refused, and so is a curve that differs from the target's non-empty one, unless `replace`: then
-/// the target's rows of those names and its curve are replaced. Nothing is written when anything
-/// is refused (outcome.refusals names why). Throws
+/// the target's rows of those names and its curve are replaced. Refused whatever `replace` says: a set
+/// whose name the target could not hold as it is (a NUL character or bytes that are no UTF-8, as the file
+/// stores them), and a set or a curve holding an infinite or undefined value (Infinity, NaN). Nothing is
+/// written when anything is refused (outcome.refusals names the sets, columns and clashes). Throws
 /// StorageError on a failure of either database (the target's transaction rolled back).
 CopyOutcome copyData(Database& from, Database& to, bool replace);
 
