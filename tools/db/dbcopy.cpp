@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -58,6 +60,11 @@ const QString kCurveSql = QStringLiteral("SELECT n, Betta FROM Tab_ResUgol ORDER
 
 // Names in one message; the rest are counted.
 constexpr qsizetype kNamesShown = 20;
+
+// Rows of one INSERT on the server: each statement is one round trip, and holds at most 65535
+// parameters.
+constexpr qsizetype kRowsPerInsert = 500;
+static_assert(kRowsPerInsert * qsizetype(kDataSetColumns.size() + 1) <= 65535);
 
 // The length of the well-formed UTF-8 sequence at s[0] (at most n bytes there) and its code point;
 // 0 for a byte that starts none. Overlong forms, surrogates and code points past U+10FFFF are no
@@ -165,6 +172,54 @@ bool isNonFinite(const QVariant& v)
         QStringLiteral("^\\s*[+-]?(inf|infinity|nan(\\([0-9a-z_]*\\))?)\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     return word.match(v.toString()).hasMatch();
+}
+
+// Writes `rows` (values in the order of `columns`): on the server kRowsPerInsert rows to a statement,
+// one round trip each; into the file one prepared statement row by row (no round trips there).
+void insertRows(Database& to, const QString& table, const QStringList& columns,
+                const QVector<QVector<QVariant>>& rows)
+{
+    const QString head =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(QStringLiteral(", ")));
+    const QString tuple = QLatin1Char('(')
+                          + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))
+                          + QLatin1Char(')');
+    if (!to.isServer()) {
+        std::vector<QVariantList> each;
+        each.reserve(std::size_t(rows.size()));
+        for (const auto& row : rows)
+            each.push_back(QVariantList(row.begin(), row.end()));
+        if (!each.empty())
+            to.execEach(head + tuple, each);
+        return;
+    }
+    for (qsizetype first = 0; first < rows.size(); first += kRowsPerInsert) {
+        const qsizetype count = std::min(kRowsPerInsert, rows.size() - first);
+        QVariantList params;
+        params.reserve(count * columns.size());
+        for (qsizetype r = first; r < first + count; ++r)
+            params.append(QVariantList(rows[r].begin(), rows[r].end()));
+        to.exec(head + QStringList(count, tuple).join(QStringLiteral(", ")), params);
+    }
+}
+
+// Removes the target's data sets of these IDs: on the server in one statement.
+void deleteSets(Database& to, const QVariantList& ids)
+{
+    if (ids.isEmpty())
+        return;
+    if (to.isServer()) {
+        QStringList numbers;
+        for (const QVariant& id : ids)
+            numbers << QString::number(id.toLongLong());
+        to.exec(QStringLiteral("DELETE FROM Tab_Dannye WHERE ID = ANY (?::bigint[])"),
+                {QLatin1Char('{') + numbers.join(QLatin1Char(',')) + QLatin1Char('}')});
+        return;
+    }
+    std::vector<QVariantList> each;
+    for (const QVariant& id : ids)
+        each.push_back({id});
+    to.execEach(QStringLiteral("DELETE FROM Tab_Dannye WHERE ID = ?"), each);
 }
 
 } // namespace
@@ -405,21 +460,21 @@ CopyOutcome copyData(Database& from, Database& to, bool replace)
             to.exec(QStringLiteral("LOCK TABLE Tab_Dannye, Tab_ResUgol IN SHARE ROW EXCLUSIVE MODE"));
         // Names are compared as the window's list finds them: letter case ignored, Cyrillic too (the
         // file's engine does not know Cyrillic case).
-        QStringList names;
-        for (const auto& row : sets.rows)
-            names << row.value(0).toString().toCaseFolded();
+        QSet<QString> names;
+        for (const auto& row : std::as_const(sets.rows))
+            names.insert(row.value(0).toString().toCaseFolded());
         const Database::Rows targetNames =
             to.query(QStringLiteral("SELECT ID, %1 FROM Tab_Dannye ORDER BY Model").arg(nameColumn(to)));
         QVariantList clashingIds;
         QStringList clashing;
-        QList<QByteArray> seen;
+        QSet<QByteArray> seen;
         for (const auto& row : targetNames.rows) {
             const QByteArray name = nameBytes(row.value(1));
             if (!names.contains(QString::fromUtf8(name).toCaseFolded()))
                 continue;
             clashingIds << row.value(0);
             if (!seen.contains(name)) {
-                seen << name;
+                seen.insert(name);
                 clashing << shownName(name);
             }
         }
@@ -442,28 +497,12 @@ CopyOutcome copyData(Database& from, Database& to, bool replace)
             }
         }
 
-        std::vector<QVariantList> removals;
-        for (const QVariant& id : clashingIds)
-            removals.push_back({id});
-        if (!removals.empty())
-            to.execEach(QStringLiteral("DELETE FROM Tab_Dannye WHERE ID = ?"), removals);
-        QStringList marks;
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            marks << QStringLiteral("?");
-        std::vector<QVariantList> rows;
-        for (const auto& row : sets.rows)
-            rows.push_back(QVariantList(row.begin(), row.end()));
-        if (!rows.empty())
-            to.execEach(QStringLiteral("INSERT INTO Tab_Dannye (%1) VALUES (%2)")
-                            .arg(columnList, marks.join(QStringLiteral(", "))),
-                        rows);
+        deleteSets(to, clashingIds);
+        insertRows(to, QStringLiteral("Tab_Dannye"), columns, sets.rows);
         if (!outcome.curveEqual) {
             to.exec(QStringLiteral("DELETE FROM Tab_ResUgol"));
-            std::vector<QVariantList> points;
-            for (const auto& row : fromCurve.rows)
-                points.push_back(QVariantList(row.begin(), row.end()));
-            if (!points.empty())
-                to.execEach(QStringLiteral("INSERT INTO Tab_ResUgol (n, Betta) VALUES (?, ?)"), points);
+            insertRows(to, QStringLiteral("Tab_ResUgol"), {QStringLiteral("n"), QStringLiteral("Betta")},
+                       fromCurve.rows);
         }
         to.commit();
         outcome.setsReplaced = int(clashingIds.size());

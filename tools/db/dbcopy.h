@@ -64,8 +64,9 @@ struct CopyOutcome {
 /// the target's rows of those names and its curve are replaced. Refused whatever `replace` says: a set
 /// whose name the target could not hold as it is (a NUL character or bytes that are no UTF-8, as the file
 /// stores them), and a set or a curve holding an infinite or undefined value (Infinity, NaN). Nothing is
-/// written when anything is refused (outcome.refusals names the sets, columns and clashes). Throws
-/// StorageError on a failure of either database (the target's transaction rolled back).
+/// written when anything is refused (outcome.refusals names the sets, columns and clashes). On a server
+/// the rows go a few hundred to a statement. Throws StorageError on a failure of either database (the
+/// target's transaction rolled back).
 CopyOutcome copyData(Database& from, Database& to, bool replace);
 
 /// The built-in seed's tables without its rows: a new file for a copy holds only what was copied.
