@@ -45,9 +45,10 @@ QString native(const QString& path)
 
 void say(QString message)
 {
-    // One line; whatever else a database's or the server's text may hold is written out, not sent to
-    // the terminal.
-    message.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    // One line (libpq's texts break theirs and indent with a tab); whatever else a database's or the
+    // server's text may hold is written out, not sent to the terminal.
+    for (const char blank : {'\n', '\r', '\t'})
+        message.replace(QLatin1Char(blank), QLatin1Char(' '));
     std::fprintf(stderr, "kardval-db: %s\n", printable(message).toUtf8().constData());
 }
 
