@@ -1,12 +1,17 @@
 // kardval-db copy, run as a user runs it, against the tests' own PostgreSQL server: the file's data sets
 // and curve to the server and back into a new file value for value, a clash of names (any letter case)
 // or of curves refused with nothing written and replaced with --replace, either way; a bad server URL,
-// a wrong password and a missing folder refused in their own words.
+// a wrong password and a missing folder refused in their own words; names printed escaped and few,
+// names and values that would not arrive as they are refused, no password echoed or taken from the
+// environment unless asked, thousands of sets written in batches.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 #include "database.h"
 #include "dataset.h"
@@ -87,6 +92,26 @@ void insertSet(Database& db, const QVariantList& row)
             row);
 }
 
+// The position of a value column in a set's row (after the name).
+qsizetype columnIndex(const char* name)
+{
+    for (std::size_t i = 0; i < kDataSetColumns.size(); ++i)
+        if (kDataSetColumns[i].name == name)
+            return qsizetype(i) + 1;
+    return -1;
+}
+
+// A character a terminal would act on or hide, left in kardval-db's output (its line ends apart).
+bool holdsRawControl(const QString& text)
+{
+    for (const QChar ch : text)
+        if ((ch.unicode() < 0x20 && ch != QLatin1Char('\n')) || ch.unicode() == 0x7f
+            || (ch.unicode() >= 0x80 && ch.unicode() < 0xa0) || ch.category() == QChar::Other_Format
+            || ch.category() == QChar::Separator_Line || ch.isSurrogate())
+            return true;
+    return false;
+}
+
 } // namespace
 
 class TestPgCopy : public QObject {
@@ -137,9 +162,12 @@ class TestPgCopy : public QObject {
         QVERIFY2(db.open(folder + QStringLiteral("/Data/DB_KardVal.mdb"), databasePassword(), &error),
                  qPrintable(error));
     }
-    Run run(const QStringList& args, const QString& stdinText) const
+    Run run(const QStringList& args, const QString& stdinText,
+            const std::optional<QProcessEnvironment>& env = std::nullopt) const
     {
         QProcess p;
+        if (env)
+            p.setProcessEnvironment(*env);
         p.start(QStringLiteral(KARDVAL_DB), args);
         p.write(stdinText.toUtf8() + '\n');
         p.closeWriteChannel();
@@ -475,6 +503,312 @@ private slots:
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains(said), qPrintable(r.err));
         QVERIFY(!QFileInfo::exists(runtime + QStringLiteral("/Data")));
+    }
+
+    // Names from a database reach the terminal written out: a name that would colour the screen,
+    // move the cursor, turn the text around or break the line shows as escapes, in the one form every
+    // message uses; a plain Cyrillic name and a backslash stay as they are.
+    void namesShownEscaped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("escape sequence") << QStringLiteral("Red\x1b[31mAlert") << "«Red\\x1b[31mAlert»";
+        QTest::newRow("C1 control (CSI)") << QStringLiteral("A\u009b2JB") << "«A\\u009b2JB»";
+        QTest::newRow("DEL, tab and line feed") << QStringLiteral("A\x7f\tB\nC") << "«A\\x7f\\x09B\\x0aC»";
+        QTest::newRow("line separator") << QStringLiteral("A\u2028B") << "«A\\u2028B»";
+        QTest::newRow("right-to-left override") << QStringLiteral("txt.\u202eexe") << "«txt.\\u202eexe»";
+        QTest::newRow("private use beyond the first plane")
+            << QString::fromUcs4(U"A\U000F0000B") << "«A\\U000f0000B»";
+        QTest::newRow("Cyrillic and a backslash") << QStringLiteral("Вал\\1") << "«Вал\\1»";
+    }
+    void namesShownEscaped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        const QString runtime = folder(true);
+        Database file, server;
+        openFile(file, runtime);
+        openServer(server);
+        insertSet(file, setRow(name, 1.0));
+        insertSet(server, setRow(name, 2.0));
+        const Run r = copy(runtime, url());
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(shown), qPrintable(r.err));
+        QVERIFY2(!holdsRawControl(r.err), qPrintable(r.err));
+    }
+
+    // Thousands of sets and a long curve go to the server and back value for value (several full
+    // statements of rows and a part one); a clash of all of them is told in a short line (20 names and
+    // the count of the rest); with --replace each of the server's sets gives way to the file's.
+    void manySetsCopiedInBatches()
+    {
+        constexpr int sets = 1201, points = 1001;
+        const QString runtime = folder(true);
+        Database file, server;
+        openFile(file, runtime);
+        openServer(server);
+        file.exec(QStringLiteral("DELETE FROM Tab_Dannye"));
+        file.exec(QStringLiteral("DELETE FROM Tab_ResUgol"));
+        QStringList marks;
+        for (std::size_t i = 0; i <= kDataSetColumns.size(); ++i)
+            marks << QStringLiteral("?");
+        std::vector<QVariantList> rows;
+        for (int i = 0; i < sets; ++i)
+            rows.push_back(setRow(QStringLiteral("Набор %1").arg(i, 4, 10, QLatin1Char('0')), i / 7.0));
+        file.execEach(QStringLiteral("INSERT INTO Tab_Dannye (%1) VALUES (%2)")
+                          .arg(columnList(), marks.join(QLatin1Char(','))),
+                      rows);
+        std::vector<QVariantList> curve;
+        for (int i = 0; i < points; ++i)
+            curve.push_back({i * 7.5, 12.0 - i / 97.0});
+        file.execEach(QStringLiteral("INSERT INTO Tab_ResUgol (n, Betta) VALUES (?, ?)"), curve);
+        server.exec(QStringLiteral("DELETE FROM Tab_Dannye"));
+        server.exec(QStringLiteral("DELETE FROM Tab_ResUgol"));
+
+        const Run up = copy(runtime, url());
+        QVERIFY2(up.exitCode == 0, qPrintable(up.err));
+        QVERIFY2(up.out.contains(QStringLiteral("Скопировано наборов: %1 (заменено: 0)").arg(sets)),
+                 qPrintable(up.out));
+        QCOMPARE(contentOf(server).sets, contentOf(file).sets);
+        QCOMPARE(contentOf(server).curve, contentOf(file).curve);
+
+        const Run clash = copy(runtime, url());
+        QCOMPARE(clash.exitCode, 1);
+        QCOMPARE(clash.err.count(QStringLiteral("«")), 20);
+        QVERIFY2(clash.err.contains(QStringLiteral("«Набор 0000»")), qPrintable(clash.err));
+        QVERIFY2(clash.err.contains(QStringLiteral("… и ещё %1").arg(sets - 20)), qPrintable(clash.err));
+        QVERIFY(clash.err.size() < 2000);
+
+        file.exec(QStringLiteral("UPDATE Tab_Dannye SET Betta1 = Betta1 + 1"));
+        file.exec(QStringLiteral("UPDATE Tab_ResUgol SET Betta = Betta + 1"));
+        const Run replaced = copy(runtime, url(), {QStringLiteral("--replace")});
+        QVERIFY2(replaced.exitCode == 0, qPrintable(replaced.err));
+        QVERIFY2(replaced.out.contains(QStringLiteral("Скопировано наборов: %1 (заменено: %1)").arg(sets)),
+                 qPrintable(replaced.out));
+        const Content wanted = contentOf(file);
+        QCOMPARE(contentOf(server).sets, wanted.sets);
+        QCOMPARE(contentOf(server).curve, wanted.curve);
+
+        const QString back = folder(false);
+        const Run down = copy(url(), back);
+        QVERIFY2(down.exitCode == 0, qPrintable(down.err));
+        Database second;
+        openFile(second, back);
+        QCOMPARE(contentOf(second).sets, wanted.sets);
+        QCOMPARE(contentOf(second).curve, wanted.curve);
+    }
+
+    // A name the file holds but the server cannot (a NUL, bytes that are no UTF-8, stored as text or
+    // as a blob) refuses the whole copy, --replace or not: the server gets none of the file's sets, and
+    // the message names the set with its bytes written out.
+    void unstorableNameRefused_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("asBlob");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("NUL inside") << QByteArray("Кардан") + '\0' + " 2" << false << "«Кардан\\x00 2»";
+        QTest::newRow("a byte that is no UTF-8") << QByteArray("Bad\xffName") << false << "«Bad\\xffName»";
+        QTest::newRow("overlong slash") << QByteArray("A\xc0\xafZ") << false << "«A\\xc0\\xafZ»";
+        QTest::newRow("encoded surrogate") << QByteArray("A\xed\xa0\x80Z") << false << "«A\\xed\\xa0\\x80Z»";
+        QTest::newRow("sequence cut at the end") << QByteArray("Вал\xd0") << false << "«Вал\\xd0»";
+        QTest::newRow("NUL in a blob") << QByteArray("Blob") + '\0' + "Name" << true << "«Blob\\x00Name»";
+    }
+    void unstorableNameRefused()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, asBlob);
+        QFETCH(QString, shown);
+        const QString runtime = folder(true);
+        Database file, server;
+        openFile(file, runtime);
+        openServer(server);
+        insertSet(file, setRow(QStringLiteral("Новый"), 1.0));
+        QVariantList row = setRow({}, 2.0);
+        row[0] = name;
+        QStringList marks{asBlob ? QStringLiteral("?") : QStringLiteral("CAST(? AS TEXT)")};
+        for (std::size_t i = 0; i < kDataSetColumns.size(); ++i)
+            marks << QStringLiteral("?");
+        file.exec(QStringLiteral("INSERT INTO Tab_Dannye (%1) VALUES (%2)")
+                      .arg(columnList(), marks.join(QLatin1Char(','))),
+                  row);
+        const Content before = contentOf(server);
+
+        const Run r = copy(runtime, url(), {QStringLiteral("--replace")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(shown), qPrintable(r.err));
+        QVERIFY2(!holdsRawControl(r.err), qPrintable(r.err));
+        QCOMPARE(contentOf(server).sets, before.sets);
+    }
+
+    // An infinite or undefined value in a set or in the curve, either way, refuses the whole copy
+    // (it came back as 0 before): the target stays as it was, the message names the set and the column.
+    // The file keeps no NaN (its engine stores NULL for one), but a text the server reads as one.
+    void nonFiniteRefused_data()
+    {
+        QTest::addColumn<bool>("toServer");
+        QTest::addColumn<QString>("column"); // a set's column, or the curve's n or Betta
+        QTest::addColumn<QVariant>("value");
+        const double inf = std::numeric_limits<double>::infinity();
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("to the server, Infinity in a set") << true << "W" << QVariant(inf);
+        QTest::newRow("to the server, -Infinity in the curve") << true << "Betta" << QVariant(-inf);
+        QTest::newRow("to the server, the file's text NaN")
+            << true << "Lsвар1" << QVariant(QStringLiteral("NaN"));
+        QTest::newRow("to the server, the file's text -inf")
+            << true << "n" << QVariant(QStringLiteral(" -inf"));
+        QTest::newRow("to the file, NaN in a set") << false << "n_eng" << QVariant(nan);
+        QTest::newRow("to the file, -Infinity in a set") << false << "Betta2" << QVariant(-inf);
+        QTest::newRow("to the file, NaN in the curve") << false << "n" << QVariant(nan);
+    }
+    void nonFiniteRefused()
+    {
+        QFETCH(bool, toServer);
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        const QString runtime = folder(true);
+        Database file, server;
+        openFile(file, runtime);
+        openServer(server);
+        Database& source = toServer ? file : server;
+        Database& target = toServer ? server : file;
+        insertSet(source, setRow(QStringLiteral("Новый"), 1.0));
+        const bool inCurve = column == QLatin1String("n") || column == QLatin1String("Betta");
+        if (inCurve) {
+            source.exec(QStringLiteral("UPDATE Tab_ResUgol SET %1 = ? WHERE n = ?").arg(column),
+                        {value, 3000});
+        } else {
+            QVariantList row = setRow(QStringLiteral("Бесконечный"), 2.0);
+            row[columnIndex(column.toUtf8().constData())] = value;
+            insertSet(source, row);
+        }
+        const Content before = contentOf(target);
+
+        const Run r = toServer ? copy(runtime, url(), {QStringLiteral("--replace")})
+                               : copy(url(), runtime, {QStringLiteral("--replace")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(inCurve ? QStringLiteral("Кривая допустимого угла")
+                                        : QStringLiteral("«Бесконечный»")),
+                 qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("(%1)").arg(column)), qPrintable(r.err));
+        const Content after = contentOf(target);
+        QCOMPARE(after.sets, before.sets);
+        QCOMPARE(after.curve, before.curve);
+    }
+
+    // A server URL that carries a password, however mistyped (one QUrl cannot read, one whose password
+    // holds a character that ends the address's part, one taken for a folder or a stray argument), is
+    // refused without its password in any message.
+    void passwordNeverEchoed_data()
+    {
+        QTest::addColumn<QStringList>("args"); // after "copy"; FOLDER is the runtime folder
+        QTest::addColumn<int>("exitCode");
+        const QString tail = QStringLiteral("/kardval?sslrootcert=/ca.pem");
+        const auto to = [](const QString& url) {
+            return QStringList{QStringLiteral("--from"), QStringLiteral("FOLDER"), QStringLiteral("--to"),
+                               url};
+        };
+        QTest::newRow("port out of range") << to("postgresql://ed:Sekr3t-pw@db.example:99999" + tail) << 2;
+        QTest::newRow("port not a number") << to("postgresql://ed:Sekr3t-pw@db.example:port" + tail) << 2;
+        QTest::newRow("blank in the password") << to("postgresql://ed:Sekr3t pw@db.example" + tail) << 2;
+        QTest::newRow("bad percent escape") << to("postgresql://ed:Sekr3t%zz@db.example" + tail) << 2;
+        QTest::newRow("slash in the password") << to("postgresql://ed:Sekr3t/pw@db.example" + tail) << 2;
+        QTest::newRow("question mark in the password")
+            << to("postgresql://ed:Sekr3t?pw@db.example" + tail) << 2;
+        QTest::newRow("hash in the password") << to("postgresql://ed:Sekr3t#pw@db.example" + tail) << 2;
+        QTest::newRow("at sign in the password") << to("postgresql://ed:Sekr@3t@db.example" + tail) << 2;
+        QTest::newRow("bracket left open") << to("postgresql://ed:Sekr3t@[::1" + tail) << 2;
+        QTest::newRow("well-formed") << to("postgresql://ed:Sekr3t@db.example" + tail) << 2;
+        QTest::newRow("one slash: taken for a folder")
+            << QStringList{QStringLiteral("--from"), "postgres:/ed:Sekr3t@db.example" + tail,
+                           QStringLiteral("--to"), "postgresql://ed@db.example" + tail}
+            << 1;
+        QTest::newRow("no --to: a stray argument")
+            << QStringList{QStringLiteral("--from"), QStringLiteral("FOLDER"),
+                           "postgresql://ed:Sekr3t@db.example" + tail}
+            << 2;
+    }
+    void passwordNeverEchoed()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        args.replaceInStrings(QStringLiteral("FOLDER"), folder(true));
+        const Run r = run(QStringList{QStringLiteral("copy"), QStringLiteral("--password-stdin")} + args, {});
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY(!r.err.isEmpty());
+        QVERIFY2(!r.err.contains(QStringLiteral("Sekr")) && !r.out.contains(QStringLiteral("Sekr")),
+                 qPrintable(r.err));
+    }
+
+    // The server's password comes from PGPASSWORD, a password file named by PGPASSFILE or ~/.pgpass
+    // only with --password-from-env; without it an empty password line is a wrong password whatever
+    // the environment holds. Both ways of giving the password at once is a usage error.
+    void passwordFromEnvironment_data()
+    {
+        QTest::addColumn<QString>("source"); // where the environment holds the password, if anywhere
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exitCode");
+        const QStringList fromEnv{QStringLiteral("--password-from-env")};
+        const QStringList fromStdin{QStringLiteral("--password-stdin")};
+        QTest::newRow("PGPASSWORD, asked for") << "PGPASSWORD" << fromEnv << 0;
+        QTest::newRow("PGPASSFILE, asked for") << "PGPASSFILE" << fromEnv << 0;
+        QTest::newRow("~/.pgpass, asked for") << "HOME" << fromEnv << 0;
+        QTest::newRow("nothing there, asked for") << "" << fromEnv << 1;
+        QTest::newRow("PGPASSWORD, empty line") << "PGPASSWORD" << fromStdin << 1;
+        QTest::newRow("PGPASSFILE, empty line") << "PGPASSFILE" << fromStdin << 1;
+        QTest::newRow("~/.pgpass, empty line") << "HOME" << fromStdin << 1;
+        QTest::newRow("with --password-stdin too") << "PGPASSWORD" << fromEnv + fromStdin << 2;
+    }
+    void passwordFromEnvironment()
+    {
+        QFETCH(QString, source);
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        const QString runtime = folder(true);
+        {
+            Database file;
+            openFile(file, runtime);
+            insertSet(file, setRow(QStringLiteral("Из окружения"), 1.0));
+        }
+        const QString home = m_dir.filePath(QStringLiteral("home%1").arg(++m_folders));
+        QVERIFY(QDir().mkpath(home));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("PGPASSWORD"));
+        env.remove(QStringLiteral("PGPASSFILE"));
+        env.insert(QStringLiteral("HOME"), home);
+        // A password file line: host:port:database:user:password (":" and "\" escaped).
+        const ServerAddress a = address();
+        QStringList fields{a.host, QString::number(a.port), a.database, a.user, password()};
+        for (QString& f : fields)
+            f.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+                .replace(QLatin1Char(':'), QStringLiteral("\\:"));
+        const QString passFile = source == QLatin1String("HOME") ? home + QStringLiteral("/.pgpass")
+                                                                 : home + QStringLiteral("/passwords");
+        if (source == QLatin1String("PGPASSWORD")) {
+            env.insert(source, password());
+        } else if (!source.isEmpty()) {
+            QFile f(passFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(fields.join(QLatin1Char(':')).toUtf8() + '\n');
+            f.close();
+            QVERIFY(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            if (source == QLatin1String("PGPASSFILE"))
+                env.insert(source, passFile);
+        }
+
+        const Run r = run(QStringList{QStringLiteral("copy"), QStringLiteral("--from"), runtime,
+                                      QStringLiteral("--to"), url(), QStringLiteral("--replace")}
+                              + options,
+                          QString(), env);
+        QVERIFY2(r.exitCode == exitCode, qPrintable(r.err));
+        if (exitCode == 1)
+            QVERIFY2(r.err.contains(QStringLiteral("не принял")), qPrintable(r.err));
+        Database server;
+        openServer(server);
+        QCOMPARE(server
+                     .scalar(QStringLiteral("SELECT count(*) FROM Tab_Dannye WHERE Model = ?"),
+                             {QStringLiteral("Из окружения")})
+                     .toInt(),
+                 exitCode == 0 ? 1 : 0);
     }
 };
 

@@ -842,6 +842,30 @@
         <source>Скопировано наборов: %1 (заменено: %2); кривая допустимого угла уже та же</source>
         <translation>Data sets copied: %1 (replaced: %2); permissible-angle curve already the same.</translation>
     </message>
+    <message>
+        <source>… и ещё %1</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>Адрес сервера не разобран: %1</source>
+        <translation>The server URL could not be read: %1.</translation>
+    </message>
+    <message>
+        <source>Имена наборов с символом NUL или с байтами не в кодировке UTF-8 нельзя сохранить без изменения: %1 (переименуйте эти наборы)</source>
+        <translation>Data set names holding a NUL character or bytes that are not UTF-8 cannot be stored unchanged: %1 (rename these sets).</translation>
+    </message>
+    <message>
+        <source>Наборы с бесконечными или неопределёнными значениями (Infinity, NaN) не копируются: %1</source>
+        <translation>Data sets holding infinite or undefined values (Infinity, NaN) are not copied: %1.</translation>
+    </message>
+    <message>
+        <source>Кривая допустимого угла с бесконечными или неопределёнными значениями (Infinity, NaN) не копируется (%1)</source>
+        <translation>A permissible-angle curve holding infinite or undefined values (Infinity, NaN) is not copied (%1).</translation>
+    </message>
+    <message>
+        <source>--password-stdin и --password-from-env вместе не указываются: пароль берётся либо со стандартного ввода, либо из окружения</source>
+        <translation>--password-stdin and --password-from-env cannot be given together: the password is taken either from standard input or from the environment.</translation>
+    </message>
 </context>
 <context>
     <name>KardvalPassword</name>
@@ -1321,6 +1345,18 @@
     <message>
         <source>Ваша роль на сервере PostgreSQL позволяет только читать: наборы данных можно загружать и рассчитывать, но не сохранять и не править. Изменения не записаны.</source>
         <translation>Your role on the PostgreSQL server may only read: data sets can be loaded and calculated, but not saved or edited. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Сервер %1 не ответил за %2 с: он перегружен или завис, или связь с ним прервана. Повторите позже.</source>
+        <translation>Server %1 did not answer within %2 s: it is overloaded or hung, or the connection to it is broken. Try again later.</translation>
+    </message>
+    <message>
+        <source>Данные заняты другой программой дольше %1 с: запрос отменён, ничего не изменено. Повторите позже.</source>
+        <translation>The data has been held by another program for longer than %1 s: the request was cancelled, nothing was changed. Try again later.</translation>
+    </message>
+    <message>
+        <source>Сервер PostgreSQL не выполнил запрос за %1 с: запрос отменён, ничего не изменено. Повторите позже.</source>
+        <translation>The PostgreSQL server did not carry out the request within %1 s: the request was cancelled, nothing was changed. Try again later.</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,10 @@
 // kardval-db: the team database's command-line tool. `copy` copies the data sets and the
 // permissible-angle curve between the program's file and a server, either way. Its options and exit
 // status are in its manual page (packaging/man/pages.txt), which is also its --help.
-//   kardval-db copy --from RUNTIME_FOLDER --to SERVER_URL [--replace] [--password-stdin] [--lang en|ru]
-//   kardval-db copy --from SERVER_URL --to RUNTIME_FOLDER [--replace] [--password-stdin] [--lang en|ru]
+//   kardval-db copy --from RUNTIME_FOLDER --to SERVER_URL [--replace]
+//                   [--password-stdin | --password-from-env] [--lang en|ru]
+//   kardval-db copy --from SERVER_URL --to RUNTIME_FOLDER [--replace]
+//                   [--password-stdin | --password-from-env] [--lang en|ru]
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +34,7 @@ struct Options {
     QString to;
     bool replace = false;
     bool passwordStdin = false;
+    bool passwordFromEnv = false;
     bool help = false;
 };
 
@@ -42,8 +45,11 @@ QString native(const QString& path)
 
 void say(QString message)
 {
-    message.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-    std::fprintf(stderr, "kardval-db: %s\n", message.toUtf8().constData());
+    // One line (libpq's texts break theirs and indent with a tab); whatever else a database's or the
+    // server's text may hold is written out, not sent to the terminal.
+    for (const char blank : {'\n', '\r', '\t'})
+        message.replace(QLatin1Char(blank), QLatin1Char(' '));
+    std::fprintf(stderr, "kardval-db: %s\n", printable(message).toUtf8().constData());
 }
 
 int fail(const QString& message, ExitStatus status = Refused)
@@ -68,10 +74,11 @@ bool parseOptions(const QStringList& args, Options& o, QString& error)
         QString* target = name == QLatin1String("--from") ? &o.from
                           : name == QLatin1String("--to") ? &o.to
                                                           : nullptr;
-        bool* flag = name == QLatin1String("--replace")          ? &o.replace
-                     : name == QLatin1String("--password-stdin") ? &o.passwordStdin
-                     : name == QLatin1String("--help")           ? &o.help
-                                                                 : nullptr;
+        bool* flag = name == QLatin1String("--replace")             ? &o.replace
+                     : name == QLatin1String("--password-stdin")    ? &o.passwordStdin
+                     : name == QLatin1String("--password-from-env") ? &o.passwordFromEnv
+                     : name == QLatin1String("--help")              ? &o.help
+                                                                    : nullptr;
         if (target) {
             if (!target->isNull()) {
                 error = KardvalDb::tr("Параметр %1 указан дважды").arg(name);
@@ -94,7 +101,8 @@ bool parseOptions(const QStringList& args, Options& o, QString& error)
         } else if (o.command.isNull() && !name.startsWith(QLatin1Char('-'))) {
             o.command = args[i];
         } else {
-            error = KardvalDb::tr("Неизвестный параметр «%1» (справка: kardval-db --help)").arg(args[i]);
+            error = KardvalDb::tr("Неизвестный параметр «%1» (справка: kardval-db --help)")
+                        .arg(shownArgument(args[i]));
             return false;
         }
     }
@@ -104,12 +112,17 @@ bool parseOptions(const QStringList& args, Options& o, QString& error)
         error = o.command.isNull()
                     ? KardvalDb::tr("Не указана команда: kardval-db copy … (справка: kardval-db --help)")
                     : KardvalDb::tr("Неизвестная команда «%1»: есть только copy (справка: kardval-db --help)")
-                          .arg(o.command);
+                          .arg(shownArgument(o.command));
         return false;
     }
     if (o.from.isEmpty() || o.to.isEmpty()) {
         error = KardvalDb::tr(
             "Нужны --from и --to: папка программы и адрес сервера (справка: kardval-db --help)");
+        return false;
+    }
+    if (o.passwordStdin && o.passwordFromEnv) {
+        error = KardvalDb::tr("--password-stdin и --password-from-env вместе не указываются: пароль "
+                              "берётся либо со стандартного ввода, либо из окружения");
         return false;
     }
     if (looksLikeServerUrl(o.from) == looksLikeServerUrl(o.to)) {
@@ -151,8 +164,9 @@ std::optional<QString> serverPassword(bool fromStdin, const ServerAddress& a)
         quiet.c_lflag &= ~tcflag_t(ECHO);
         tcsetattr(fd, TCSAFLUSH, &quiet);
     }
-    const QByteArray prompt =
-        KardvalDb::tr("Пароль пользователя %1 на сервере %2: ").arg(a.user, a.host).toUtf8();
+    const QByteArray prompt = KardvalDb::tr("Пароль пользователя %1 на сервере %2: ")
+                                  .arg(printable(a.user), printable(a.host))
+                                  .toUtf8();
     std::fputs(prompt.constData(), tty);
     std::fflush(tty);
     char buffer[1024];
@@ -193,11 +207,12 @@ int main(int argc, char** argv)
 
     const bool toServer = looksLikeServerUrl(o.to);
     const QString folder = toServer ? o.from : o.to;
-    const std::optional<ServerAddress> address = parseServerUrl(toServer ? o.to : o.from, &error);
+    std::optional<ServerAddress> address = parseServerUrl(toServer ? o.to : o.from, &error);
     if (!address)
         return fail(error, Usage);
+    address->passwordFromEnvironment = o.passwordFromEnv;
     if (!QFileInfo(folder).isDir())
-        return fail(KardvalDb::tr("Папка программы не найдена: %1").arg(native(folder)));
+        return fail(KardvalDb::tr("Папка программы не найдена: %1").arg(shownArgument(native(folder))));
 
     // A copy into a folder without a database makes a new file holding only what is copied; a copy
     // from such a folder has nothing to copy.
@@ -206,9 +221,11 @@ int main(int argc, char** argv)
     const bool hadDataFolder = QFileInfo(QFileInfo(path).absolutePath()).isDir();
     if (!QFileInfo::exists(path)) {
         if (toServer)
-            return fail(KardvalDb::tr("В папке программы нет базы данных %1").arg(native(path)));
+            return fail(
+                KardvalDb::tr("В папке программы нет базы данных %1").arg(shownArgument(native(path))));
         if (!Database::createFromSeed(path, databasePassword(), emptyTablesSeed(), &error))
-            return fail(KardvalDb::tr("База данных %1 не создана: %2").arg(native(path), error));
+            return fail(
+                KardvalDb::tr("База данных %1 не создана: %2").arg(shownArgument(native(path)), error));
         madeFile = true;
     }
     const auto dropNewFile = [&] {
@@ -219,7 +236,9 @@ int main(int argc, char** argv)
             QDir().rmdir(QFileInfo(path).absolutePath());
     };
 
-    const std::optional<QString> password = serverPassword(o.passwordStdin, *address);
+    // With --password-from-env no password is asked: the connection leaves it to libpq's own rules.
+    const std::optional<QString> password =
+        o.passwordFromEnv ? std::optional<QString>(QString()) : serverPassword(o.passwordStdin, *address);
     if (!password) {
         dropNewFile();
         return fail(
@@ -232,13 +251,13 @@ int main(int argc, char** argv)
     if (!file.open(path, databasePassword(), &error, nullptr,
                    toServer ? Database::ReadOnly : Database::ReadWrite)) {
         dropNewFile();
-        return fail(KardvalDb::tr("База данных %1 не открыта: %2").arg(native(path), error));
+        return fail(KardvalDb::tr("База данных %1 не открыта: %2").arg(shownArgument(native(path)), error));
     }
     Database server;
     if (!server.openServer(*address, *password, &error)) {
         file.close();
         dropNewFile();
-        return fail(KardvalDb::tr("Нет соединения с сервером %1: %2").arg(address->host, error));
+        return fail(KardvalDb::tr("Нет соединения с сервером %1: %2").arg(printable(address->host), error));
     }
 
     CopyOutcome outcome;

@@ -42,9 +42,11 @@ bool hostKnown(const QString& host)
     return rc == 0;
 }
 
-/// Keys and values for libpq, kept alive while it reads them.
+/// Keys and values for libpq, kept alive while it reads them; with `expandDbname` the value of
+/// "dbname" is read as a connection string.
 struct Params {
     std::vector<QByteArray> keys, values;
+    int expandDbname = 0;
     void add(const char* key, const QString& value)
     {
         keys.emplace_back(key);
@@ -59,9 +61,18 @@ struct Params {
         }
         k.push_back(nullptr);
         v.push_back(nullptr);
-        return call(k.data(), v.data());
+        return call(k.data(), v.data(), expandDbname);
     }
 };
+
+/// A value of a libpq connection string: quoted, its quotes and backslashes escaped.
+QString conninfoValue(const QString& value)
+{
+    QString escaped = value;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+}
 
 /// A float8 as the server writes it: the shortest digits that read back exactly, or "Infinity",
 /// "-Infinity" and "NaN" (which QByteArray's reader would take for 0), read exactly.
@@ -88,13 +99,22 @@ Params paramsFor(const ServerAddress& a, const QString& password)
     Params p;
     p.add("host", a.host);
     p.add("port", QString::number(a.port));
-    p.add("dbname", a.database);
+    // An empty password is libpq's cue to read PGPASSWORD or ~/.pgpass: neither unless asked for. Its
+    // parameters take no empty value (one is read as left out, and PGPASSWORD fills it in); a
+    // connection string does, so the database's name goes as one, quoted, with an empty password.
+    if (password.isEmpty() && !a.passwordFromEnvironment) {
+        p.add("dbname", QStringLiteral("dbname=%1 password=''").arg(conninfoValue(a.database)));
+        p.expandDbname = 1;
+    } else {
+        p.add("dbname", a.database);
+    }
     p.add("user", a.user);
-    // An empty password is libpq's cue to read PGPASSWORD or ~/.pgpass: neither unless asked for.
-    if (!password.isEmpty() || a.passwordFromEnvironment)
+    if (!password.isEmpty())
         p.add("password", password);
+    // No password file: a path that cannot exist (below a device, which is no folder). libpq passes
+    // over a missing file in silence, where /dev/null itself draws a warning on standard error.
     if (!a.passwordFromEnvironment)
-        p.add("passfile", QStringLiteral("/dev/null"));
+        p.add("passfile", QStringLiteral("/dev/null/none"));
     p.add("sslmode", QStringLiteral("verify-full"));
     p.add("sslrootcert", a.caFile);
     p.add("gssencmode", QStringLiteral("disable"));
@@ -279,7 +299,9 @@ bool PgConnection::open(const ServerAddress& address, const QString& password, Q
     // Step by step, so that the wait is the program's: the window keeps painting and may cancel, and
     // the connect timeout holds for the whole connect (libpq's own does not apply to these steps).
     m_conn =
-        params.with([](const char* const* k, const char* const* v) { return PQconnectStartParams(k, v, 0); });
+        params.with([](const char* const* k, const char* const* v, int expand) {
+        return PQconnectStartParams(k, v, expand);
+    });
     const WaitEnded ended(m_hookAsked);
     const qint64 started = nowMs();
     const qint64 deadline = started + qint64(address.connectSeconds) * 1000;
@@ -353,9 +375,10 @@ bool PgConnection::open(const ServerAddress& address, const QString& password, Q
                 .arg(where, address.user),
             detail);
     // Is anything there? The ping carries no password, so it is no second login attempt.
-    const PGPing ping = paramsFor(address, QString()).with([](const char* const* k, const char* const* v) {
-        return PQpingParams(k, v, 0);
-    });
+    const PGPing ping =
+        paramsFor(address, QString()).with([](const char* const* k, const char* const* v, int expand) {
+            return PQpingParams(k, v, expand);
+        });
     if (ping == PQPING_NO_RESPONSE)
         return fail(ServerFailure::NoServer,
                     QCoreApplication::translate(
