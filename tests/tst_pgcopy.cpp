@@ -340,10 +340,17 @@ private slots:
         insertSet(source, setRow(QStringLiteral("Отказ"), 1.0));
         source.exec(QStringLiteral("UPDATE Tab_ResUgol SET Betta = Betta + 1"));
         if (toServer) {
-            server.exec(QStringLiteral("CREATE FUNCTION refuse_set() RETURNS trigger LANGUAGE plpgsql AS "
-                                       "$$ BEGIN RAISE EXCEPTION 'injected failure'; END $$"));
-            server.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Tab_Dannye FOR EACH ROW "
-                                       "WHEN (NEW.model = 'Отказ') EXECUTE FUNCTION refuse_set()"));
+            // The tables are the owner's: the administrator sets the trap.
+            Database admin;
+            QString error;
+            QVERIFY2(admin.openServer(testServerAddress(m_env, QStringLiteral("KARDVAL_PG_ADMIN"), Schema),
+                                      testServerPassword(m_env, QStringLiteral("KARDVAL_PG_ADMIN")), &error),
+                     qPrintable(error));
+            admin.exec(QStringLiteral("SET ROLE kardval_owner"));
+            admin.exec(QStringLiteral("CREATE FUNCTION refuse_set() RETURNS trigger LANGUAGE plpgsql AS "
+                                      "$$ BEGIN RAISE EXCEPTION 'injected failure'; END $$"));
+            admin.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Tab_Dannye FOR EACH ROW "
+                                      "WHEN (NEW.model = 'Отказ') EXECUTE FUNCTION refuse_set()"));
         } else {
             file.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Tab_Dannye WHEN NEW.Model = "
                                      "'Отказ' BEGIN SELECT RAISE(ABORT, 'injected failure'); END"));
