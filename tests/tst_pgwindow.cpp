@@ -2,12 +2,16 @@
 // changed or deleted by another engineer since it was loaded (reload, or the typed values under a new
 // name), the reading role told why it cannot save, and a server that restarts under the window.
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
 
 #include "UnitGlavn.h"
 #include "connectiondialog.h"
@@ -272,6 +276,56 @@ private slots:
         w.ComboBox_ДанныеChange();
         QCOMPARE(fx.messages->messages.size(), 1);
         QCOMPARE(speed(w)->Value(), 3800.0);
+    }
+
+    // The server's process for this window stops answering (its machine's kernel still acknowledges):
+    // after half a second the window shows how long it has waited and stays painted; the dialog's
+    // button gives up. The fields and the list keep the set they held, a message says the wait was
+    // cancelled, and once the server answers again the next load connects anew.
+    void hungServerWaitCancelled()
+    {
+        RuntimeFolder folder;
+        WindowFixture fx(folder);
+        TFormGlavn& w = *fx.window;
+        QVERIFY(fx.connectDatabase());
+        fx.chooseDataSet(Light);
+        const qint64 backend =
+            w.data().connection().scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+        if (::kill(pid_t(backend), SIGSTOP) != 0)
+            QSKIP("the server's process belongs to another user here");
+        const auto resume = qScopeGuard([backend] { ::kill(pid_t(backend), SIGCONT); });
+
+        QString shown;
+        int paintsWhileWaiting = 0;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            ++paintsWhileWaiting; // the window's event loop runs during the wait
+            auto* dialog = w.findChild<QDialog*>(QStringLiteral("ОжиданиеСервера"));
+            if (!dialog || !dialog->isVisible() || !shown.isEmpty())
+                return;
+            QVERIFY(dialog->isModal() || dialog->windowModality() == Qt::WindowModal);
+            shown = named<QLabel>(dialog, "ОжиданиеСервераТекст")->text();
+            named<QPushButton>(dialog, "ОтменитьОжидание")->click();
+        });
+        watch.start();
+        fx.chooseDataSet(QStringLiteral("Грузовик тяжёлый"));
+        watch.stop();
+
+        QVERIFY2(shown.startsWith(QStringLiteral("Сервер не ответил за 0 с.")), qPrintable(shown));
+        QVERIFY(paintsWhileWaiting >= 5);
+        QVERIFY(!w.findChild<QDialog*>(QStringLiteral("ОжиданиеСервера"))->isVisible());
+        QCOMPARE(fx.messages->messages.size(), 1);
+        QVERIFY2(fx.messages->messages[0].text.contains(QStringLiteral("отменено"))
+                     || fx.messages->messages[0].detail.contains(QStringLiteral("отменено")),
+                 qPrintable(fx.messages->messages[0].text + fx.messages->messages[0].detail));
+        QCOMPARE(w.inputTab()->dataSetText(), Light);
+        QCOMPARE(speed(w)->Value(), 3800.0);
+
+        ::kill(pid_t(backend), SIGCONT);
+        fx.chooseDataSet(QStringLiteral("Грузовик тяжёлый"));
+        QCOMPARE(fx.messages->messages.size(), 1);
+        QCOMPARE(speed(w)->Value(), 2600.0);
     }
 };
 

@@ -13,6 +13,7 @@
 
 #include "dataaccess.h"
 #include "recordset.h"
+#include "serverwait.h"
 #include "widgets.h"
 
 namespace {
@@ -46,6 +47,7 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
     m_tabs = buildWindowTabs(m_mainPanel);
 
     m_data = std::make_unique<DataAccess>();
+    new ServerWait(this);
     wireInputHandlers();
     wireAnglesHandlers();
     wireVelocityHandlers();
