@@ -13,9 +13,11 @@
 #include <limits>
 #include <optional>
 
+#include "dataaccess.h"
 #include "database.h"
 #include "dataset.h"
 #include "pg/serveraddress.h"
+#include "pgschema.h"
 #include "programsettings.h"
 
 namespace {
@@ -477,6 +479,53 @@ private slots:
         Database file;
         openFile(file, runtime);
         QCOMPARE(contentOf(file).sets.size(), 1);
+    }
+
+    // The administrator's step: an engineer's login may not make the tables; the administrator's makes
+    // them in a fresh schema (the newest version, the shipped sets), and a second run changes nothing.
+    void migrateIsTheAdministrators()
+    {
+        const QString schema = QStringLiteral("pgcopy_migrate");
+        QString error = makeSchema(QStringLiteral(KARDVAL_PG_SERVER), QStringLiteral(KARDVAL_PG_ENV), schema);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        auto urlOf = [&](const QString& role) {
+            const ServerAddress a = testServerAddress(m_env, role, schema);
+            return QStringLiteral("postgresql://%1@%2:%3/%4?sslrootcert=%5&schema=%6")
+                .arg(a.user, a.host)
+                .arg(a.port)
+                .arg(a.database, QString::fromUtf8(QUrl::toPercentEncoding(a.caFile)), a.schema);
+        };
+        auto migrate = [&](const QString& role) {
+            return run({QStringLiteral("migrate"), QStringLiteral("--to"), urlOf(role),
+                        QStringLiteral("--password-stdin")},
+                       testServerPassword(m_env, role));
+        };
+        const Run editor = migrate(QStringLiteral("KARDVAL_PG_EDITOR"));
+        QCOMPARE(editor.exitCode, 1);
+        QVERIFY2(editor.err.contains(QStringLiteral("администратор базы")), qPrintable(editor.err));
+        const QString latest = QString::number(storage::pg::latestSchemaVersion());
+        const Run made = migrate(QStringLiteral("KARDVAL_PG_ADMIN"));
+        QVERIFY2(made.exitCode == 0, qPrintable(made.err));
+        QCOMPARE(made.out.trimmed(),
+                 QStringLiteral("Таблицы программы в схеме «%1» созданы: версия %2").arg(schema, latest));
+        const Run again = migrate(QStringLiteral("KARDVAL_PG_ADMIN"));
+        QVERIFY2(again.exitCode == 0, qPrintable(again.err));
+        QCOMPARE(again.out.trimmed(),
+                 QStringLiteral("Таблицы программы в схеме «%1» уже версии %2: ничего не изменено")
+                     .arg(schema, latest));
+        DataAccess data;
+        data.openServer(testServerAddress(m_env, QStringLiteral("KARDVAL_PG_EDITOR"), schema),
+                        testServerPassword(m_env, QStringLiteral("KARDVAL_PG_EDITOR")));
+        QCOMPARE(data.names(true).size(), 4);
+        // A copy to the server is no way around the step: without the tables it is told the same.
+        const QString bare = QStringLiteral("pgcopy_bare");
+        error = makeSchema(QStringLiteral(KARDVAL_PG_SERVER), QStringLiteral(KARDVAL_PG_ENV), bare);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QString toBare = url();
+        toBare.replace(QStringLiteral("schema=") + Schema, QStringLiteral("schema=") + bare);
+        const Run copied = copy(folder(true), toBare);
+        QCOMPARE(copied.exitCode, 1);
+        QVERIFY2(copied.err.contains(QStringLiteral("kardval-db migrate")), qPrintable(copied.err));
     }
 
     // --help prints the manual page's text, so the two cannot drift apart.

@@ -1,5 +1,6 @@
 // kardval-db: the team database's command-line tool. `copy` copies the data sets and the
-// permissible-angle curve between the program's file and a server, either way. Its options and exit
+// permissible-angle curve between the program's file and a server, either way; `migrate` makes or
+// upgrades the program's tables on a server (the administrator's step). Its options and exit
 // status are in its manual page (packaging/man/pages.txt), which is also its --help.
 //   kardval-db copy --from RUNTIME_FOLDER --to SERVER_URL [--replace]
 //                   [--password-stdin | --password-from-env] [--lang en|ru]
@@ -108,21 +109,30 @@ bool parseOptions(const QStringList& args, Options& o, QString& error)
     }
     if (o.help)
         return true;
-    if (o.command != QLatin1String("copy")) {
-        error = o.command.isNull()
-                    ? KardvalDb::tr("Не указана команда: kardval-db copy … (справка: kardval-db --help)")
-                    : KardvalDb::tr("Неизвестная команда «%1»: есть только copy (справка: kardval-db --help)")
-                          .arg(shownArgument(o.command));
-        return false;
-    }
-    if (o.from.isEmpty() || o.to.isEmpty()) {
-        error = KardvalDb::tr(
-            "Нужны --from и --to: папка программы и адрес сервера (справка: kardval-db --help)");
+    if (o.command != QLatin1String("copy") && o.command != QLatin1String("migrate")) {
+        error =
+            o.command.isNull()
+                ? KardvalDb::tr("Не указана команда: kardval-db copy … (справка: kardval-db --help)")
+                : KardvalDb::tr("Неизвестная команда «%1»: есть copy и migrate (справка: kardval-db --help)")
+                      .arg(shownArgument(o.command));
         return false;
     }
     if (o.passwordStdin && o.passwordFromEnv) {
         error = KardvalDb::tr("--password-stdin и --password-from-env вместе не указываются: пароль "
                               "берётся либо со стандартного ввода, либо из окружения");
+        return false;
+    }
+    if (o.command == QLatin1String("migrate")) {
+        if (!o.from.isNull() || o.replace || o.to.isEmpty() || !looksLikeServerUrl(o.to)) {
+            error = KardvalDb::tr("Команде migrate нужен только --to с адресом сервера postgresql://… "
+                                  "(справка: kardval-db --help)");
+            return false;
+        }
+        return true;
+    }
+    if (o.from.isEmpty() || o.to.isEmpty()) {
+        error = KardvalDb::tr(
+            "Нужны --from и --to: папка программы и адрес сервера (справка: kardval-db --help)");
         return false;
     }
     if (looksLikeServerUrl(o.from) == looksLikeServerUrl(o.to)) {
@@ -185,6 +195,39 @@ std::optional<QString> serverPassword(bool fromStdin, const ServerAddress& a)
     return takeLine(line);
 }
 
+/// The program's tables on the server made or brought up to the newest version, as the schema's
+/// owner (the login must be a member of it).
+int migrate(const Options& o)
+{
+    QString error;
+    std::optional<ServerAddress> address = parseServerUrl(o.to, &error);
+    if (!address)
+        return fail(error, Usage);
+    address->passwordFromEnvironment = o.passwordFromEnv;
+    const std::optional<QString> password =
+        o.passwordFromEnv ? std::optional<QString>(QString()) : serverPassword(o.passwordStdin, *address);
+    if (!password)
+        return fail(
+            KardvalDb::tr("Пароль сервера не введён: нет терминала (пароль можно подать на стандартный "
+                          "ввод с --password-stdin)"));
+    int before = 0, after = 0;
+    if (!Database::migrateServer(*address, *password, &before, &after, &error))
+        return fail(KardvalDb::tr("Таблицы на сервере %1 не обновлены: %2").arg(address->host, error));
+    const QString done =
+        before == after ? KardvalDb::tr("Таблицы программы в схеме «%1» уже версии %2: ничего не изменено")
+                              .arg(address->schema)
+                              .arg(after)
+        : before == 0 ? KardvalDb::tr("Таблицы программы в схеме «%1» созданы: версия %2")
+                            .arg(address->schema)
+                            .arg(after)
+                      : KardvalDb::tr("Таблицы программы в схеме «%1» обновлены с версии %2 до версии %3")
+                            .arg(address->schema)
+                            .arg(before)
+                            .arg(after);
+    std::printf("%s\n", done.toUtf8().constData());
+    return Ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -204,6 +247,9 @@ int main(int argc, char** argv)
         std::fputs(kDbHelp, stdout);
         return Ok;
     }
+
+    if (o.command == QLatin1String("migrate"))
+        return migrate(o);
 
     const bool toServer = looksLikeServerUrl(o.to);
     const QString folder = toServer ? o.from : o.to;
