@@ -6,6 +6,11 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -73,6 +78,8 @@ private slots:
         QTest::newRow("nothing on the port") << "port" << ServerFailure::NoServer << "не отвечает";
         QTest::newRow("foreign CA") << "ca" << ServerFailure::CertificateRefused << "Сертификат сервера";
         QTest::newRow("database not allowed") << "database" << ServerFailure::NotAllowed << "не допускает";
+        // Up, its port open, answering nothing: told within the connect's limit, not asked again.
+        QTest::newRow("hung server") << "hung" << ServerFailure::NoAnswer << "не ответил за 1 с";
     }
 
     void connectFaults()
@@ -94,6 +101,25 @@ private slots:
             a.caFile = m_dir.filePath(QStringLiteral("foreign.crt"));
         else if (change == QLatin1String("database"))
             a.database = QStringLiteral("postgres");
+        // A port whose connections the kernel takes and nobody reads.
+        const int silent = change == QLatin1String("hung") ? ::socket(AF_INET, SOCK_STREAM, 0) : -1;
+        const auto closeSilent = qScopeGuard([silent] {
+            if (silent >= 0)
+                ::close(silent);
+        });
+        if (silent >= 0) {
+            sockaddr_in where{};
+            where.sin_family = AF_INET;
+            where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t size = sizeof where;
+            QVERIFY(::bind(silent, reinterpret_cast<sockaddr*>(&where), size) == 0);
+            QVERIFY(::listen(silent, 4) == 0);
+            QVERIFY(::getsockname(silent, reinterpret_cast<sockaddr*>(&where), &size) == 0);
+            a.port = ntohs(where.sin_port);
+            a.connectSeconds = 1;
+        }
+        QElapsedTimer took;
+        took.start();
 
         PgConnection c;
         QString error;
@@ -105,6 +131,31 @@ private slots:
         if (!says.isEmpty())
             QVERIFY2(error.contains(says), qPrintable(error));
         QVERIFY2(!error.contains(pass), "the password is shown");
+        // One wait of the connect's limit, not a second one for a look whether anything is there.
+        if (change == QLatin1String("hung"))
+            QVERIFY2(took.elapsed() < 1900, qPrintable(QString::number(took.elapsed())));
+    }
+
+    // A wrong password is one failed login on the server, not two: the look whether the server is
+    // there sends no password.
+    void oneFailedLoginPerWrongPassword()
+    {
+        QFile log(QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_TMP")))
+                  + QStringLiteral("/server.log"));
+        if (!log.open(QIODevice::ReadOnly))
+            QSKIP("the server's log is another user's here");
+        auto failures = [&log] {
+            log.seek(0);
+            return log.readAll().count("password authentication failed");
+        };
+        const qsizetype before = failures();
+        PgConnection c;
+        ServerFailure seen = ServerFailure::Other;
+        QVERIFY(!c.open(address(QStringLiteral("KARDVAL_PG_EDITOR")), QStringLiteral("not-the-password"),
+                        nullptr, &seen));
+        QCOMPARE(seen, ServerFailure::Login);
+        // Each attempt's refusal is logged before its connection ends, so before open() returns.
+        QTRY_COMPARE(failures(), before + 1);
     }
 
     // Values are bound, never put into the statement: a quote in a name is a name, and every double

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -479,6 +482,35 @@ private slots:
         Database file;
         openFile(file, runtime);
         QCOMPARE(contentOf(file).sets.size(), 1);
+    }
+
+    // The server's main process stops (a hung server: its port open, the connections taken and not
+    // answered): the copy gives up after the connect's limit with a Russian message, once, and writes
+    // nothing, while a program already connected goes on.
+    void hungServerGivenUp()
+    {
+        QFile pidFile(QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_DATA")))
+                      + QStringLiteral("/postmaster.pid"));
+        if (!pidFile.open(QIODevice::ReadOnly))
+            QSKIP("the server's folder is another user's here");
+        const pid_t server = pid_t(pidFile.readLine().trimmed().toLongLong());
+        Database connected;
+        openServer(connected);
+        const int sets = connected.scalar(QStringLiteral("SELECT count(*) FROM Tab_Dannye")).toInt();
+        if (::kill(server, SIGSTOP) != 0)
+            QSKIP("the server's process is another user's here");
+        const auto resume = qScopeGuard([server] { ::kill(server, SIGCONT); });
+        const QString runtime = folder(true);
+        QElapsedTimer took;
+        took.start();
+        const Run r = copy(runtime, url());
+        const qint64 ms = took.elapsed();
+        QCOMPARE(connected.scalar(QStringLiteral("SELECT count(*) FROM Tab_Dannye")).toInt(), sets);
+        ::kill(server, SIGCONT);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("не ответил за 10 с")), qPrintable(r.err));
+        QVERIFY2(ms < 19000, qPrintable(QString::number(ms)));
+        QCOMPARE(connected.scalar(QStringLiteral("SELECT count(*) FROM Tab_Dannye")).toInt(), sets);
     }
 
     // The administrator's step: an engineer's login may not make the tables; the administrator's makes

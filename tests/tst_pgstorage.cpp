@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 #include "dataaccess.h"
 #include "database.h"
 #include "pg/serveraddress.h"
@@ -69,6 +72,8 @@ class TestPgStorage : public QObject {
 private slots:
     void initTestCase()
     {
+        // Numbers in messages follow the window's language, Russian by default.
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         QString error;
         m_env = readServerEnv(QStringLiteral(KARDVAL_PG_ENV), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -232,7 +237,7 @@ private slots:
     void readerReadsOnly()
     {
         DataAccess editor;
-        openEditor(editor); // the tables are made by the first editor
+        openEditor(editor);
         DataAccess reader;
         reader.openServer(address(QStringLiteral("KARDVAL_PG_READER")),
                           password(QStringLiteral("KARDVAL_PG_READER")));
@@ -364,6 +369,131 @@ private slots:
         DataAccess editor;
         openEditor(editor);
         reader.rollback();
+    }
+
+    // Nothing waits forever. A program stops inside its transaction holding the tables' lock (as a
+    // suspended copy would): another editor's save gives up after its lock limit, says so in Russian
+    // and changes nothing, while its loads go on; the stopped session loses its transaction, and its
+    // lock, after the idle limit, and the save then goes through.
+    void lockHolderHoldsNobodyUp()
+    {
+        ServerAddress quick = address(QStringLiteral("KARDVAL_PG_EDITOR"));
+        quick.lockMs = 500;
+        quick.statementMs = 1000; // the idle limit is twice that
+        Database holder;
+        QString error;
+        QVERIFY2(holder.openServer(quick, password(QStringLiteral("KARDVAL_PG_EDITOR")), &error),
+                 qPrintable(error));
+        holder.exec(QStringLiteral("BEGIN"));
+        holder.exec(QStringLiteral("LOCK TABLE Tab_Dannye, Tab_ResUgol IN SHARE ROW EXCLUSIVE MODE"));
+
+        DataAccess editor;
+        editor.openServer(quick, password(QStringLiteral("KARDVAL_PG_EDITOR")));
+        std::vector<double> v = loadValues(editor, Light);
+        const double stored = v[0];
+        v[0] = 4321;
+        QVERIFY(editor.locate(Light));
+        try {
+            editor.save(Light, valuesOf(v), true);
+            QFAIL("a save went through a lock another program holds");
+        } catch (const StorageError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(
+                         QStringLiteral("Данные заняты другой программой дольше")),
+                     e.what());
+        }
+        QCOMPARE(loadValues(editor, Light)[0], stored);
+
+        // The holder's session ends at the idle limit (nothing is sent on it meanwhile, which would
+        // start the limit anew); then the save is taken.
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                     try {
+                                         editor.locate(Light);
+                                         editor.save(Light, valuesOf(v), true);
+                                         return true;
+                                     } catch (const StorageError&) {
+                                         return false;
+                                     }
+                                 }()),
+                                 10000);
+        QCOMPARE(loadValues(editor, Light)[0], 4321.0);
+    }
+
+    // The server's process for a connection stops answering (SIGSTOP): a statement gives up after the
+    // statement limit and a connect's time more, with a Russian message, while another program's
+    // connection goes on; the next statement connects anew.
+    void stoppedServerProcessGivenUp()
+    {
+        ServerAddress quick = address(QStringLiteral("KARDVAL_PG_EDITOR"));
+        quick.statementMs = 300;
+        quick.connectSeconds = 1;
+        Database stuck, other;
+        QString error;
+        QVERIFY2(stuck.openServer(quick, password(QStringLiteral("KARDVAL_PG_EDITOR")), &error),
+                 qPrintable(error));
+        QVERIFY2(other.openServer(quick, password(QStringLiteral("KARDVAL_PG_EDITOR")), &error),
+                 qPrintable(error));
+        const qint64 backend = stuck.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+        if (::kill(pid_t(backend), SIGSTOP) != 0)
+            QSKIP("the server's process belongs to another user here");
+        const auto resume = qScopeGuard([backend] { ::kill(pid_t(backend), SIGCONT); });
+        QElapsedTimer waited;
+        waited.start();
+        try {
+            stuck.scalar(QStringLiteral("SELECT count(*) FROM Tab_Dannye"));
+            QFAIL("a statement to a stopped server process was answered");
+        } catch (const StorageError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("не ответил за 1,3 с")), e.what());
+        }
+        QVERIFY(waited.elapsed() >= 1300);
+        QCOMPARE(other.scalar(QStringLiteral("SELECT count(*) FROM Tab_Dannye")).toInt(), 4);
+        ::kill(pid_t(backend), SIGCONT);
+        QCOMPARE(stuck.scalar(QStringLiteral("SELECT count(*) FROM Tab_Dannye")).toInt(), 4);
+    }
+
+    // The server's process is killed in the middle of a save (here while the save waits for a lock):
+    // the set is the one stored before, whole, once the server is back.
+    void killedMidSaveLeavesTheOldSet()
+    {
+        Database holder;
+        QString error;
+        QVERIFY2(holder.openServer(address(QStringLiteral("KARDVAL_PG_EDITOR")),
+                                   password(QStringLiteral("KARDVAL_PG_EDITOR")), &error),
+                 qPrintable(error));
+        holder.exec(QStringLiteral("BEGIN"));
+        holder.exec(QStringLiteral("LOCK TABLE Tab_Dannye IN SHARE ROW EXCLUSIVE MODE"));
+        DataAccess editor;
+        openEditor(editor);
+        const std::vector<double> before = loadValues(editor, Light);
+        std::vector<double> v = before;
+        for (double& x : v)
+            x += 1;
+        const qint64 backend =
+            editor.connection().scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+        bool killed = false;
+        PgConnection::setWaitHook([&](qint64 waited) {
+            if (waited >= 200 && !killed)
+                killed = ::kill(pid_t(backend), SIGKILL) == 0;
+            return true;
+        });
+        const auto unhook = qScopeGuard([] { PgConnection::setWaitHook({}); });
+        QVERIFY(editor.locate(Light));
+        QVERIFY_THROWS_EXCEPTION(StorageError, editor.save(Light, valuesOf(v), true));
+        if (!killed)
+            QSKIP("the server's process belongs to another user here");
+        // The server restarts its processes after one is killed: every program's next statement
+        // connects anew (the first may still meet the restart).
+        DataAccess after;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                try {
+                    openEditor(after);
+                    return true;
+                } catch (const StorageError&) {
+                    return false;
+                }
+            }(),
+            20000);
+        QCOMPARE(loadValues(after, Light), before);
     }
 
     // The server restarts under the program: the next action is told the connection was lost, the
