@@ -14,7 +14,7 @@ packages=(
   poppler-utils python3-docx
   # The team database's client library, and the server the tests start for themselves (their own
   # cluster on a port of their own: the system cluster the package may set up is left as it is).
-  postgresql-15 libpq-dev openssl
+  postgresql-15 libpq-dev libssl-dev openssl
 )
 
 missing=()

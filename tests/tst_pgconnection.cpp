@@ -11,15 +11,90 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/time.h>
+
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <thread>
 
 #include "database.h"
 #include "pg/serveraddress.h"
 #include "pgconnection.h"
 
 Q_DECLARE_METATYPE(ServerFailure)
+
+namespace {
+
+// A server that speaks only the first steps of PostgreSQL's protocol: it takes the request for TLS and
+// shakes hands with the given certificate, then closes. Enough for a client to look at the certificate.
+class TlsOnlyServer {
+public:
+    TlsOnlyServer(const QString& certificate, const QString& key)
+    {
+        m_context = SSL_CTX_new(TLS_server_method());
+        if (!m_context || SSL_CTX_use_certificate_chain_file(m_context, certificate.toUtf8().constData()) != 1
+            || SSL_CTX_use_PrivateKey_file(m_context, key.toUtf8().constData(), SSL_FILETYPE_PEM) != 1)
+            return;
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in where{};
+        where.sin_family = AF_INET;
+        where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof where;
+        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&where), size) != 0 || ::listen(m_listener, 4) != 0
+            || ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&where), &size) != 0)
+            return;
+        m_port = ntohs(where.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~TlsOnlyServer()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_listener >= 0)
+            ::close(m_listener);
+        SSL_CTX_free(m_context);
+    }
+    int port() const { return m_port; }
+
+private:
+    void serve()
+    {
+        while (!m_stop) {
+            pollfd p{m_listener, POLLIN, 0};
+            if (::poll(&p, 1, 50) != 1)
+                continue;
+            const int fd = ::accept(m_listener, nullptr, nullptr);
+            if (fd < 0)
+                continue;
+            timeval limit{2, 0};
+            setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+            char request[8];
+            if (::recv(fd, request, sizeof request, MSG_WAITALL) == ssize_t(sizeof request)
+                && ::send(fd, "S", 1, MSG_NOSIGNAL) == 1) {
+                SSL* tls = SSL_new(m_context);
+                SSL_set_fd(tls, fd);
+                if (SSL_accept(tls) == 1)
+                    SSL_shutdown(tls);
+                SSL_free(tls);
+            }
+            ::close(fd);
+        }
+    }
+
+    SSL_CTX* m_context = nullptr;
+    int m_listener = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+} // namespace
 
 class TestPgConnection : public QObject {
     Q_OBJECT
@@ -63,6 +138,34 @@ private slots:
                        QStringLiteral("-keyout"), m_dir.filePath(QStringLiteral("foreign.key")),
                        QStringLiteral("-out"), foreign.fileName()});
         QVERIFY(openssl.waitForFinished(30000) && openssl.exitCode() == 0);
+
+        // A certificate for the server's name from the test CA that ran out on 1 January 2025.
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        const QString caCert = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_CA")));
+        const QString caKey = QFileInfo(caCert).absolutePath() + QStringLiteral("/ca.key");
+        QDir dir(m_dir.path());
+        auto write = [&](const QString& name, const QByteArray& text) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        };
+        write(QStringLiteral("ca.cnf"),
+              "[ca]\ndefault_ca=x\n[x]\ndatabase=index.txt\nnew_certs_dir=.\n"
+              "serial=serial\npolicy=p\ndefault_md=sha256\n[p]\ncommonName=supplied\n");
+        write(QStringLiteral("index.txt"), "");
+        write(QStringLiteral("serial"), "01\n");
+        write(QStringLiteral("san.ext"), "subjectAltName=DNS:localhost,IP:127.0.0.1\n");
+        auto run = [&](const QStringList& args) {
+            QProcess p;
+            p.setWorkingDirectory(m_dir.path());
+            p.start(QStringLiteral("openssl"), args);
+            return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        };
+        QVERIFY(run({"req", "-new", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                     "-subj", "/CN=localhost", "-keyout", "expired.key", "-out", "expired.csr"}));
+        QVERIFY(run({"ca", "-batch", "-config", "ca.cnf", "-startdate", "20240101000000Z", "-enddate",
+                     "20250101000000Z", "-cert", caCert, "-keyfile", caKey, "-in", "expired.csr", "-out",
+                     "expired.crt", "-extfile", "san.ext", "-notext"}));
     }
 
     // Each fault gets its own cause and message; the password never appears in a message.
@@ -80,6 +183,9 @@ private slots:
         QTest::newRow("database not allowed") << "database" << ServerFailure::NotAllowed << "не допускает";
         // Up, its port open, answering nothing: told within the connect's limit, not asked again.
         QTest::newRow("hung server") << "hung" << ServerFailure::NoAnswer << "не ответил за 1 с";
+        // A certificate of the right CA and name, out of its dates: told so, with the dates.
+        QTest::newRow("expired certificate")
+            << "expired" << ServerFailure::CertificateRefused << "просрочен: он действовал с 01.01.2024";
     }
 
     void connectFaults()
@@ -117,6 +223,13 @@ private slots:
             QVERIFY(::getsockname(silent, reinterpret_cast<sockaddr*>(&where), &size) == 0);
             a.port = ntohs(where.sin_port);
             a.connectSeconds = 1;
+        }
+        std::unique_ptr<TlsOnlyServer> expired;
+        if (change == QLatin1String("expired")) {
+            expired = std::make_unique<TlsOnlyServer>(m_dir.filePath(QStringLiteral("expired.crt")),
+                                                      m_dir.filePath(QStringLiteral("expired.key")));
+            QVERIFY(expired->port() > 0);
+            a.port = expired->port();
         }
         QElapsedTimer took;
         took.start();

@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLocale>
 #include <charconv>
 #include <limits>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "database.h"
+#include "servercertificate.h"
 
 namespace {
 
@@ -298,8 +300,7 @@ bool PgConnection::open(const ServerAddress& address, const QString& password, Q
     m_address = address;
     // Step by step, so that the wait is the program's: the window keeps painting and may cancel, and
     // the connect timeout holds for the whole connect (libpq's own does not apply to these steps).
-    m_conn =
-        params.with([](const char* const* k, const char* const* v, int expand) {
+    m_conn = params.with([](const char* const* k, const char* const* v, int expand) {
         return PQconnectStartParams(k, v, expand);
     });
     const WaitEnded ended(m_hookAsked);
@@ -347,6 +348,32 @@ bool PgConnection::open(const ServerAddress& address, const QString& password, Q
                 "Сервер %1 не поддерживает шифрование (TLS), а без него соединение не устанавливается.")
                 .arg(where),
             detail);
+    // A certificate out of its dates is the commonest refusal of a certificate that served before:
+    // libpq says only that the check failed, so its dates are read from the server to say so.
+    if (detail.contains(QLatin1String("certificate verify failed"))) {
+        const auto dates =
+            storage::pg::serverCertificateDates(address.host, address.port, address.connectSeconds);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        if (dates && (now > dates->validTo || now < dates->validFrom)) {
+            const QLocale locale;
+            auto shown = [&locale](const QDateTime& t) {
+                return locale.toString(t.toLocalTime(), QLocale::ShortFormat);
+            };
+            return fail(
+                ServerFailure::CertificateRefused,
+                (now > dates->validTo
+                     ? QCoreApplication::translate(
+                         "Storage", "Сертификат сервера %1 просрочен: он действовал с %2 по %3. "
+                                    "Соединение не установлено; администратор сервера должен "
+                                    "выпустить новый сертификат.")
+                     : QCoreApplication::translate(
+                         "Storage", "Сертификат сервера %1 ещё не действует: он действует с %2 по %3. "
+                                    "Соединение не установлено; проверьте часы этого компьютера "
+                                    "и сервера."))
+                    .arg(where, shown(dates->validFrom), shown(dates->validTo)),
+                detail);
+        }
+    }
     for (const char* certificate : {"certificate", "root cert", "SSL error", "does not match host name"})
         if (detail.contains(QLatin1String(certificate)))
             return fail(
