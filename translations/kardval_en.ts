@@ -787,10 +787,6 @@
         <translation>No command given: kardval-db copy … (help: kardval-db --help).</translation>
     </message>
     <message>
-        <source>Неизвестная команда «%1»: есть только copy (справка: kardval-db --help)</source>
-        <translation>Unknown command “%1”: the only command is copy (help: kardval-db --help).</translation>
-    </message>
-    <message>
         <source>Нужны --from и --to: папка программы и адрес сервера (справка: kardval-db --help)</source>
         <translation>Both --from and --to are needed: the runtime folder and the server URL (help: kardval-db --help).</translation>
     </message>
@@ -865,6 +861,30 @@
     <message>
         <source>--password-stdin и --password-from-env вместе не указываются: пароль берётся либо со стандартного ввода, либо из окружения</source>
         <translation>--password-stdin and --password-from-env cannot be given together: the password is taken either from standard input or from the environment.</translation>
+    </message>
+    <message>
+        <source>Неизвестная команда «%1»: есть copy и migrate (справка: kardval-db --help)</source>
+        <translation>Unknown command “%1”: there are copy and migrate (help: kardval-db --help)</translation>
+    </message>
+    <message>
+        <source>Команде migrate нужен только --to с адресом сервера postgresql://… (справка: kardval-db --help)</source>
+        <translation>The migrate command takes only --to with a server URL postgresql://… (help: kardval-db --help)</translation>
+    </message>
+    <message>
+        <source>Таблицы на сервере %1 не обновлены: %2</source>
+        <translation>The tables on the server %1 were not upgraded: %2</translation>
+    </message>
+    <message>
+        <source>Таблицы программы в схеме «%1» уже версии %2: ничего не изменено</source>
+        <translation>The program's tables in the schema “%1” are already version %2: nothing changed</translation>
+    </message>
+    <message>
+        <source>Таблицы программы в схеме «%1» созданы: версия %2</source>
+        <translation>The program's tables in the schema “%1” were made: version %2</translation>
+    </message>
+    <message>
+        <source>Таблицы программы в схеме «%1» обновлены с версии %2 до версии %3</source>
+        <translation>The program's tables in the schema “%1” were upgraded from version %2 to version %3</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1004,24 @@
     <message>
         <source>% W1 от W2=%1%</source>
         <translation>W2 as % of W1=%1%</translation>
+    </message>
+</context>
+<context>
+    <name>ServerWait</name>
+    <message>
+        <source>Ожидание сервера</source>
+        <translation>Waiting for the server</translation>
+    </message>
+    <message>
+        <source>Отменить ожидание</source>
+        <translation>Stop waiting</translation>
+    </message>
+    <message numerus="yes">
+        <source>Сервер не ответил за %n с. Ожидание продолжается; его можно отменить: начатое действие тогда не выполняется.</source>
+        <translation>
+            <numerusform>The server has not answered for %n s. The wait goes on; it can be stopped, and the action begun is then not done.</numerusform>
+            <numerusform>The server has not answered for %n s. The wait goes on; it can be stopped, and the action begun is then not done.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1335,10 +1373,6 @@
         <translation>The server has no schema “%1” in the database “%2”.</translation>
     </message>
     <message>
-        <source>В схеме «%1» на сервере ещё нет таблиц программы, а пользователь «%2» не может их создать: подключитесь сначала как редактор.</source>
-        <translation>The schema “%1” on the server does not hold the program&apos;s tables yet, and the user “%2” cannot create them: connect as an editor first.</translation>
-    </message>
-    <message>
         <source>Пароль пользователя сервера меняет администратор сервера PostgreSQL.</source>
         <translation>A server user&apos;s password is changed by the PostgreSQL server&apos;s administrator.</translation>
     </message>
@@ -1357,6 +1391,62 @@
     <message>
         <source>Сервер PostgreSQL не выполнил запрос за %1 с: запрос отменён, ничего не изменено. Повторите позже.</source>
         <translation>The PostgreSQL server did not carry out the request within %1 s: the request was cancelled, nothing was changed. Try again later.</translation>
+    </message>
+    <message>
+        <source>Набор «%1» не загружен: в поле %2 хранится не число (%3). Исправьте значение в таблице наборов.</source>
+        <translation>The data set “%1” was not loaded: the field %2 holds no number (%3). Correct the value in the table of data sets.</translation>
+    </message>
+    <message>
+        <source>Набор исходных данных «%1» не найден.</source>
+        <translation>The data set “%1” was not found.</translation>
+    </message>
+    <message>
+        <source>Набор «%1» не сохранён: в имени есть символ, который нельзя сохранить (нулевой или неполный). Исправьте имя.</source>
+        <translation>The data set “%1” was not saved: its name holds a character that cannot be stored (a null or incomplete one). Correct the name.</translation>
+    </message>
+    <message>
+        <source>Набор исходных данных «%1» уже есть в базе.</source>
+        <translation>The data set “%1” is already stored in the database.</translation>
+    </message>
+    <message>
+        <source>В схеме «%1» на сервере ещё нет таблиц программы: их создаёт администратор базы командой kardval-db migrate.</source>
+        <translation>The schema “%1” on the server has no tables of the program yet: the database administrator makes them with the command kardval-db migrate.</translation>
+    </message>
+    <message>
+        <source>Таблицы программы в схеме «%1» на сервере версии %2, а этой программе нужна версия %3: их обновляет администратор базы командой kardval-db migrate.</source>
+        <translation>The program's tables in the schema “%1” on the server are version %2, and this program needs version %3: the database administrator upgrades them with the command kardval-db migrate.</translation>
+    </message>
+    <message>
+        <source>Ожидание сервера %1 отменено: запрос прерван, его изменения не сохранены. Следующее действие подключится снова.</source>
+        <translation>Waiting for the server %1 was stopped: the request was broken off, and its changes were not stored. The next action connects again.</translation>
+    </message>
+    <message>
+        <source>Сервер %1 не ответил за %2 с: запрос прерван, его изменения не сохранены. Следующее действие подключится снова.</source>
+        <translation>The server %1 did not answer within %2 s: the request was broken off, and its changes were not stored. The next action connects again.</translation>
+    </message>
+    <message>
+        <source>Подключение к серверу %1 отменено.</source>
+        <translation>Connecting to the server %1 was stopped.</translation>
+    </message>
+    <message>
+        <source>Сертификат сервера %1 просрочен: он действовал с %2 по %3. Соединение не установлено; администратор сервера должен выпустить новый сертификат.</source>
+        <translation>The certificate of the server %1 has expired: it was valid from %2 to %3. No connection was made; the server's administrator must issue a new certificate.</translation>
+    </message>
+    <message>
+        <source>Сертификат сервера %1 ещё не действует: он действует с %2 по %3. Соединение не установлено; проверьте часы этого компьютера и сервера.</source>
+        <translation>The certificate of the server %1 is not valid yet: it is valid from %2 to %3. No connection was made; check the clocks of this computer and of the server.</translation>
+    </message>
+    <message>
+        <source> и ещё %1</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>На сервере есть наборы с одинаковыми именами (без учёта регистра): %1. Переименуйте или удалите лишние и повторите обновление таблиц.</source>
+        <translation>The server holds data sets of the same name (letter case ignored): %1. Rename or delete the extra ones and upgrade the tables again.</translation>
+    </message>
+    <message>
+        <source>Пользователь не может создавать и обновлять таблицы программы: это делает администратор базы, член роли — владельца схемы.</source>
+        <translation>This user may not make or upgrade the program's tables: that is the database administrator's step, as a member of the role that owns the schema.</translation>
     </message>
 </context>
 <context>
