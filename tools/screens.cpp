@@ -1,9 +1,9 @@
 // Writes pictures of the main window into a folder, for the documentation: the start state, then
 // each inner tab after connecting and running the calculations on the first stored data set, a chart's
-// context menu (context-menu.png), the report of that state (report.docx) and the guide opened from the
-// angles tab (guide.png).
-// Usage: kardval-screens [--lang en|ru] RUNTIME_FOLDER OUTPUT_FOLDER (the runtime folder holds
-// Data/DB_KardVal.mdb); the window speaks Russian unless --lang en is given.
+// context menu (context-menu.png), the wait for a silent team server (server-wait.png), the report of that
+// state (report.docx) and the guide opened from the angles tab (guide.png). Usage: kardval-screens [--lang
+// en|ru] RUNTIME_FOLDER OUTPUT_FOLDER (the runtime folder holds Data/DB_KardVal.mdb); the window speaks
+// Russian unless --lang en is given.
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
@@ -26,6 +26,7 @@
 #include "numericedit.h"
 #include "programsettings.h"
 #include "savedialog.h"
+#include "serverwait.h"
 #include "startup.h"
 #include "tab3d.h"
 #include "tabanalysis.h"
@@ -127,6 +128,21 @@ int main(int argc, char* argv[])
             ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
             .save(out.filePath(QStringLiteral("context-menu.png")));
         menu->hide();
+    }
+    // The window while the team server has been silent for two seconds (server-wait.png): the wait's
+    // dialog over the window, as the screen shows both.
+    {
+        ServerWait wait(&w);
+        wait.step(2300);
+        for (int i = 0; i < 10; ++i) {
+            QApplication::processEvents();
+            QThread::msleep(20);
+        }
+        const QRect area = w.frameGeometry();
+        w.screen()
+            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+            .save(out.filePath(QStringLiteral("server-wait.png")));
+        wait.step(-1);
     }
     // The report of this state, beside the pictures.
     w.reportDialog()->answer = [&out](TspSkinSaveDialog& d) {

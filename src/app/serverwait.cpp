@@ -36,6 +36,8 @@ void ServerWait::showDialog()
         auto* layout = new QVBoxLayout(m_dialog);
         m_text = new QLabel(m_dialog);
         m_text->setObjectName(QStringLiteral("ОжиданиеСервераТекст"));
+        m_text->setWordWrap(true);
+        m_text->setFixedWidth(m_text->fontMetrics().averageCharWidth() * 48);
         layout->addWidget(m_text);
         auto* stop =
             new QPushButton(QCoreApplication::translate("ServerWait", "Отменить ожидание"), m_dialog);
@@ -47,6 +49,15 @@ void ServerWait::showDialog()
     }
     if (!m_dialog->isVisible())
         m_dialog->show();
+}
+
+void ServerWait::setText(const QString& text)
+{
+    m_text->setText(text);
+    m_dialog->layout()->activate();
+    m_dialog->adjustSize();
+    // Over the middle of the window, whatever the window manager would choose.
+    m_dialog->move(m_window->frameGeometry().center() - m_dialog->rect().center());
 }
 
 bool ServerWait::step(qint64 waitedMs)
@@ -67,10 +78,10 @@ bool ServerWait::step(qint64 waitedMs)
     const qint64 seconds = waitedMs / 1000;
     if (seconds != m_shownSeconds) {
         m_shownSeconds = seconds;
-        m_text->setText(QCoreApplication::translate("ServerWait",
-                                                    "Сервер не ответил за %n с. Ожидание продолжается; его "
-                                                    "можно отменить: начатое действие тогда не выполняется.",
-                                                    nullptr, int(seconds)));
+        setText(QCoreApplication::translate("ServerWait",
+                                            "Сервер не ответил за %n с. Ожидание продолжается; его "
+                                            "можно отменить: начатое действие тогда не выполняется.",
+                                            nullptr, int(seconds)));
     }
     // The dialog is modal to the window: the window paints, the dialog takes the clicks.
     QCoreApplication::processEvents(QEventLoop::AllEvents);

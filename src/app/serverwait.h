@@ -27,6 +27,7 @@ public:
 
 private:
     void showDialog();
+    void setText(const QString& text);
 
     QWidget* m_window;
     QDialog* m_dialog = nullptr;
