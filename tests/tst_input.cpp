@@ -817,6 +817,8 @@ void TestInput::saveUnderStoredName()
     QFETCH(int, earlierRows);
     QFETCH(bool, replace);
 
+    if (earlierRows > 1 && RuntimeFolder::onServer())
+        QSKIP("a server holds one set per name (its unique index on the folded name)");
     RuntimeFolder folder;
     QStringList seed;
     for (int i = 0; i < earlierRows; ++i)

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/types.h>
 
 #include "dataaccess.h"
@@ -338,17 +339,24 @@ private slots:
                     .arg(storage::pg::latestSchemaVersion()));
     }
 
+    // A connection of `role` that has begun a transaction holding `lock` (a LOCK TABLE statement).
+    void holdLock(Database& holder, const QString& role, const QString& lock,
+                  const std::optional<ServerAddress>& at = std::nullopt) const
+    {
+        QString error;
+        QVERIFY2(holder.openServer(at ? *at : address(role), password(role), &error), qPrintable(error));
+        holder.exec(QStringLiteral("BEGIN"));
+        holder.exec(lock);
+    }
+
     // A reader holding every lock it can take on the version table keeps no administrator from the
     // steps, and no editor from connecting.
     void readerHoldsNoMigrationLock()
     {
         Database reader;
         QString error;
-        QVERIFY2(reader.openServer(address(QStringLiteral("KARDVAL_PG_READER")),
-                                   password(QStringLiteral("KARDVAL_PG_READER")), &error),
-                 qPrintable(error));
-        reader.exec(QStringLiteral("BEGIN"));
-        reader.exec(QStringLiteral("LOCK TABLE schema_version IN ACCESS SHARE MODE"));
+        holdLock(reader, QStringLiteral("KARDVAL_PG_READER"),
+                 QStringLiteral("LOCK TABLE schema_version IN ACCESS SHARE MODE"));
         reader.exec(QStringLiteral("SELECT pg_advisory_lock(1264677476)"));
         QVERIFY_THROWS_EXCEPTION(StorageError, reader.exec(QStringLiteral(
                                                    "LOCK TABLE schema_version IN SHARE ROW EXCLUSIVE MODE")));
@@ -381,11 +389,8 @@ private slots:
         quick.lockMs = 500;
         quick.statementMs = 1000; // the idle limit is twice that
         Database holder;
-        QString error;
-        QVERIFY2(holder.openServer(quick, password(QStringLiteral("KARDVAL_PG_EDITOR")), &error),
-                 qPrintable(error));
-        holder.exec(QStringLiteral("BEGIN"));
-        holder.exec(QStringLiteral("LOCK TABLE Tab_Dannye, Tab_ResUgol IN SHARE ROW EXCLUSIVE MODE"));
+        holdLock(holder, QStringLiteral("KARDVAL_PG_EDITOR"),
+                 QStringLiteral("LOCK TABLE Tab_Dannye, Tab_ResUgol IN SHARE ROW EXCLUSIVE MODE"), quick);
 
         DataAccess editor;
         editor.openServer(quick, password(QStringLiteral("KARDVAL_PG_EDITOR")));
@@ -455,12 +460,8 @@ private slots:
     void killedMidSaveLeavesTheOldSet()
     {
         Database holder;
-        QString error;
-        QVERIFY2(holder.openServer(address(QStringLiteral("KARDVAL_PG_EDITOR")),
-                                   password(QStringLiteral("KARDVAL_PG_EDITOR")), &error),
-                 qPrintable(error));
-        holder.exec(QStringLiteral("BEGIN"));
-        holder.exec(QStringLiteral("LOCK TABLE Tab_Dannye IN SHARE ROW EXCLUSIVE MODE"));
+        holdLock(holder, QStringLiteral("KARDVAL_PG_EDITOR"),
+                 QStringLiteral("LOCK TABLE Tab_Dannye IN SHARE ROW EXCLUSIVE MODE"));
         DataAccess editor;
         openEditor(editor);
         const std::vector<double> before = loadValues(editor, Light);

@@ -246,6 +246,19 @@ int codeForState(const QString& state)
     return 0;
 }
 
+// Throws StorageError when the address's schema is not in its database.
+void requireSchema(PgConnection& pg, const ServerAddress& address)
+{
+    if (pg.exec(QStringLiteral("SELECT to_regnamespace(quote_ident($1)) IS NULL"), {address.schema})
+            .rows.value(0)
+            .value(0)
+            .toString()
+        == QLatin1String("t"))
+        throw StorageError(QCoreApplication::translate("Storage", "На сервере нет схемы «%1» в базе «%2».")
+                               .arg(address.schema, address.database)
+                               .toStdString());
+}
+
 } // namespace
 
 Database::Database() = default;
@@ -271,15 +284,7 @@ bool Database::openServer(const ServerAddress& address, QString password, QStrin
     m_server = std::move(server);
     try {
         useSchema(pg);
-        if (pg.exec(QStringLiteral("SELECT to_regnamespace(quote_ident($1)) IS NULL"), {address.schema})
-                .rows.value(0)
-                .value(0)
-                .toString()
-            == QLatin1String("t"))
-            throw StorageError(
-                QCoreApplication::translate("Storage", "На сервере нет схемы «%1» в базе «%2».")
-                    .arg(address.schema, address.database)
-                    .toStdString());
+        requireSchema(pg, address);
         // The tables are the administrator's to make and upgrade (kardval-db migrate), never a
         // program's on its way in.
         const int version = storage::pg::schemaVersion(pg);
@@ -323,15 +328,7 @@ bool Database::migrateServer(const ServerAddress& address, QString password, int
         return false;
     try {
         pg.exec(QStringLiteral("SELECT set_config('search_path', quote_ident($1), false)"), {address.schema});
-        if (pg.exec(QStringLiteral("SELECT to_regnamespace(quote_ident($1)) IS NULL"), {address.schema})
-                .rows.value(0)
-                .value(0)
-                .toString()
-            == QLatin1String("t"))
-            throw StorageError(
-                QCoreApplication::translate("Storage", "На сервере нет схемы «%1» в базе «%2».")
-                    .arg(address.schema, address.database)
-                    .toStdString());
+        requireSchema(pg, address);
         if (before)
             *before = storage::pg::schemaVersion(pg);
         storage::pg::migrate(pg);
