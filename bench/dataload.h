@@ -23,12 +23,7 @@ inline QString setName(int i)
 /// Stores `count` more data sets in one transaction, a few hundred rows per statement.
 inline void fillSets(Database& db, int count)
 {
-    QStringList columns{QStringLiteral("Model")};
-    for (const DataSetColumn& c : kDataSetColumns) {
-        const QString name = QString::fromUtf8(c.name.data(), qsizetype(c.name.size()));
-        bool plain = std::all_of(name.begin(), name.end(), [](QChar ch) { return ch.unicode() < 128; });
-        columns << (plain ? name : storage::quoteIdentifier(name));
-    }
+    const QStringList columns = QStringList{QStringLiteral("Model")} + dataSetColumnsSql();
     const QString row =
         QStringLiteral("(") + QStringList(columns.size(), QStringLiteral("?")).join(',') + ')';
     // The file's engine takes at most 999 values in a statement.

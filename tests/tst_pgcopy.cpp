@@ -41,19 +41,10 @@ struct Content {
     QVector<QVector<QVariant>> curve;
 };
 
-// The data set columns as both engines read them: plain names unquoted (the server folds them to lower
-// case, as it made them), the Cyrillic ones quoted.
+// The data set columns as both engines read them, the name first.
 QString columnList()
 {
-    QStringList columns{QStringLiteral("Model")};
-    for (const DataSetColumn& c : kDataSetColumns) {
-        const QString name = QString::fromUtf8(c.name);
-        bool plain = true;
-        for (QChar ch : name)
-            plain = plain && ch.unicode() < 128;
-        columns << (plain ? name : QStringLiteral("\"%1\"").arg(name));
-    }
-    return columns.join(QStringLiteral(", "));
+    return (QStringList{QStringLiteral("Model")} + dataSetColumnsSql()).join(QStringLiteral(", "));
 }
 
 Content contentOf(Database& db)

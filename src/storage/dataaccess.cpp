@@ -1,6 +1,7 @@
 #include "dataaccess.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,21 +16,6 @@ const QString kModel = QStringLiteral("Model");
 QString columnName(const DataSetColumn& c)
 {
     return QString::fromUtf8(c.name.data(), qsizetype(c.name.size()));
-}
-
-// The data set's columns as both engines read them: plain names unquoted (the server folds them to its
-// lower-case columns), the Cyrillic ones quoted as they were made.
-QString valueColumnsSql()
-{
-    QStringList columns;
-    for (const DataSetColumn& c : kDataSetColumns) {
-        const QString name = columnName(c);
-        bool plain = true;
-        for (const QChar ch : name)
-            plain = plain && ch.unicode() < 128;
-        columns << (plain ? name : storage::quoteIdentifier(name));
-    }
-    return columns.join(QStringLiteral(", "));
 }
 
 // How a value the engine gives back reads as a number of the set: NULL as 0, as the fields show it.
@@ -163,7 +149,8 @@ std::optional<DataAccess::StoredSet> DataAccess::readSet(const QString& name, co
                                            : QStringLiteral("Model = ? COLLATE BINARY");
     const Database::Rows rows = m_connection->query(
         QStringLiteral("SELECT %1, ID, Model, %2 FROM Tab_Dannye WHERE %3 ORDER BY ID LIMIT 1")
-            .arg(server ? QStringLiteral("xmin::text") : QStringLiteral("''"), valueColumnsSql(), where),
+            .arg(server ? QStringLiteral("xmin::text") : QStringLiteral("''"),
+                 dataSetColumnsSql().join(QStringLiteral(", ")), where),
         {id.isValid() ? id : QVariant(name)});
     if (rows.rows.isEmpty())
         return std::nullopt;
@@ -405,6 +392,17 @@ void DataAccess::postPendingEdits(const std::function<void(const StorageError&)>
             refused(e);
         }
     }
+}
+
+QStringList dataSetColumnsSql()
+{
+    QStringList columns;
+    for (const DataSetColumn& c : kDataSetColumns) {
+        const QString name = columnName(c);
+        const bool plain = std::all_of(name.begin(), name.end(), [](QChar ch) { return ch.unicode() < 128; });
+        columns << (plain ? name : storage::quoteIdentifier(name));
+    }
+    return columns;
 }
 
 // The second line of the connect message: what stands in the way, then the file.

@@ -114,6 +114,11 @@ private:
     std::unique_ptr<RecordSet> m_names;
 };
 
+/// The data set's value columns in kDataSetColumns' order as both engines read them in a statement:
+/// plain names unquoted (the server folds them to its lower-case columns), the Cyrillic ones quoted as
+/// they were made.
+QStringList dataSetColumnsSql();
+
 /// The file did not open; `cause` says why.
 class OpenRefused : public StorageError {
 public:

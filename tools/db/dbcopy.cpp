@@ -10,23 +10,17 @@
 #include <cmath>
 #include <vector>
 
+#include "dataaccess.h"
 #include "database.h"
 #include "dataset.h"
 #include "sqlitestmt.h"
 
 namespace {
 
-// The columns of a data set row as both engines read them: the seed's spelling, plain names unquoted
-// (the server folds them to its lower-case columns), the Cyrillic ones quoted as they were made.
-QStringList dataSetColumnsSql()
+// The columns of a data set row as both engines read them: the name, then the values.
+QStringList dataSetColumnsWithName()
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    QStringList columns{QStringLiteral("Model")};
-    for (const DataSetColumn& c : kDataSetColumns) {
-        const QString name = QString::fromUtf8(c.name);
-        columns << (plain.match(name).hasMatch() ? name : storage::quoteIdentifier(name));
-    }
-    return columns;
+    return QStringList{QStringLiteral("Model")} + dataSetColumnsSql();
 }
 
 QString setError(QString* error, const QString& text)
@@ -386,7 +380,7 @@ std::optional<ServerAddress> parseServerUrl(const QString& text, QString* error)
 CopyOutcome copyData(Database& from, Database& to, bool replace)
 {
     CopyOutcome outcome;
-    const QStringList columns = dataSetColumnsSql();
+    const QStringList columns = dataSetColumnsWithName();
     const QString columnList = columns.join(QStringLiteral(", "));
     QStringList readColumns = columns;
     readColumns[0] = nameColumn(from);
