@@ -326,17 +326,27 @@ private slots:
         engineer.openServer(address(QStringLiteral("KARDVAL_PG_ENGINEER")),
                             password(QStringLiteral("KARDVAL_PG_ENGINEER")));
         QVERIFY(!engineer.connection().isReadOnly());
-        Database admin;
-        QVERIFY(admin.openServer(address(QStringLiteral("KARDVAL_PG_ADMIN")),
-                                 password(QStringLiteral("KARDVAL_PG_ADMIN")), &error));
-        admin.exec(QStringLiteral("SET ROLE kardval_owner"));
-        admin.exec(QStringLiteral("DELETE FROM schema_version WHERE version = ?"),
-                   {storage::pg::latestSchemaVersion()});
-        admin.close();
+        stepBack(false);
         refused(QStringLiteral("KARDVAL_PG_EDITOR"),
                 QStringLiteral("версии %1, а этой программе нужна версия %2")
                     .arg(storage::pg::latestSchemaVersion() - 1)
                     .arg(storage::pg::latestSchemaVersion()));
+    }
+
+    // The tables one step behind this program, as the administrator's login sees them: the newest
+    // step's record gone (and, with `undo`, what it made).
+    void stepBack(bool undo) const
+    {
+        Database admin;
+        QString error;
+        QVERIFY2(admin.openServer(address(QStringLiteral("KARDVAL_PG_ADMIN")),
+                                  password(QStringLiteral("KARDVAL_PG_ADMIN")), &error),
+                 qPrintable(error));
+        admin.exec(QStringLiteral("SET ROLE kardval_owner"));
+        admin.exec(QStringLiteral("DELETE FROM schema_version WHERE version = ?"),
+                   {storage::pg::latestSchemaVersion()});
+        if (undo)
+            admin.exec(QStringLiteral("DROP INDEX IF EXISTS tab_dannye_name"));
     }
 
     // A connection of `role` that has begun a transaction holding `lock` (a LOCK TABLE statement).
@@ -364,14 +374,7 @@ private slots:
         reader.exec(QStringLiteral("BEGIN"));
         reader.exec(QStringLiteral("LOCK TABLE schema_version IN ACCESS SHARE MODE"));
         // The version table one step behind: the administrator's step runs while the reader holds on.
-        Database admin;
-        QVERIFY(admin.openServer(address(QStringLiteral("KARDVAL_PG_ADMIN")),
-                                 password(QStringLiteral("KARDVAL_PG_ADMIN")), &error));
-        admin.exec(QStringLiteral("SET ROLE kardval_owner"));
-        admin.exec(QStringLiteral("DELETE FROM schema_version WHERE version = ?"),
-                   {storage::pg::latestSchemaVersion()});
-        admin.exec(QStringLiteral("DROP INDEX IF EXISTS tab_dannye_name"));
-        admin.close();
+        stepBack(true);
         error = migrate(QStringLiteral("KARDVAL_PG_ADMIN"));
         QVERIFY2(error.isEmpty(), qPrintable(error));
         DataAccess editor;
