@@ -131,7 +131,12 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     settings::setProgramNames(app);
-    const int repetitions = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
+    const QStringList args = QCoreApplication::arguments();
+    const int repetitions = argc > 1 ? std::max(1, args[1].toInt()) : 3;
+    // --keep FOLDER: the database of the 1 000 sets is copied to FOLDER/Data, for comparing the
+    // output of two builds of kardval-calc over the same sets.
+    const qsizetype keepAt = args.indexOf(QStringLiteral("--keep"));
+    const QString keep = keepAt > 0 && keepAt + 1 < args.size() ? args[keepAt + 1] : QString();
     // The settings (the database password, the limits) of the bench and of the runs apart from the
     // user's, set before the folder's database is made with the password they hold.
     QTemporaryDir settingsDir;
@@ -140,6 +145,14 @@ int main(int argc, char* argv[])
     if (!fillSets(folder.databasePath()))
         return 1;
 
+    if (!keep.isEmpty()) {
+        QDir().mkpath(keep + QStringLiteral("/Data"));
+        QFile::remove(keep + QStringLiteral("/Data/DB_KardVal.mdb"));
+        if (!QFile::copy(folder.databasePath(), keep + QStringLiteral("/Data/DB_KardVal.mdb"))) {
+            std::fprintf(stderr, "cannot copy the database to %s\n", qPrintable(keep));
+            return 1;
+        }
+    }
     std::printf("kardval-calc --all over %d stored sets, best of %d runs (whole process)\n", kSets,
                 repetitions);
     const struct {
