@@ -27,16 +27,13 @@ void TFormGlavn::РасчитатьУгВар1Click()
     // A running rotation reads the angles about to change: stop it first.
     m_tabs.angles->clearMarkers();
     stopRotation();
-    m_session.anglesState.nLine = SpeedLine(m_tabs.input->nMaxPerMin());
     if (!runJointAngles())
         return;
 
-    // The checks read the joint angles as the fields now hold them, in both schemes.
-    AnglesRun& angles = m_session.angles;
-    angles.checksInput = AngleChecksInput(m_tabs.input->values());
-    angles.values = m_tabs.input->values(); // as the run left them: scheme 1 wrote its resultants
-    angles.checks = CalcAngleChecks(angles.checksInput);
-    angles.done = true;
+    // The checks read the joint angles as the fields now hold them, in both schemes (scheme 1 wrote
+    // its resultants there).
+    RunAngleChecks(m_session, m_tabs.input->values());
+    const AnglesRun& angles = m_session.angles;
     m_tabs.angles->showChecks(angles.checks);
 
     if (!runPermissibleAngle())
@@ -49,24 +46,15 @@ void TFormGlavn::РасчитатьУгВар1Click()
 
 bool TFormGlavn::runJointAngles()
 {
-    AnglesRun& angles = m_session.angles;
-    AnglesCalcState& state = m_session.anglesState;
+    DataSetValues values = m_tabs.input->values();
+    const int scheme = m_tabs.input->scheme();
+    const JointAnglesResult r = RunJointAngles(m_session, values, scheme);
+    if (!r.ok) {
+        Message_Glav().show(QString::fromStdString(r.error));
+        return false;
+    }
     JointReadouts& readouts = m_session.readouts;
-    angles.scheme = m_tabs.input->scheme();
-    if (angles.scheme == 1) {
-        const JointAnglesResult r = CalcMeasuredAngles(MeasuredAnglesInput(m_tabs.input->values()));
-        // The vertical components are known before the length check and are kept even if it fails.
-        state.B1v = r.B1v;
-        state.B2v = r.B2v;
-        if (!r.ok) {
-            Message_Glav().show(QString::fromStdString(r.error));
-            return false;
-        }
-        state.B1h = r.B1h;
-        state.B2h = r.B2h;
-        state.Bres1 = r.Bres1;
-        state.Bres2 = r.Bres2;
-        angles.measured = r;
+    if (scheme == 1) {
         m_tabs.angles->showMeasuredAngles(r);
         // The resultant angles are the joints' angles every later step reads.
         m_tabs.input->showJointAngles(r.Bres1, r.Bres2);
@@ -74,9 +62,9 @@ bool TFormGlavn::runJointAngles()
         readouts.B1v = r.B1v;
         readouts.B1h = r.B1h;
     }
-    if (angles.scheme == 0 || angles.scheme == 1) {
+    if (scheme == 0 || scheme == 1) {
         readouts.hasBres1 = true;
-        readouts.Bres1 = angles.scheme == 1 ? state.Bres1 : m_tabs.input->beta1Deg();
+        readouts.Bres1 = scheme == 1 ? r.Bres1 : m_tabs.input->beta1Deg();
         m_tabs.joint->showReadouts(readouts);
     }
     return true;
@@ -84,21 +72,18 @@ bool TFormGlavn::runJointAngles()
 
 bool TFormGlavn::runPermissibleAngle()
 {
-    PermissibleRun& run = m_session.permissible;
+    const PermissibleRun& run = m_session.permissible;
+    std::vector<TPointInterseption> curve;
     try {
-        const std::vector<TPointInterseption> curve = m_data->readCurve();
+        curve = m_data->readCurve();
         m_tabs.angles->showCurvePanel();
-        run.curve = curve;
     } catch (const StorageError& e) {
         Message_Glav().show(tr("Не удалось прочитать таблицу допустимых углов."), MessageService::Type::Error,
                             QString::fromUtf8(e.what()));
         return false;
     }
+    RunPermissibleAngle(m_session, std::move(curve), m_tabs.input->beta1Deg());
     const double nLine = m_session.anglesState.nLine;
-    run.result = CalcPermissibleAngle(run.curve, nLine);
-    run.beta1Deg = m_tabs.input->beta1Deg();
-    run.angleOk = PermissibleAngleOk(run.result, run.beta1Deg);
-    run.done = true;
     if (!run.result.found)
         Message_Glav().show(tr("Точки пересечения не обнаружены"));
     m_tabs.angles->showPermissible(run, nLine);
@@ -107,8 +92,6 @@ bool TFormGlavn::runPermissibleAngle()
 
 void TFormGlavn::runSupportForces()
 {
-    ForcesRun& forces = m_session.forces;
-    forces.result = CalcSupportForces(SupportForcesInputOf(m_tabs.input->values()));
-    forces.done = true;
-    m_tabs.angles->showForces(forces.result);
+    RunSupportForces(m_session, m_tabs.input->values());
+    m_tabs.angles->showForces(m_session.forces.result);
 }

@@ -44,17 +44,8 @@ void TFormGlavn::РасчитатьСкорУскВар1Click()
         Message_Glav().show(failure, MessageService::Type::Error);
         return;
     }
-    m_session.velocityState = {r.W1, r.Betta1Rad, r.UDivisor};
-    VelocityRun& run = m_session.velocity;
-    run.input = in;
-    run.result = r;
     // The extremes as the table held them when the run was written.
-    run.Wmax = x.Wmax;
-    run.Wmin = x.Wmin;
-    run.Emax = x.Emax;
-    run.Emin = x.Emin;
-    run.U = NonUniformity(run.Wmax, run.Wmin, r.UDivisor);
-    run.fullCycle = FullCycle(run.Emax, run.Emin);
-    run.done = true;
+    RunVelocity(m_session, in, r, x);
+    const VelocityRun& run = m_session.velocity;
     m_tabs.velocity->showExtremes(run);
 }

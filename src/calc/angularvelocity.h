@@ -38,6 +38,12 @@ struct AngularVelocityResult {
 /// Driven velocity of a Hooke's joint at driving angle alfaRad: W1·cosB·(1+tan²α)/(cos²B+tan²α).
 double DrivenVelocity(double W1, double beta1Rad, double alfaRad);
 
+/// The extremes of the driven shaft's velocity and acceleration over the rows of a run, as the rows
+/// were written (rad/s, rad/s²).
+struct VelocityExtremes {
+    double Wmax = 0, Wmin = 0, Emax = 0, Emin = 0;
+};
+
 /// Degree of non-uniformity: (Wmax − Wmin) / divisor; undefined (NaN) or infinite when the divisor is 0.
 double NonUniformity(double wmax, double wmin, double divisor);
 

@@ -79,6 +79,38 @@ struct CalculationSession {
     DrivelineRun driveline; // the drive line of two to four joints (drivelinerun.h)
 };
 
+// Each run of the window's tabs, as the window, the command-line calculator and the report take it:
+// the part of the session it replaces, from the values it reads. The window shows each part as it
+// comes; kardval-calc takes them all in the window's order (RunScheme1).
+
+/// The joint angles of `scheme` on `values` into the session, and the speed line of the permissible
+/// angle. Scheme 1 measures the components and resultants, and the resultants become the joints'
+/// angles in `values`; when its length is zero only the vertical components are kept, and the result
+/// (not ok, with its error) comes back before anything else changes. Scheme 0 takes the angles entered.
+JointAnglesResult RunJointAngles(CalculationSession& s, DataSetValues& values, int scheme);
+
+/// The checks of the joints' angles as `values` hold them after RunJointAngles; the angles run done.
+void RunAngleChecks(CalculationSession& s, const DataSetValues& values);
+
+/// The permissible angle on `curve` at the session's speed line, against joint 1's angle `beta1Deg`.
+void RunPermissibleAngle(CalculationSession& s, std::vector<TPointInterseption> curve, double beta1Deg);
+
+/// The forces and moments of both bearing arrangements.
+void RunSupportForces(CalculationSession& s, const DataSetValues& values);
+
+/// The driven shaft over a turn: `result` of `input`, with the extremes of its rows as they were
+/// written (`extremes`), the degree of non-uniformity and the full cycle worked out from them.
+void RunVelocity(CalculationSession& s, const AngularVelocityInput& input,
+                 const AngularVelocityResult& result, const VelocityExtremes& extremes);
+
+/// A data set through the window's scheme-1 run with the window's defaults: the joint angles and
+/// their checks, the permissible angle on `curve` (left out when null), the forces, and the driven
+/// shaft over the velocity tab's default interval (no earlier run's divisor), its extremes those of
+/// its rows. A zero length ends the run after the vertical components: the angles' result, not ok,
+/// comes back in *angles.
+CalculationSession RunScheme1(DataSetValues values, const std::vector<TPointInterseption>* curve,
+                              JointAnglesResult* angles);
+
 /// Which runs' figures no longer follow from the inputs as they now stand (a run not made is not
 /// stale: it has no figures).
 struct StaleRuns {

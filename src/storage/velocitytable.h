@@ -11,10 +11,6 @@ class Database;
 class RecordSet;
 
 /// The extremes of the rewritten table, as its aggregate queries give them.
-struct VelocityExtremes {
-    double Wmax = 0, Wmin = 0, Emax = 0, Emin = 0;
-};
-
 /// Takes the file's write lock (none on a file opened read-only, where Tab_WE is the TEMP one), empties
 /// Tab_WE of every row (also rows another program wrote), writes `rows`, reads the four extremes through
 /// `aggregates` (the aggregate record set) and commits. On any failure the transaction is rolled back, so the

@@ -45,59 +45,16 @@ SetRun runDataSet(const NamedDataSet& set, const std::vector<TPointInterseption>
     SetRun run;
     run.name = set.name;
     run.stored = set.values;
-    CalculationSession& s = run.session;
-    DataSetValues v = set.values;
-    s.anglesState.nLine = SpeedLine(v.nMaxPerMin);
-
-    // Scheme 1: the measured geometry gives both joints' angles; they replace the entered ones.
-    s.angles.scheme = 1;
-    const JointAnglesResult measured = CalcMeasuredAngles(MeasuredAnglesInput(v));
-    s.anglesState.B1v = measured.B1v;
-    s.anglesState.B2v = measured.B2v;
+    JointAnglesResult measured;
+    run.session = RunScheme1(set.values, curve, &measured);
     if (!measured.ok) {
         run.error = KardvalCalc::tr("углы шарниров не рассчитаны: %1 (длина Lsвар2, на которой взяты "
                                     "поперечные расстояния, равна нулю)")
                         .arg(QString::fromStdString(measured.error));
         return run;
     }
-    s.anglesState.B1h = measured.B1h;
-    s.anglesState.B2h = measured.B2h;
-    s.anglesState.Bres1 = measured.Bres1;
-    s.anglesState.Bres2 = measured.Bres2;
-    s.angles.measured = measured;
-    TakeResultantAngles(v, measured);
-    s.angles.checksInput = AngleChecksInput(v);
-    s.angles.checks = CalcAngleChecks(s.angles.checksInput);
-    s.angles.done = true;
-
-    if (curve) {
-        PermissibleRun& p = s.permissible;
-        p.curve = *curve;
-        p.result = CalcPermissibleAngle(p.curve, s.anglesState.nLine);
-        p.beta1Deg = v.beta1Deg;
-        p.angleOk = PermissibleAngleOk(p.result, p.beta1Deg);
-        p.done = true;
-    }
-
-    s.forces.result = CalcSupportForces(SupportForcesInputOf(v));
-    s.forces.done = true;
-
-    // The velocity tab's interval is no part of a data set: its defaults, as in a new window (no
-    // earlier run's divisor).
-    VelocityRun& w = s.velocity;
-    w.input.beta1Deg = v.beta1Deg;
-    w.input.nPerMin = v.nMaxPerMin;
-    w.result = CalcAngularVelocity(w.input);
-    s.velocityState = {w.result.W1, w.result.Betta1Rad, w.result.UDivisor};
-    // The window reads the extremes back from the written rows; the calculation takes them from the
-    // same rounded rows, so they are equal without writing anything.
-    w.Wmax = w.result.Wmax;
-    w.Wmin = w.result.Wmin;
-    w.Emax = w.result.Emax;
-    w.Emin = w.result.Emin;
-    w.U = NonUniformity(w.Wmax, w.Wmin, s.velocityState.UDivisor);
-    w.fullCycle = FullCycle(w.Emax, w.Emin);
-    w.done = true;
+    const CalculationSession& s = run.session;
+    const DataSetValues& v = set.values;
 
     // The analysis tab as a scheme-1 run fills it: the four components, the shaft speed, phase 0. The
     // line runs with the power: its joint 1 is the joint at the gearbox's end G (B2), joint 2 the one
