@@ -30,6 +30,8 @@ CREATE TABLE Tab_Dannye (
     Betta1 REAL,
     Betta2 REAL
 );
+-- A data set is found by its exact name through this index (the engine's own byte order).
+CREATE INDEX Tab_Dannye_Name ON Tab_Dannye (Model COLLATE BINARY);
 
 -- Permissible joint angle (degrees) against shaft speed (min-1), maintained by the user.
 CREATE TABLE Tab_ResUgol (

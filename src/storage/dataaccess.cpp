@@ -58,10 +58,16 @@ void DataAccess::open(const QString& file, const QString& password)
         OpenFailure cause = OpenFailure::None;
         if (!m_connection->open(file, password, &error, &cause))
             throw OpenRefused(error, cause);
-        if (!m_connection->isReadOnly()) {
-            // A data set is found by its exact name through this index (in the engine's own byte order,
-            // so that any tool may write the table); without it a load reads the whole table. A file
-            // that cannot take it now (another program's lock) is only slower.
+        // A data set is found by its exact name through this index (in the engine's own byte order, so
+        // that any tool may write the table); without it a load reads the whole table. New files have
+        // it; a file of an earlier program gets it here, once (a write, so looked for first). A file
+        // that cannot take it now (read-only, or another program's lock) is only slower to load from.
+        if (!m_connection->isReadOnly()
+            && m_connection
+                       ->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
+                                               "name = 'Tab_Dannye_Name'"))
+                       .toInt()
+                   == 0) {
             try {
                 m_connection->exec(QStringLiteral("CREATE INDEX IF NOT EXISTS Tab_Dannye_Name ON Tab_Dannye "
                                                   "(Model COLLATE BINARY)"));
