@@ -10,7 +10,6 @@
 #include <QtTest>
 
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,6 +23,7 @@
 #include "UnitGlavn.h"
 #include "analysissettings.h"
 #include "database.h"
+#include "filehash.h"
 #include "language.h"
 #include "localefmt.h"
 #include "namedchild.h"
@@ -69,14 +69,6 @@ QJsonObject jsonObject(const QByteArray& text)
     if (e.error != QJsonParseError::NoError || !doc.isObject())
         qFatal("not a JSON object: %s", text.constData());
     return doc.object();
-}
-
-QByteArray fileHash(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
 /// Exit status the verdicts call for: 1 when any is false.

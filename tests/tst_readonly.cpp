@@ -11,7 +11,6 @@
 // - the critical-speed tab's start values: n = 3307 / 0.65 = 5087.7 min-1 (tst_critical, by hand);
 // - the velocity run 10 degrees, 3000 min-1, 0..180 by 5: tests/ref/velocity_window_ref.py 10 3000 180 5.
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +23,7 @@
 #include "dataaccess.h"
 #include "database.h"
 #include "dbcontrols.h"
+#include "filehash.h"
 #include "namedchild.h"
 #include "numericedit.h"
 #include "recordset.h"
@@ -44,14 +44,6 @@ const QString kReadOnly = QStringLiteral("Файл базы данных отк�
 const QString kDataSet = QStringLiteral(
     "INSERT INTO Tab_Dannye (Model, n_eng, W, M1_eng, MU, L, a, b, e, f, \"Lsвар1\", Betta1, Betta2) "
     "VALUES ('Проба', 2501, 0.05, 1000, 0.1, 1, 0.1, 0.2, 0.1, 0.15, 1000, 3.07, 2)");
-
-QByteArray fileHash(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
 
 // What the user has typed on the input tab: every numeric field and the model name.
 QStringList typedTexts(const TFormGlavn& w)

@@ -5,9 +5,9 @@
 #include "programsettings.h"
 #include "recordset.h"
 #include "sqlitestmt.h"
+#include "support/filehash.h"
 #include "support/filemodes.h"
 
-#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -26,14 +26,6 @@ const QString Password = QStringLiteral("mirolvunes");
 // Written out here, not taken from the program: a change of the wording shows.
 const QString ReadOnlyText =
     QStringLiteral("Файл базы данных открыт только для чтения: изменения не записаны.");
-
-QByteArray fileHash(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
 
 } // namespace
 

@@ -20,7 +20,7 @@ int main(int argc, char** argv)
         err << "usage: kardval-makedb <runtime-folder>\n";
         return 2;
     }
-    const QString path = QDir(args[1]).filePath(QStringLiteral("Data/DB_KardVal.mdb"));
+    const QString path = Database::fileIn(args[1]);
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink()) {

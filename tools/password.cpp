@@ -65,7 +65,7 @@ int main(int argc, char** argv)
         err << "usage: kardval-password [--lang en|ru] <runtime-folder>   (the new password is read from standard input)\n";
         return 2;
     }
-    const QString path = QDir(args[1]).filePath(QStringLiteral("Data/DB_KardVal.mdb"));
+    const QString path = Database::fileIn(args[1]);
     Database db;
     QString error;
     if (!db.open(path, databasePassword(), &error)) {

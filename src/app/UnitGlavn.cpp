@@ -1,4 +1,5 @@
 #include "UnitGlavn.h"
+#include "database.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -102,7 +103,7 @@ QString TFormGlavn::databaseMessage(const QString& first, const std::exception& 
 
 QString TFormGlavn::databaseFile() const
 {
-    return filePath(QStringLiteral("\\Data\\DB_KardVal.mdb"));
+    return QDir::toNativeSeparators(Database::fileIn(m_baseFolder));
 }
 
 void TFormGlavn::FormCreate()

@@ -192,7 +192,7 @@ public:
 
     /// The two-line message of the database handlers: `first` + CR + "Не найден файл базы: " + file.
     QString databaseMessage(const QString& first, const std::exception& e) const;
-    /// The database file: base folder + "\Data\DB_KardVal.mdb".
+    /// The database file in the base folder (Database::fileIn), in the system's separators.
     QString databaseFile() const;
     /// Names the data source in the menu bar's corner (the file, or the server, database and schema)
     /// and, where the data may only be read, disables saving and editing with the reason.

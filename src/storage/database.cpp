@@ -318,6 +318,11 @@ bool Database::openServer(const ServerAddress& address, QString password, QStrin
     return true;
 }
 
+QString Database::fileIn(const QString& runtimeFolder)
+{
+    return QDir(runtimeFolder).filePath(QStringLiteral("Data/DB_KardVal.mdb"));
+}
+
 bool Database::migrateServer(const ServerAddress& address, QString password, int* before, int* after,
                              QString* error)
 {

@@ -91,6 +91,8 @@ public:
     /// with the cause in *error and *cause.
     bool openServer(const ServerAddress& address, QString password, QString* error = nullptr,
                     ServerFailure* cause = nullptr);
+    /// The program's database file in a runtime folder: RUNTIME_FOLDER/Data/DB_KardVal.mdb.
+    static QString fileIn(const QString& runtimeFolder);
     /// Makes or upgrades the program's tables in the address's schema on the server (the numbered
     /// steps), as the administrator: the login must be a member of the role that owns the schema.
     /// *before and *after get the tables' versions; false with the cause in *error.

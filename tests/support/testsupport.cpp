@@ -112,7 +112,7 @@ RuntimeFolder::RuntimeFolder(bool withDatabase)
 
 QString RuntimeFolder::databasePath() const
 {
-    return m_dir.filePath(QStringLiteral("Data/DB_KardVal.mdb"));
+    return Database::fileIn(m_dir.path());
 }
 
 void RuntimeFolder::exec(const QStringList& statements) const

@@ -201,7 +201,7 @@ int main(int argc, char** argv)
     if (!o.folder.isNull()) {
         if (!QFileInfo(o.folder).isDir())
             return fail(KardvalCalc::tr("Папка программы не найдена: %1").arg(native(o.folder)));
-        const QString path = QDir(o.folder).filePath(QStringLiteral("Data/DB_KardVal.mdb"));
+        const QString path = Database::fileIn(o.folder);
         Database db;
         // Read-only: the file stays byte for byte as it was, whatever runs here.
         if (!db.open(path, o.passwordStdin ? readPasswordLine() : databasePassword(), &error, nullptr,

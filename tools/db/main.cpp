@@ -262,7 +262,7 @@ int main(int argc, char** argv)
 
     // A copy into a folder without a database makes a new file holding only what is copied; a copy
     // from such a folder has nothing to copy.
-    const QString path = QDir(folder).filePath(QStringLiteral("Data/DB_KardVal.mdb"));
+    const QString path = Database::fileIn(folder);
     bool madeFile = false;
     const bool hadDataFolder = QFileInfo(QFileInfo(path).absolutePath()).isDir();
     if (!QFileInfo::exists(path)) {
