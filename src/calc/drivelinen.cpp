@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <numbers>
 
 #include "calctext.h"
@@ -224,6 +225,33 @@ template <class F> Scan scanOf(F f)
     return scan;
 }
 
+// A golden-section search for the least value of f in [a, b]: the bracket and its two inner points with
+// their values, as they stand once the bracket is no wider than `tolerance` or after `maxSteps` steps.
+struct GoldenBracket {
+    double a, b, c, d, fc, fd;
+};
+template <class F> GoldenBracket goldenMinimum(F f, double a, double b, double tolerance, int maxSteps)
+{
+    double c = b - kGold * (b - a), d = a + kGold * (b - a);
+    double fc = f(c), fd = f(d);
+    for (int i = 0; i < maxSteps && b - a > tolerance; ++i) {
+        if (fc < fd) {
+            b = d;
+            d = c;
+            fd = fc;
+            c = b - kGold * (b - a);
+            fc = f(c);
+        } else {
+            a = c;
+            c = d;
+            fc = fd;
+            d = a + kGold * (b - a);
+            fd = f(d);
+        }
+    }
+    return {a, b, c, d, fc, fd};
+}
+
 // Largest value of a smooth function of period kPeriod: a scan of kGrid points, then a golden-section
 // search around the best point. The output of any line turns exactly as behind a single joint (see the
 // header), so its speed has one peak per half turn and its acceleration two of one height: the best
@@ -241,25 +269,10 @@ template <class F> double periodicMax(F f, const Scan& scan)
             best = i;
         }
     }
-    double a = (best - 1) * h, b = (best + 1) * h;
-    double c = b - kGold * (b - a), d = a + kGold * (b - a);
-    double fc = f(c), fd = f(d);
-    for (int i = 0; i < 60 && b - a > 1e-12; ++i) {
-        if (fc > fd) {
-            b = d;
-            d = c;
-            fd = fc;
-            c = b - kGold * (b - a);
-            fc = f(c);
-        } else {
-            a = c;
-            c = d;
-            fc = fd;
-            d = a + kGold * (b - a);
-            fd = f(d);
-        }
-    }
-    return std::max({bestValue, fc, fd});
+    // The highest value is the lowest of its negative (negation is exact: the same steps either way).
+    const GoldenBracket g =
+        goldenMinimum([&f](double x) { return -f(x); }, (best - 1) * h, (best + 1) * h, 1e-12, 60);
+    return std::max({bestValue, -g.fc, -g.fd});
 }
 
 template <class F> double periodicMax(F f)
@@ -503,25 +516,9 @@ template <class F> Phases nelderMead(F& f, int d, Phases x, double step, double&
 // Golden section of the fluctuation over one phase in [a, b] (the one-phase line's search).
 Phases goldenPhase(const Line& g, double a, double b)
 {
-    auto f = [&](double x) { return fluctuationAt(g, Phases{x}); };
-    double c = b - kGold * (b - a), d = a + kGold * (b - a);
-    double fc = f(c), fd = f(d);
-    while (b - a > 1e-9) {
-        if (fc < fd) {
-            b = d;
-            d = c;
-            fd = fc;
-            c = b - kGold * (b - a);
-            fc = f(c);
-        } else {
-            a = c;
-            c = d;
-            fc = fd;
-            d = a + kGold * (b - a);
-            fd = f(d);
-        }
-    }
-    return Phases{(a + b) / 2};
+    const GoldenBracket r = goldenMinimum([&g](double x) { return fluctuationAt(g, Phases{x}); }, a, b, 1e-9,
+                                          std::numeric_limits<int>::max());
+    return Phases{(r.a + r.b) / 2};
 }
 
 // The phases with the least output fluctuation: a grid over all phases, then a local search from the
