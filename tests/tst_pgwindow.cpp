@@ -3,6 +3,8 @@
 // name), the reading role told why it cannot save, and a server that restarts under the window.
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -227,6 +229,28 @@ private slots:
         QVERIFY(named<QPushButton>(w.inputTab(), "СохрВбазуИсхДанные")->isEnabled());
         QVERIFY(w.findChild<QTableView*>(QStringLiteral("DBGrid_Данные"))->editTriggers()
                 != QAbstractItemView::NoEditTriggers);
+    }
+
+    // The settings file cannot be written (a folder stands in its place): the server chosen in the data
+    // source dialog is still the one the connect goes to, and the user is told the choice is not kept.
+    void choiceHoldsWhenTheSettingsCannotKeepIt()
+    {
+        RuntimeFolder folder;
+        WindowFixture fx(folder);
+        TFormGlavn& w = *fx.window;
+        settings::write(settings::keys::DatabaseBackend, QStringLiteral("file"));
+        const QString file = settings::fileName();
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkpath(file));
+        const auto restore = qScopeGuard([file] { QDir(file).removeRecursively(); });
+
+        w.dataSourceButton()->click();
+        QCOMPARE(fx.messages->messages.size(), 1);
+        QVERIFY2(fx.messages->messages[0].text.contains(QStringLiteral("не сохранён в файле настроек")),
+                 qPrintable(fx.messages->messages[0].text));
+        QVERIFY(fx.connectDatabase());
+        QVERIFY(w.data().connection().isServer());
+        QCOMPARE(fx.messages->messages.size(), 1);
     }
 
     // A set picked while the connection is lost is not loaded: the list goes back to the set the

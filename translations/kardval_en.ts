@@ -876,15 +876,15 @@
     </message>
     <message>
         <source>Таблицы программы в схеме «%1» уже версии %2: ничего не изменено</source>
-        <translation>The program's tables in the schema “%1” are already version %2: nothing changed</translation>
+        <translation>The program&apos;s tables in the schema “%1” are already version %2: nothing changed</translation>
     </message>
     <message>
         <source>Таблицы программы в схеме «%1» созданы: версия %2</source>
-        <translation>The program's tables in the schema “%1” were made: version %2</translation>
+        <translation>The program&apos;s tables in the schema “%1” were made: version %2</translation>
     </message>
     <message>
         <source>Таблицы программы в схеме «%1» обновлены с версии %2 до версии %3</source>
-        <translation>The program's tables in the schema “%1” were upgraded from version %2 to version %3</translation>
+        <translation>The program&apos;s tables in the schema “%1” were upgraded from version %2 to version %3</translation>
     </message>
 </context>
 <context>
@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Таблицы программы в схеме «%1» на сервере версии %2, а этой программе нужна версия %3: их обновляет администратор базы командой kardval-db migrate.</source>
-        <translation>The program's tables in the schema “%1” on the server are version %2, and this program needs version %3: the database administrator upgrades them with the command kardval-db migrate.</translation>
+        <translation>The program&apos;s tables in the schema “%1” on the server are version %2, and this program needs version %3: the database administrator upgrades them with the command kardval-db migrate.</translation>
     </message>
     <message>
         <source>Ожидание сервера %1 отменено: запрос прерван, его изменения не сохранены. Следующее действие подключится снова.</source>
@@ -1430,7 +1430,7 @@
     </message>
     <message>
         <source>Сертификат сервера %1 просрочен: он действовал с %2 по %3. Соединение не установлено; администратор сервера должен выпустить новый сертификат.</source>
-        <translation>The certificate of the server %1 has expired: it was valid from %2 to %3. No connection was made; the server's administrator must issue a new certificate.</translation>
+        <translation>The certificate of the server %1 has expired: it was valid from %2 to %3. No connection was made; the server&apos;s administrator must issue a new certificate.</translation>
     </message>
     <message>
         <source>Сертификат сервера %1 ещё не действует: он действует с %2 по %3. Соединение не установлено; проверьте часы этого компьютера и сервера.</source>
@@ -1446,7 +1446,7 @@
     </message>
     <message>
         <source>Пользователь не может создавать и обновлять таблицы программы: это делает администратор базы, член роли — владельца схемы.</source>
-        <translation>This user may not make or upgrade the program's tables: that is the database administrator's step, as a member of the role that owns the schema.</translation>
+        <translation>This user may not make or upgrade the program&apos;s tables: that is the database administrator&apos;s step, as a member of the role that owns the schema.</translation>
     </message>
 </context>
 <context>
@@ -1719,6 +1719,10 @@
     <message>
         <source>Рассчитать: %1</source>
         <translation>Calculate: %1</translation>
+    </message>
+    <message>
+        <source>Выбор источника данных не сохранён в файле настроек %1: он действует, пока программа открыта, а при следующем запуске будет прежним.</source>
+        <translation>The choice of the data source was not saved in the settings file %1: it holds while the program is open, and the next start will use the earlier one.</translation>
     </message>
 </context>
 <context>

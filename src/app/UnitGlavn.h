@@ -7,9 +7,11 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "calculationsession.h"
 #include "messageservice.h"
+#include "pgconnection.h"
 #include "printing.h"
 #include "windowparts.h"
 
@@ -248,6 +250,10 @@ private:
     double m_alfa3D = 0; // radians, for the W2 readout
 
     std::unique_ptr<MessageService> m_messages;
+    // The data source chosen in the dialog in this session (a server's address, or the file); it holds
+    // even when the settings file could not keep it. Neither: the settings' choice.
+    std::optional<ServerAddress> m_chosenServer;
+    bool m_chosenFile = false;
     PrintPreview m_printPreview;
     QWidget* m_client = nullptr;
     QScrollArea* m_clientScroll = nullptr;

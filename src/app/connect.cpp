@@ -8,6 +8,7 @@
 #include "connectiondialog.h"
 #include "dataaccess.h"
 #include "database.h"
+#include "programsettings.h"
 #include "tabangles.h"
 #include "tabdatabase.h"
 #include "tabinput.h"
@@ -55,10 +56,14 @@ void TFormGlavn::ПодлючитьсяClick()
     // One connect at a time: a press while the file is being opened is refused.
     if (m_connecting)
         return;
+    // The source chosen in the dialog in this session, else the settings' one.
+    auto serverChosen = [this] {
+        return m_chosenServer || (!m_chosenFile && ConnectionDialog::serverStored());
+    };
     // A server's password is asked when none is in memory yet (the dialog may choose the file instead).
-    if (ConnectionDialog::serverStored() && m_serverPassword.isEmpty() && !chooseDataSource(true))
+    if (serverChosen() && m_serverPassword.isEmpty() && !chooseDataSource(true))
         return;
-    const bool server = ConnectionDialog::serverStored();
+    const bool server = serverChosen();
     m_connecting = true;
     m_connectButton->setText(tr("Подключить....."));
     // The new caption is painted at once, before the file is opened (no events are processed, so
@@ -66,7 +71,8 @@ void TFormGlavn::ПодлючитьсяClick()
     m_connectButton->repaint();
     try {
         if (server)
-            m_data->openServer(ConnectionDialog::storedAddress(), m_serverPassword);
+            m_data->openServer(m_chosenServer ? *m_chosenServer : ConnectionDialog::storedAddress(),
+                               m_serverPassword);
         else
             m_data->open(databaseFile(), databasePassword());
         m_tabs.database->fitColumns();
@@ -96,6 +102,13 @@ void TFormGlavn::ПодлючитьсяClick()
 bool TFormGlavn::chooseDataSource(bool forConnect)
 {
     ConnectionDialog dialog(this, m_serverPassword);
+    // A choice the settings could not keep is still this session's.
+    if (m_chosenServer) {
+        dialog.chooseServer(true);
+        dialog.setAddress(*m_chosenServer);
+    } else if (m_chosenFile) {
+        dialog.chooseServer(false);
+    }
     if (forConnect) {
         dialog.chooseServer(true);
         dialog.focusPassword();
@@ -104,8 +117,17 @@ bool TFormGlavn::chooseDataSource(bool forConnect)
         connectionDialogAnswer ? connectionDialogAnswer(dialog) : dialog.exec() == QDialog::Accepted;
     if (!accepted)
         return false;
-    dialog.store();
+    // The choice goes to the connect as made, whether or not the settings file takes it.
+    m_chosenServer.reset();
+    if (dialog.serverChosen())
+        m_chosenServer = dialog.address();
+    m_chosenFile = !dialog.serverChosen();
     m_serverPassword = dialog.serverChosen() ? dialog.password() : QString();
+    if (!dialog.store())
+        Message_Glav().show(tr("Выбор источника данных не сохранён в файле настроек %1: он действует, пока "
+                               "программа открыта, а при следующем запуске будет прежним.")
+                                .arg(QDir::toNativeSeparators(settings::fileName())),
+                            MessageService::Type::Error);
     return true;
 }
 

@@ -135,20 +135,21 @@ void ConnectionDialog::focusPassword()
     m_password->setFocus();
 }
 
-void ConnectionDialog::store() const
+bool ConnectionDialog::store() const
 {
     namespace keys = settings::keys;
-    settings::write(keys::DatabaseBackend,
-                    serverChosen() ? QStringLiteral("server") : QStringLiteral("file"));
+    bool stored = settings::write(keys::DatabaseBackend,
+                                  serverChosen() ? QStringLiteral("server") : QStringLiteral("file"));
     if (!serverChosen())
-        return;
+        return stored;
     const ServerAddress a = address();
-    settings::write(keys::ServerHost, a.host);
-    settings::write(keys::ServerPort, a.port);
-    settings::write(keys::ServerDatabase, a.database);
-    settings::write(keys::ServerSchema, a.schema);
-    settings::write(keys::ServerUser, a.user);
-    settings::write(keys::ServerCaFile, a.caFile);
+    stored = settings::write(keys::ServerHost, a.host) && stored;
+    stored = settings::write(keys::ServerPort, a.port) && stored;
+    stored = settings::write(keys::ServerDatabase, a.database) && stored;
+    stored = settings::write(keys::ServerSchema, a.schema) && stored;
+    stored = settings::write(keys::ServerUser, a.user) && stored;
+    stored = settings::write(keys::ServerCaFile, a.caFile) && stored;
+    return stored;
 }
 
 ServerAddress ConnectionDialog::storedAddress()

@@ -30,8 +30,9 @@ public:
     /// Accepts when the chosen source is complete (a server's fields filled), else names what is missing.
     void acceptIfComplete();
 
-    /// Stores the choice and the server's address (not the password) in the settings.
-    void store() const;
+    /// Stores the choice and the server's address (not the password) in the settings; false when the
+    /// settings file did not take all of it.
+    bool store() const;
 
     /// A server's address read from the settings.
     static ServerAddress storedAddress();
