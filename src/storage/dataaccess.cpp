@@ -187,21 +187,20 @@ void DataAccess::followInGrid(const StoredSet& set)
 {
     RecordSet& rs = *m_dataSets;
     // The file tells whether another program changed it since the grid's rows were read (and only
-    // then are they read again); a server does not, so its rows are read again when the grid lacks
-    // the set or shows other values for it.
-    if (!m_connection->isServer())
+    // then are they read again). A server does not, so its rows are read again when the grid lacks
+    // the set or shows other values for it. A set the grid still lacks leaves its current row.
+    if (!m_connection->isServer()) {
         rs.refresh();
-    bool shown = rs.locateId(set.id);
-    if (m_connection->isServer()) {
-        bool same = shown && rs.asString(kModel) == set.model;
-        for (std::size_t i = 0; same && i < kDataSetColumns.size(); ++i)
-            same = rs.asFloat(columnName(kDataSetColumns[i])) == set.values[i];
-        if (!same) {
-            rs.refresh();
-            shown = rs.locateId(set.id);
-        }
+        rs.locateId(set.id);
+        return;
     }
-    (void)shown; // a set stored after the grid's last read is found by the load all the same
+    bool same = rs.locateId(set.id) && rs.asString(kModel) == set.model;
+    for (std::size_t i = 0; same && i < kDataSetColumns.size(); ++i)
+        same = rs.asFloat(columnName(kDataSetColumns[i])) == set.values[i];
+    if (!same) {
+        rs.refresh();
+        rs.locateId(set.id);
+    }
 }
 
 void DataAccess::load(const QString& text, const std::function<void(std::size_t column, double value)>& take)
