@@ -317,6 +317,8 @@ bool PgConnection::open(const ServerAddress& address, const QString& password, Q
                 QCoreApplication::translate("Storage", "Подключение к серверу %1 отменено.").arg(where), {});
         }
         if (w == Wait::TimedOut) {
+            // A server that took the connection and then said nothing (hung, overloaded, or the
+            // network dropped its replies): asking it again would only wait as long once more.
             close();
             return fail(ServerFailure::NoAnswer,
                         QCoreApplication::translate(
@@ -384,16 +386,6 @@ bool PgConnection::open(const ServerAddress& address, const QString& password, Q
                     "не установлено. Проверьте файл и имя сервера.")
                     .arg(where, address.caFile),
                 detail);
-    // A server that took the connection and then said nothing (hung, overloaded, or the network
-    // dropped its replies): asking it again would only wait as long once more.
-    if (detail.contains(QLatin1String("timeout expired")))
-        return fail(ServerFailure::NoAnswer,
-                    QCoreApplication::translate("Storage",
-                                                "Сервер %1 не ответил за %2 с: он перегружен или завис, или "
-                                                "связь с ним прервана. Повторите позже.")
-                        .arg(where)
-                        .arg(address.connectSeconds),
-                    detail);
     // The password was sent and refused: that is the answer, and the one failed login it counts.
     if (askedPassword)
         return fail(
