@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -36,6 +37,9 @@ class TlsOnlyServer {
 public:
     TlsOnlyServer(const QString& certificate, const QString& key)
     {
+        // The client hangs up as soon as it has seen the certificate: the handshake's last writes then
+        // meet a closed connection, which must fail, not end the test with SIGPIPE.
+        ::signal(SIGPIPE, SIG_IGN);
         m_context = SSL_CTX_new(TLS_server_method());
         if (!m_context || SSL_CTX_use_certificate_chain_file(m_context, certificate.toUtf8().constData()) != 1
             || SSL_CTX_use_PrivateKey_file(m_context, key.toUtf8().constData(), SSL_FILETYPE_PEM) != 1)
