@@ -15,6 +15,8 @@
 #include "dataaccess.h"
 #include "recordset.h"
 #include "serverwait.h"
+#include "tabinput.h"
+#include "tabreport.h"
 #include "widgets.h"
 
 namespace {
@@ -22,7 +24,8 @@ constexpr int kClientWidth = 1242;
 constexpr int kClientHeight = 763;
 } // namespace
 
-TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages)
+TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages,
+                       const std::vector<PageFactory>& pages)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_messages(messages ? std::move(messages) : std::make_unique<DialogMessageService>(this))
@@ -45,7 +48,15 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { m_menus.popup->popup(mapToGlobal(pos)); });
 
-    m_tabs = buildWindowTabs(m_mainPanel);
+    m_tabs = buildWindowTabs(m_mainPanel, pages);
+    const PageHost host{[this]() -> MessageService& { return Message_Glav(); },
+                        [this]() -> const CalculationSession& { return m_session; },
+                        [this] { return m_tabs.input->modelName(); }, [this] { refreshStaleMarks(); }};
+    for (WindowPage* page : m_tabs.pages) {
+        page->attach(host);
+        if (const std::optional<ReportOffer> offer = page->reportOffer())
+            m_tabs.report->addPartBox(*offer);
+    }
 
     m_data = std::make_unique<DataAccess>();
     new ServerWait(this);

@@ -11,6 +11,7 @@
 
 #include "calculationsession.h"
 #include "messageservice.h"
+#include "pagelist.h"
 #include "pgconnection.h"
 #include "printing.h"
 #include "windowparts.h"
@@ -44,8 +45,9 @@ class TFormGlavn : public QMainWindow {
     Q_OBJECT
 public:
     /// `messages` replaces the message dialogs from the start (tests pass a recorder, so even the
-    /// messages of the window's creation are recorded).
-    explicit TFormGlavn(QWidget* parent = nullptr, std::unique_ptr<MessageService> messages = {});
+    /// messages of the window's creation are recorded); `pages` are the window's tabs (pagelist.h).
+    explicit TFormGlavn(QWidget* parent = nullptr, std::unique_ptr<MessageService> messages = {},
+                        const std::vector<PageFactory>& pages = windowPages());
     ~TFormGlavn() override;
 
     /// The message component every message goes through; tests put a recorder in its place.
@@ -226,8 +228,8 @@ private:
     /// Marks every tab's figures that no longer follow from the inputs, and lists on the report tab
     /// the calculations not run or out of date.
     void refreshStaleMarks();
-    /// The analysis tab's picture as the report takes it: the outer tab switched there and back.
-    QImage analysisPicture();
+    /// A page's picture as the report takes it: the tab switched there and back.
+    QImage pagePicture(WindowPage* page);
     /// Shows the inner tab `page` and takes its picture as the report takes it.
     QImage tabPicture(int page);
     /// The 3D tab is the tab shown (its picture is the joint's view, not the widgets around it).

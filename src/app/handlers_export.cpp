@@ -31,12 +31,13 @@ void TFormGlavn::wireExportMenus()
     context.messages = [this]() -> MessageService& { return Message_Glav(); };
     context.window = this;
     context.setName = [this] { return m_tabs.input->modelName(); };
-    // Every grid and chart of the tabs, found rather than listed, so a new one gets its menu too.
-    for (TDBGrid* grid : m_mainPanel->findChildren<TDBGrid*>())
-        tableexport::installTableMenu(grid, context);
-    tableexport::installTableMenu(m_tabs.analysis->table(), context);
-    for (QChartView* chart : m_mainPanel->findChildren<QChartView*>())
-        tableexport::installChartMenu(chart, context);
+    // Every grid, table and chart the pages offer.
+    for (const WindowPage* page : m_tabs.pages) {
+        for (QAbstractItemView* table : page->tables())
+            tableexport::installTableMenu(table, context);
+        for (QChartView* chart : page->charts())
+            tableexport::installChartMenu(chart, context);
+    }
 }
 
 QImage TFormGlavn::jointPicture()

@@ -49,21 +49,8 @@ void TFormGlavn::wireHelpAndLanguage()
 
 QString TFormGlavn::helpSection() const
 {
-    if (m_mainPanel->isHidden()) // not connected yet
-        return QStringLiteral("start");
-    const QWidget* outer = m_tabs.main->currentWidget();
-    if (outer == static_cast<QWidget*>(m_tabs.critical))
-        return QStringLiteral("critical");
-    if (outer == static_cast<QWidget*>(m_tabs.analysis))
-        return QStringLiteral("analysis");
-    const QWidget* inner = m_tabs.inner->currentWidget();
-    const std::pair<const QWidget*, const char*> sections[] = {
-        {m_tabs.input, "input"},   {m_tabs.angles, "angles"}, {m_tabs.velocity, "velocity"},
-        {m_tabs.joint, "joint3d"}, {m_tabs.report, "report"}, {m_tabs.database, "database"}};
-    for (const auto& [tab, section] : sections)
-        if (tab == inner)
-            return QString::fromLatin1(section);
-    return QStringLiteral("start");
+    const WindowPage* page = m_mainPanel->isHidden() ? nullptr : m_tabs.shown(); // none before connecting
+    return page ? page->helpSection() : QStringLiteral("start");
 }
 
 void TFormGlavn::СправкаClick()

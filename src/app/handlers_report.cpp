@@ -58,12 +58,12 @@ void TFormGlavn::SpeedButton1Click()
         pictures.push_back(
             {m_tabs.inner->widget(page) == m_tabs.joint ? QStringLiteral("3D") : m_tabs.inner->tabText(page),
              tabPicture(page)});
-    ReportDocument doc = BuildReport(m_tabs.report->title(), pictures, JointReportLines(m_session.readouts),
-                                     fmtDate(QDate::currentDate()));
-    // Asked for only: after the date line, the analysis tab's picture and its figures.
-    if (m_tabs.report->withAnalysis())
-        appendBlocks(doc, {m_tabs.main->tabText(m_tabs.main->indexOf(m_tabs.analysis)), analysisPicture()},
-                     AnalysisReportLines(m_session.driveline));
+    ReportDocument doc = BuildReport(m_tabs.report->reportTitle(), pictures,
+                                     JointReportLines(m_session.readouts), fmtDate(QDate::currentDate()));
+    // Asked for only: after the date line, each ticked page's picture and its figures.
+    for (WindowPage* page : m_tabs.pages)
+        if (const auto offer = page->reportOffer(); offer && m_tabs.report->partWanted(offer->boxName))
+            appendBlocks(doc, {page->title(), pagePicture(page)}, page->reportLines());
     QString error;
     const bool pdf = QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
     if (!(pdf ? WritePdf(doc, file, &error) : WriteDocx(doc, file, &error))) {
@@ -75,11 +75,18 @@ void TFormGlavn::SpeedButton1Click()
         Message_Glav().show(tr("Отчёт сохранён в файл %1").arg(QDir::toNativeSeparators(file)));
 }
 
-QImage TFormGlavn::analysisPicture()
+QImage TFormGlavn::pagePicture(WindowPage* page)
 {
-    const int back = m_tabs.main->currentIndex();
-    m_tabs.main->setCurrentWidget(m_tabs.analysis);
-    const QImage picture = clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB888);
-    m_tabs.main->setCurrentIndex(back);
+    const int outer = m_tabs.main->currentIndex();
+    const int inner = m_tabs.inner->currentIndex();
+    if (page->place() == WindowPage::Place::Joint) {
+        m_tabs.main->setCurrentWidget(m_tabs.var1);
+        m_tabs.inner->setCurrentWidget(page->widget());
+    } else {
+        m_tabs.main->setCurrentWidget(page->widget());
+    }
+    const QImage picture = currentTabPicture().convertToFormat(QImage::Format_RGB888);
+    m_tabs.inner->setCurrentIndex(inner);
+    m_tabs.main->setCurrentIndex(outer);
     return picture;
 }

@@ -18,7 +18,7 @@ void TFormGlavn::wireStaleMarks()
     connect(m_tabs.input, &TabVvod::schemeClicked, this, [this] { refreshStaleMarks(); });
     connect(m_tabs.critical, &TabCritical::inputEdited, this, [this] { refreshStaleMarks(); });
     connect(m_tabs.analysis, &TabAnalysis::inputEdited, this, [this] { refreshStaleMarks(); });
-    connect(m_tabs.report, &TabReport::analysisToggled, this, [this] { refreshStaleMarks(); });
+    connect(m_tabs.report, &TabReport::partToggled, this, [this] { refreshStaleMarks(); });
     connect(m_tabs.angles, &TabAngles::calculateRequested, this, [this] { refreshStaleMarks(); });
     connect(m_tabs.velocity, &TabVelocity::calculateRequested, this, [this] { refreshStaleMarks(); });
     connect(m_tabs.critical, &TabCritical::calculateRequested, this, [this] { refreshStaleMarks(); });
@@ -37,8 +37,8 @@ void TFormGlavn::refreshStaleMarks()
     m_tabs.critical->markStale(stale.critical);
     m_tabs.joint->markStale(stale.joint);
 
-    // The report holds the first four inner tabs' pictures and the 3D readouts, and the analysis
-    // when asked for; each is named as its tab is.
+    // The report holds the first four inner tabs' pictures and the 3D readouts, and the pages ticked
+    // on the report tab; each is named as its tab is.
     const auto inner = [this](QWidget* tab) { return m_tabs.inner->tabText(m_tabs.inner->indexOf(tab)); };
     QStringList notRun;
     QStringList outOfDate;
@@ -50,8 +50,8 @@ void TFormGlavn::refreshStaleMarks()
     };
     sort(inner(m_tabs.angles), m_session.angles.done, stale.angles);
     sort(inner(m_tabs.velocity), m_session.velocity.done, stale.velocity);
-    if (m_tabs.report->withAnalysis())
-        sort(m_tabs.main->tabText(m_tabs.main->indexOf(m_tabs.analysis)), m_session.driveline.done,
-             m_tabs.analysis->isStale());
+    for (const WindowPage* page : m_tabs.pages)
+        if (const auto offer = page->reportOffer(); offer && m_tabs.report->partWanted(offer->boxName))
+            sort(page->title(), page->hasRun(), page->isStale());
     m_tabs.report->showRunState(notRun, outOfDate);
 }

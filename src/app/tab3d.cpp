@@ -277,3 +277,13 @@ void Tab3D::markStale(bool stale)
 {
     m_staleMark->setVisible(stale);
 }
+
+QString Tab3D::title() const
+{
+    return QStringLiteral("3D");
+}
+
+QList<QChartView*> Tab3D::charts() const
+{
+    return {Chart1};
+}

@@ -3,6 +3,7 @@
 // chart of the driven speed over the viewer's top-left corner. The tab owns the camera's mouse
 // control and the two rotation timers; the window decides what the readouts say.
 
+#include "windowpage.h"
 #include <QPoint>
 #include <QVector4D>
 #include <QWidget>
@@ -46,11 +47,18 @@ private:
     QVector4D m_pressPoint;
 };
 
-class Tab3D : public QWidget {
+class Tab3D : public QWidget, public WindowPage {
     Q_OBJECT
 public:
     explicit Tab3D(QWidget* parent = nullptr);
     ~Tab3D() override;
+
+    // As a page of the window.
+    QWidget* widget() override { return this; }
+    Place place() const override { return Place::Joint; }
+    QString title() const override;
+    QString helpSection() const override { return QStringLiteral("joint3d"); }
+    QList<QChartView*> charts() const override;
 
     /// The joint's scene, owned with the viewer (it lives exactly as long as the viewer drawing it).
     JointScene& scene() const { return *m_scene; }

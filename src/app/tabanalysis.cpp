@@ -1,5 +1,8 @@
 #include "tabanalysis.h"
 
+#include "calculationsession.h"
+#include "reportlines.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -732,4 +735,40 @@ void TabAnalysis::takeSources(const AnglesCalcState& a, double nPerMin)
 bool TabAnalysis::isStale() const
 {
     return !РезультатыУстарели->isHidden();
+}
+
+QString TabAnalysis::title() const
+{
+    return QCoreApplication::translate("TFormGlavn", "Анализ карданной передачи");
+}
+
+QAbstractButton* TabAnalysis::calculateButton() const
+{
+    return РассчитатьАнализ;
+}
+
+QList<QAbstractItemView*> TabAnalysis::tables() const
+{
+    return {ТаблицаАнализа};
+}
+
+QList<QChartView*> TabAnalysis::charts() const
+{
+    return {ГрафикСкоростей, ГрафикУскорения};
+}
+
+bool TabAnalysis::hasRun() const
+{
+    return host().session().driveline.done;
+}
+
+std::optional<ReportOffer> TabAnalysis::reportOffer() const
+{
+    return ReportOffer{QStringLiteral("ОтчётАнализ"),
+                       QCoreApplication::translate("TabReport", "Добавить анализ карданной передачи")};
+}
+
+QStringList TabAnalysis::reportLines() const
+{
+    return AnalysisReportLines(host().session().driveline);
 }

@@ -7,6 +7,7 @@
 // The tab owns its widgets: the window reads the line through entry() and limits(), and hands a run
 // to showRun(); a change of an input is announced by inputEdited(), a button press by its request.
 
+#include "windowpage.h"
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -24,12 +25,23 @@ class QPushButton;
 class QTableWidget;
 class TbsSkinNumericEdit;
 
-class TabAnalysis : public QWidget {
+class TabAnalysis : public QWidget, public WindowPage {
     Q_OBJECT
 public:
     /// Builds every control at its place: two joints entered per joint, every value 0 (the window fills
     /// the speed and the limits), table, sketch and charts empty.
     explicit TabAnalysis(QWidget* parent = nullptr);
+
+    // As a page of the window.
+    QWidget* widget() override { return this; }
+    QString title() const override;
+    QString helpSection() const override { return QStringLiteral("analysis"); }
+    QAbstractButton* calculateButton() const override;
+    QList<QAbstractItemView*> tables() const override;
+    QList<QChartView*> charts() const override;
+    bool hasRun() const override;
+    std::optional<ReportOffer> reportOffer() const override;
+    QStringList reportLines() const override;
 
     /// Rows of the figures table, in order; the rows of joints and shafts a line lacks are hidden.
     enum Row {
@@ -101,7 +113,7 @@ public:
     /// Marks the figures shown as no longer those of the inputs.
     void markStale();
     /// The figures shown are marked as no longer those of the inputs.
-    bool isStale() const;
+    bool isStale() const override;
 
 signals:
     void calculateRequested();

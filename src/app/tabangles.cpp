@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -400,4 +401,24 @@ void TabAngles::setCurveWritable(bool writable, const QString& why)
 {
     GridInerUskor->setWritable(writable, why);
     NavigatorMaxРезУгол->setWritable(writable, why);
+}
+
+QString TabAngles::title() const
+{
+    return QCoreApplication::translate("TFormGlavn", "Расчёт углов, сил, моментов");
+}
+
+QAbstractButton* TabAngles::calculateButton() const
+{
+    return РасчитатьУгВар1;
+}
+
+QList<QAbstractItemView*> TabAngles::tables() const
+{
+    return {GridInerUskor};
+}
+
+QList<QChartView*> TabAngles::charts() const
+{
+    return {DBГрафик};
 }

@@ -4,6 +4,7 @@
 // of the two bearing arrangements. Everything but the button lies on the result panel, which the
 // first calculation shows.
 
+#include "windowpage.h"
 #include <QWidget>
 #include <functional>
 
@@ -24,10 +25,19 @@ class TDBNavigator;
 class TbsSkinNumericEdit;
 class ValueMarks;
 
-class TabAngles : public QWidget {
+class TabAngles : public QWidget, public WindowPage {
     Q_OBJECT
 public:
     explicit TabAngles(QWidget* parent = nullptr);
+
+    // As a page of the window.
+    QWidget* widget() override { return this; }
+    Place place() const override { return Place::Joint; }
+    QString title() const override;
+    QString helpSection() const override { return QStringLiteral("angles"); }
+    QAbstractButton* calculateButton() const override;
+    QList<QAbstractItemView*> tables() const override;
+    QList<QChartView*> charts() const override;
 
     /// Shows the permissible-angle table in its grid with a navigator (both ask and warn through
     /// `messages`); the curve follows the table, an edit in the grid moves it at once.

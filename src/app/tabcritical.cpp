@@ -1,5 +1,6 @@
 #include "tabcritical.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -118,4 +119,14 @@ void TabCritical::clearFields()
     for (TbsSkinNumericEdit* field :
          {НЕ_Двиг, НЕ_i_КПП, Диам_наруж_вала, Диам_внутр_вала, Длина_на_схеме, НЕ_кард_вала, НЕ_критич_вала})
         field->setValue(0);
+}
+
+QString TabCritical::title() const
+{
+    return QCoreApplication::translate("TFormGlavn", "Расчёт критической частоты карданного вала");
+}
+
+QAbstractButton* TabCritical::calculateButton() const
+{
+    return Rash_Kritih_chastotu;
 }

@@ -2,6 +2,7 @@
 // The tab "Расчёт критической частоты карданного вала": shaft speed from the engine and the gearbox,
 // critical speed of the shaft tube, and the share of it that the shaft reaches.
 
+#include "windowpage.h"
 #include <QWidget>
 
 #include "criticalspeed.h"
@@ -10,12 +11,18 @@ class QLabel;
 class QPushButton;
 class TbsSkinNumericEdit;
 
-class TabCritical : public QWidget {
+class TabCritical : public QWidget, public WindowPage {
     Q_OBJECT
 public:
     /// Builds every control at its place with the start values of an example drive line
     /// (3307 min-1, ratio 0.65, tube 8.9/8.2 cm, 40 cm between the joints); results 0.
     explicit TabCritical(QWidget* parent = nullptr);
+
+    // As a page of the window.
+    QWidget* widget() override { return this; }
+    QString title() const override;
+    QString helpSection() const override { return QStringLiteral("critical"); }
+    QAbstractButton* calculateButton() const override;
 
     /// The engine's speed, the gearbox's ratio and the tube's diameters and length as entered.
     CriticalSpeedInput input() const;

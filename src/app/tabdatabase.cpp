@@ -56,3 +56,13 @@ void TabDatabase::setWritable(bool writable, const QString& why)
     DBGrid_Данные->setWritable(writable, why);
     DBNavigator1->setWritable(writable, why);
 }
+
+QString TabDatabase::title() const
+{
+    return QCoreApplication::translate("TFormGlavn", "База данных");
+}
+
+QList<QAbstractItemView*> TabDatabase::tables() const
+{
+    return {DBGrid_Данные};
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The tab "База данных": the stored data sets, editable row by row.
 
+#include "windowpage.h"
 #include <QWidget>
 #include <functional>
 
@@ -9,10 +10,17 @@ class RecordSet;
 class TDBGrid;
 class TDBNavigator;
 
-class TabDatabase : public QWidget {
+class TabDatabase : public QWidget, public WindowPage {
     Q_OBJECT
 public:
     explicit TabDatabase(QWidget* parent = nullptr);
+
+    // As a page of the window.
+    QWidget* widget() override { return this; }
+    Place place() const override { return Place::Joint; }
+    QString title() const override;
+    QString helpSection() const override { return QStringLiteral("database"); }
+    QList<QAbstractItemView*> tables() const override;
 
     /// Shows `dataSets` in the grid with its navigator; both ask and warn through `messages`.
     void bind(RecordSet& dataSets, std::function<MessageService&()> messages);

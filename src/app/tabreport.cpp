@@ -1,6 +1,7 @@
 #include "tabreport.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,14 +23,6 @@ TabReport::TabReport(QWidget* parent) : QWidget(parent)
                               110, pixelFont(27));
     SpeedButton1->setIcon(QIcon(pictureIcon(QStringLiteral("icon_save"), 64)));
     SpeedButton1->setIconSize(QSize(64, 64));
-    ОтчётАнализ = new QCheckBox(tr("Добавить анализ карданной передачи"), this);
-    ОтчётАнализ->setObjectName(QStringLiteral("ОтчётАнализ"));
-    ОтчётАнализ->setFont(pixelFont(16));
-    ОтчётАнализ->setGeometry(408, 310, 377, 28);
-    ОтчётАнализ->setCursor(Qt::PointingHandCursor);
-    ОтчётАнализ->setChecked(false);
-    connect(ОтчётАнализ, &QCheckBox::toggled, this, &TabReport::analysisToggled);
-
     СостояниеРасчётов = new QLabel(this);
     СостояниеРасчётов->setObjectName(QStringLiteral("СостояниеРасчётов"));
     СостояниеРасчётов->setFont(pixelFont(15));
@@ -43,14 +36,31 @@ TabReport::TabReport(QWidget* parent) : QWidget(parent)
     connect(SpeedButton1, &QPushButton::clicked, this, &TabReport::saveRequested);
 }
 
-QString TabReport::title() const
+QString TabReport::reportTitle() const
 {
     return ПримечаниеВывода->text();
 }
 
-bool TabReport::withAnalysis() const
+void TabReport::addPartBox(const ReportOffer& offer)
 {
-    return ОтчётАнализ->isChecked();
+    auto* box = new QCheckBox(offer.label, this);
+    box->setObjectName(offer.boxName);
+    box->setFont(pixelFont(16));
+    box->setGeometry(408, 310 + 30 * int(m_partBoxes.size()), 700, 28);
+    box->setCursor(Qt::PointingHandCursor);
+    box->setChecked(false);
+    connect(box, &QCheckBox::toggled, this, &TabReport::partToggled);
+    m_partBoxes.append(box);
+    // The list of the runs stays below the boxes.
+    СостояниеРасчётов->move(408, 350 + 30 * int(m_partBoxes.size() - 1));
+}
+
+bool TabReport::partWanted(const QString& boxName) const
+{
+    for (const QCheckBox* box : m_partBoxes)
+        if (box->objectName() == boxName)
+            return box->isChecked();
+    return false;
 }
 
 void TabReport::showRunState(const QStringList& notRun, const QStringList& stale)
@@ -63,4 +73,9 @@ void TabReport::showRunState(const QStringList& notRun, const QStringList& stale
                      .arg(stale.join(QStringLiteral("; ")));
     СостояниеРасчётов->setText(lines.join(QLatin1Char('\n')));
     СостояниеРасчётов->setVisible(!lines.isEmpty());
+}
+
+QString TabReport::title() const
+{
+    return QCoreApplication::translate("TFormGlavn", "Отчёт");
 }

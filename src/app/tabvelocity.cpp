@@ -256,3 +256,23 @@ void TabVelocity::markStale(bool stale)
 {
     m_staleMark->setVisible(stale);
 }
+
+QString TabVelocity::title() const
+{
+    return QCoreApplication::translate("TFormGlavn", "Расчёт угловых скоростей и ускорений");
+}
+
+QAbstractButton* TabVelocity::calculateButton() const
+{
+    return РасчитатьСкорУскВар1;
+}
+
+QList<QAbstractItemView*> TabVelocity::tables() const
+{
+    return {DBGrid2};
+}
+
+QList<QChartView*> TabVelocity::charts() const
+{
+    return {DBChart2, DBChart3, DBChart1};
+}

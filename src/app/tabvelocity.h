@@ -2,6 +2,7 @@
 // The tab "Расчёт угловых скоростей и ускорений": the driven shaft's velocity, angle and acceleration
 // over a turn of the driving shaft, as three charts, a grid of Tab_WE and six result labels.
 
+#include "windowpage.h"
 #include <QList>
 #include <QWidget>
 
@@ -17,12 +18,21 @@ class SeriesBinding;
 class TDBGrid;
 class ValueMarks;
 
-class TabVelocity : public QWidget {
+class TabVelocity : public QWidget, public WindowPage {
     Q_OBJECT
 public:
     /// Builds every control at its place; the result panel starts hidden, the point markers and
     /// value marks switched off.
     explicit TabVelocity(QWidget* parent = nullptr);
+
+    // As a page of the window.
+    QWidget* widget() override { return this; }
+    Place place() const override { return Place::Joint; }
+    QString title() const override;
+    QString helpSection() const override { return QStringLiteral("velocity"); }
+    QAbstractButton* calculateButton() const override;
+    QList<QAbstractItemView*> tables() const override;
+    QList<QChartView*> charts() const override;
 
     /// The grid and the three charts follow `table` (Tab_WE); each chart's axes and marks follow
     /// its series.

@@ -113,7 +113,7 @@ WindowMenus buildWindowMenus(QMainWindow* window)
     return m;
 }
 
-WindowTabs buildWindowTabs(QWidget* panel)
+WindowTabs buildWindowTabs(QWidget* panel, const std::vector<PageFactory>& pages)
 {
     WindowTabs t;
     auto* panelLayout = new QVBoxLayout(panel);
@@ -131,12 +131,6 @@ WindowTabs buildWindowTabs(QWidget* panel)
     t.var1 = new QWidget;
     t.var1->setObjectName(QStringLiteral("Вар1"));
     t.main->addTab(t.var1, QCoreApplication::translate("TFormGlavn", "Вельмар"));
-    t.critical = new TabCritical;
-    t.main->addTab(t.critical,
-                   QCoreApplication::translate("TFormGlavn", "Расчёт критической частоты карданного вала"));
-    t.analysis = new TabAnalysis;
-    t.main->addTab(t.analysis, QCoreApplication::translate("TFormGlavn", "Анализ карданной передачи"));
-
     auto* innerLayout = new QVBoxLayout(t.var1);
     innerLayout->setContentsMargins(0, 0, 0, 0);
     t.inner = new QTabWidget(t.var1);
@@ -146,19 +140,20 @@ WindowTabs buildWindowTabs(QWidget* panel)
     t.inner->setDocumentMode(true);
     innerLayout->addWidget(t.inner);
 
-    t.input = new TabVvod;
-    t.angles = new TabAngles;
-    t.velocity = new TabVelocity;
-    t.joint = new Tab3D;
-    t.report = new TabReport;
-    t.database = new TabDatabase;
-    t.inner->addTab(t.input, QCoreApplication::translate("TFormGlavn", "Ввод данных"));
-    t.inner->addTab(t.angles, QCoreApplication::translate("TFormGlavn", "Расчёт углов, сил, моментов"));
-    t.inner->addTab(t.velocity,
-                    QCoreApplication::translate("TFormGlavn", "Расчёт угловых скоростей и ускорений"));
-    t.inner->addTab(t.joint, QStringLiteral("3D"));
-    t.inner->addTab(t.report, QCoreApplication::translate("TFormGlavn", "Отчёт"));
-    t.inner->addTab(t.database, QCoreApplication::translate("TFormGlavn", "База данных"));
+    for (const PageFactory& make : pages) {
+        WindowPage* page = make();
+        QTabWidget* row = page->place() == WindowPage::Place::Joint ? t.inner : t.main;
+        row->addTab(page->widget(), page->title());
+        t.pages.push_back(page);
+    }
+    t.input = t.find<TabVvod>();
+    t.angles = t.find<TabAngles>();
+    t.velocity = t.find<TabVelocity>();
+    t.joint = t.find<Tab3D>();
+    t.report = t.find<TabReport>();
+    t.database = t.find<TabDatabase>();
+    t.critical = t.find<TabCritical>();
+    t.analysis = t.find<TabAnalysis>();
     t.main->setCurrentIndex(0);
     t.inner->setCurrentIndex(0);
     return t;
@@ -179,34 +174,34 @@ QSize clientViewSize(const QSize& client, const QSize& room, int bar)
     return {w, h};
 }
 
+WindowPage* WindowTabs::shown() const
+{
+    const QWidget* page = main->currentWidget() == var1 ? inner->currentWidget() : main->currentWidget();
+    for (WindowPage* p : pages)
+        if (p->widget() == page)
+            return p;
+    return nullptr;
+}
+
 void installCalculateKey(QWidget* window, const WindowTabs& tabs, std::function<bool()> ready)
 {
     const QKeySequence key(Qt::Key_F9);
-    // The calculate button of each tab that has one.
-    const std::pair<QWidget*, const char*> buttons[] = {{tabs.angles, "РасчитатьУгВар1"},
-                                                        {tabs.velocity, "РасчитатьСкорУскВар1"},
-                                                        {tabs.critical, "Rash_Kritih_chastotu"},
-                                                        {tabs.analysis, "РассчитатьАнализ"}};
-    for (const auto& [tab, name] : buttons) {
-        auto* button = tab->findChild<QPushButton*>(QString::fromUtf8(name));
-        const QString hint = QCoreApplication::translate("TFormGlavn", "Рассчитать: %1")
-                                 .arg(key.toString(QKeySequence::NativeText));
-        button->setToolTip(button->toolTip().isEmpty() ? hint : button->toolTip() + QLatin1Char('\n') + hint);
-    }
+    const QString hint = QCoreApplication::translate("TFormGlavn", "Рассчитать: %1")
+                             .arg(key.toString(QKeySequence::NativeText));
+    for (const WindowPage* page : tabs.pages)
+        if (QAbstractButton* button = page->calculateButton())
+            button->setToolTip(button->toolTip().isEmpty() ? hint
+                                                           : button->toolTip() + QLatin1Char('\n') + hint);
     auto* calculate = new QAction(window);
     calculate->setObjectName(QStringLiteral("РасчётВкладки"));
     calculate->setShortcut(key);
     calculate->setShortcutContext(Qt::WindowShortcut);
     window->addAction(calculate);
-    QObject::connect(calculate, &QAction::triggered, window, [tabs, buttons, ready] {
-        QWidget* shown = tabs.main->currentWidget() == tabs.var1 ? tabs.inner->currentWidget()
-                                                                 : tabs.main->currentWidget();
-        for (const auto& [tab, name] : buttons)
-            if (tab == shown) {
-                auto* button = tab->findChild<QPushButton*>(QString::fromUtf8(name));
-                if (button->isEnabled() && ready())
-                    button->click();
-            }
+    QObject::connect(calculate, &QAction::triggered, window, [tabs, ready] {
+        const WindowPage* shown = tabs.shown();
+        QAbstractButton* button = shown ? shown->calculateButton() : nullptr;
+        if (button && button->isEnabled() && ready())
+            button->click();
     });
 }
 

@@ -3,7 +3,12 @@
 // context menu, and the tab tree (the outer tabs and the six inner ones of the joint's calculation).
 // The window wires them to its handlers.
 
+#include <QtGlobal>
 #include <functional>
+#include <typeinfo>
+#include <vector>
+
+#include "windowpage.h"
 
 class QAction;
 class QPushButton;
@@ -57,18 +62,31 @@ struct WindowTabs {
     Tab3D* joint = nullptr;
     TabReport* report = nullptr;
     TabDatabase* database = nullptr;
+    std::vector<WindowPage*> pages; // every page, in the order of the list
+
+    /// The page of type T; the window's own handlers need theirs, so a missing one ends the program.
+    template <class T> T* find() const
+    {
+        for (WindowPage* page : pages)
+            if (auto* p = dynamic_cast<T*>(page))
+                return p;
+        qFatal("The window has no page %s", typeid(T).name());
+    }
+    /// The page shown (the inner one when the joint's tab is shown).
+    WindowPage* shown() const;
 };
 
-/// The tab tree filling `panel`, the first outer and inner tabs current.
-WindowTabs buildWindowTabs(QWidget* panel);
+/// The tab tree filling `panel` with `pages` (built in their order, each on its row), the first outer
+/// and inner tabs current.
+WindowTabs buildWindowTabs(QWidget* panel, const std::vector<PageFactory>& pages);
 
 /// The size of the view onto a client area of fixed size `client` in `room` (the screen's available
 /// area less the window's frame and menu bar): the client area where it fits, else the room with
 /// the scroll bars (`bar` pixels) beside and below (never less than 300 x 200).
 QSize clientViewSize(const QSize& client, const QSize& room, int bar);
 
-/// F9 runs the calculate button of the tab shown (the angles, velocity, critical-speed and analysis
-/// tabs), so every calculation is reached from the keyboard; each such button's tooltip says so.
+/// F9 runs the calculate button of the page shown (every page with a calculation), so every
+/// calculation is reached from the keyboard; each such button's tooltip says so.
 /// `ready` tells whether the tabs may calculate yet (they are shown once connected).
 void installCalculateKey(QWidget* window, const WindowTabs& tabs, std::function<bool()> ready);
 

@@ -1,0 +1,8 @@
+#include "tabinputpage.h"
+
+#include <QCoreApplication>
+
+QString InputPage::title() const
+{
+    return QCoreApplication::translate("TFormGlavn", "Ввод данных");
+}
