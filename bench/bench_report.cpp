@@ -31,22 +31,21 @@ int main(int argc, char* argv[])
     const int repetitions = prepareBench(argc, argv, 10);
 
     const RuntimeFolder folder;
-    QDir::setCurrent(folder.path());
 
-    auto messages = std::make_unique<ConsoleMessages>();
-    ConsoleMessages* said = messages.get();
-    TFormGlavn window(nullptr, std::move(messages));
-    window.ПодлючитьсяClick();
-    named<QComboBox>(window.inputTab(), "ComboBox_Данные")->setCurrentIndex(0);
-    window.РасчитатьУгВар1Click();
-    window.РасчитатьСкорУскВар1Click();
+    WindowFixture fx(folder);
+    printMessages(fx);
+    TFormGlavn& window = *fx.window;
+    click(window, "Подлючиться");
+    named<QComboBox>(window.page<TabVvod>(), "ComboBox_Данные")->setCurrentIndex(0);
+    click(window, "РасчитатьУгВар1");
+    click(window, "РасчитатьСкорУскВар1");
     window.show();
     QApplication::processEvents();
-    if (said->count > 0)
+    if (fx.messages->messages.size() > 0)
         return 1;
 
     const QString report = folder.filePath(QStringLiteral("report.docx"));
-    window.reportDialog()->answer = [&report](TspSkinSaveDialog& d) {
+    reportDialog(window)->answer = [&report](TspSkinSaveDialog& d) {
         d.FileName = report;
         return true;
     };
@@ -54,7 +53,7 @@ int main(int argc, char* argv[])
     for (int k = 0; k < repetitions; ++k) {
         QElapsedTimer timer;
         timer.start();
-        window.SpeedButton1Click();
+        click(window, "SpeedButton1");
         ms.push_back(timer.nsecsElapsed() / 1e6);
         QApplication::processEvents();
     }
@@ -63,6 +62,5 @@ int main(int argc, char* argv[])
                 " (target under 1500 ms); document %.0f KiB\n",
                 repetitions, ms.front(), ms[ms.size() / 2], ms.back(), QFileInfo(report).size() / 1024.0);
     window.hide();
-    QDir::setCurrent(QDir::tempPath());
-    return said->count > 0 ? 1 : 0;
+    return fx.messages->messages.size() > 0 ? 1 : 0;
 }

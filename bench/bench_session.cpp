@@ -73,43 +73,42 @@ int main(int argc, char* argv[])
     TrySetStyle(app, "Windows10 Blue");
 
     const RuntimeFolder dir;
-    QDir::setCurrent(dir.path());
     const QString file = dir.databasePath();
 
     // One window through a whole session first, so that the peak memory is that of a session.
-    auto messages = std::make_unique<ConsoleMessages>();
-    ConsoleMessages* said = messages.get();
-    TFormGlavn w(nullptr, std::move(messages));
+    WindowFixture fx(dir);
+    printMessages(fx);
+    TFormGlavn& w = *fx.window;
     w.show();
     QApplication::processEvents();
-    w.ПодлючитьсяClick();
+    click(w, "Подлючиться");
     QApplication::processEvents();
-    QComboBox* list = named<QComboBox>(w.inputTab(), "ComboBox_Данные");
+    QComboBox* list = named<QComboBox>(w.page<TabVvod>(), "ComboBox_Данные");
     std::vector<double> load, angles, velocity, bare, report;
     // A first run of each kind warms the caches (fonts, charts) and is not counted.
     for (int k = -1; k < n; ++k) {
         const double l = timeMs([&] { list->setCurrentIndex((k + 1) % list->count()); });
-        const double a = timeMs([&] { w.РасчитатьУгВар1Click(); });
+        const double a = timeMs([&] { click(w, "РасчитатьУгВар1"); });
         QApplication::processEvents();
         if (k < 0)
             continue;
         load.push_back(l);
         angles.push_back(a);
     }
-    named<TbsSkinNumericEdit>(w.inputTab(), "NE_Betta1_Вар1")->setValue(10);
-    named<TbsSkinNumericEdit>(w.inputTab(), "NE_nMax")->setValue(3000);
-    named<TbsSkinNumericEdit>(w.inputTab(), "NE_Al_до")->setValue(360);
-    named<TbsSkinNumericEdit>(w.inputTab(), "NE_ШагУгла")->setValue(1);
+    named<TbsSkinNumericEdit>(w.page<TabVvod>(), "NE_Betta1_Вар1")->setValue(10);
+    named<TbsSkinNumericEdit>(w.page<TabVvod>(), "NE_nMax")->setValue(3000);
+    named<TbsSkinNumericEdit>(w.page<TabVvod>(), "NE_Al_до")->setValue(360);
+    named<TbsSkinNumericEdit>(w.page<TabVvod>(), "NE_ШагУгла")->setValue(1);
     Database other;
     other.open(file, databasePassword());
     other.exec(QStringLiteral("CREATE TABLE bench_rows (Alfa REAL, W REAL, Alfa2 REAL, E REAL)"));
     std::vector<QVariantList> rows;
     for (int j = 0; j <= 360; ++j)
         rows.push_back({double(j), 300.0 + j, double(j), -double(j)});
-    w.РасчитатьСкорУскВар1Click();
+    click(w, "РасчитатьСкорУскВар1");
     QApplication::processEvents();
     for (int k = 0; k < n; ++k) {
-        velocity.push_back(timeMs([&] { w.РасчитатьСкорУскВар1Click(); }));
+        velocity.push_back(timeMs([&] { click(w, "РасчитатьСкорУскВар1"); }));
         QApplication::processEvents();
         bare.push_back(timeMs([&] {
             other.beginTransaction();
@@ -119,12 +118,12 @@ int main(int argc, char* argv[])
         }));
     }
     const QString doc = dir.filePath(QStringLiteral("report.docx"));
-    w.reportDialog()->answer = [&doc](TspSkinSaveDialog& d) {
+    reportDialog(w)->answer = [&doc](TspSkinSaveDialog& d) {
         d.FileName = doc;
         return true;
     };
     for (int k = 0; k < std::min(n, 5); ++k) {
-        report.push_back(timeMs([&] { w.SpeedButton1Click(); }));
+        report.push_back(timeMs([&] { click(w, "SpeedButton1"); }));
         QApplication::processEvents();
     }
     rusage usage{};
@@ -136,14 +135,17 @@ int main(int argc, char* argv[])
 
     // Start-up: a window built (its models loaded) and shown, then its connect.
     std::vector<double> startup, connect;
+    qsizetype said = 0;
     for (int k = 0; k < n; ++k) {
-        std::unique_ptr<TFormGlavn> other;
+        std::unique_ptr<WindowFixture> other;
         startup.push_back(timeMs([&] {
-            other = std::make_unique<TFormGlavn>(nullptr, std::make_unique<ConsoleMessages>());
-            other->show();
+            other = std::make_unique<WindowFixture>(dir);
+            other->window->show();
             QApplication::processEvents();
         }));
-        connect.push_back(timeMs([&] { other->ПодлючитьсяClick(); }));
+        printMessages(*other);
+        connect.push_back(timeMs([&] { click(other->window, "Подлючиться"); }));
+        said += other->messages->messages.size();
     }
 
     std::printf("medians of %d repetitions\n", n);
@@ -161,6 +163,5 @@ int main(int argc, char* argv[])
                 "%-44s               the software renderer's libLLVM is most of it)\n",
                 "  of it the program's own (anonymous)", privateMb, filesMb, "");
     std::printf("(STL load rate and frame time: bench_view3d)\n");
-    QDir::setCurrent(QDir::tempPath());
-    return said->count > 0 ? 1 : 0;
+    return said + fx.messages->messages.size() > 0 ? 1 : 0;
 }

@@ -33,38 +33,37 @@ int main(int argc, char* argv[])
     const int repetitions = prepareBench(argc, argv, 20);
 
     const RuntimeFolder folder;
-    QDir::setCurrent(folder.path());
 
-    auto messages = std::make_unique<ConsoleMessages>();
-    ConsoleMessages* said = messages.get();
-    TFormGlavn window(nullptr, std::move(messages));
-    window.ПодлючитьсяClick();
-    if (said->count > 0)
+    WindowFixture fx(folder);
+    printMessages(fx);
+    TFormGlavn& window = *fx.window;
+    click(window, "Подлючиться");
+    if (fx.messages->messages.size() > 0)
         return 1;
     // The velocity tab in front, as when the user presses its button.
-    window.innerTabs()->setCurrentWidget(window.velocityTab());
+    innerTabs(window)->setCurrentWidget(window.page<TabVelocity>());
     window.show();
     QApplication::processEvents();
 
     {
-        const QSignalBlocker quiet(named<QComboBox>(window.inputTab(), "ComboBox_Данные"));
-        named<QComboBox>(window.inputTab(), "ComboBox_Данные")->setCurrentIndex(0);
+        const QSignalBlocker quiet(named<QComboBox>(window.page<TabVvod>(), "ComboBox_Данные"));
+        named<QComboBox>(window.page<TabVvod>(), "ComboBox_Данные")->setCurrentIndex(0);
     }
-    named<TbsSkinNumericEdit>(window.inputTab(), "NE_Betta1_Вар1")->setValue(10);
-    named<TbsSkinNumericEdit>(window.inputTab(), "NE_nMax")->setValue(3000);
-    named<TbsSkinNumericEdit>(window.inputTab(), "NE_Al_до")->setValue(360);
-    named<TbsSkinNumericEdit>(window.inputTab(), "NE_ШагУгла")->setValue(1);
+    named<TbsSkinNumericEdit>(window.page<TabVvod>(), "NE_Betta1_Вар1")->setValue(10);
+    named<TbsSkinNumericEdit>(window.page<TabVvod>(), "NE_nMax")->setValue(3000);
+    named<TbsSkinNumericEdit>(window.page<TabVvod>(), "NE_Al_до")->setValue(360);
+    named<TbsSkinNumericEdit>(window.page<TabVvod>(), "NE_ШагУгла")->setValue(1);
 
     std::vector<double> ms;
     for (int k = 0; k < repetitions; ++k) {
         QElapsedTimer timer;
         timer.start();
-        window.РасчитатьСкорУскВар1Click();
+        click(window, "РасчитатьСкорУскВар1");
         ms.push_back(timer.nsecsElapsed() / 1e6);
         // Let the window paint between runs, as it would between two clicks.
         QApplication::processEvents();
     }
-    if (said->count > 0 || window.data().velocityTable().RecordCount() != 361) {
+    if (fx.messages->messages.size() > 0 || window.data().velocityTable().RecordCount() != 361) {
         std::fprintf(stderr, "the run did not write 361 rows\n");
         return 1;
     }
@@ -74,6 +73,5 @@ int main(int argc, char* argv[])
     // Hidden before it is destroyed: the window frees its record sets before its grids, and a
     // visible grid asks its record set for titles while it is being hidden.
     window.hide();
-    QDir::setCurrent(QDir::tempPath());
     return 0;
 }

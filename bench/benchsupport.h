@@ -1,6 +1,6 @@
 #pragma once
-// What the window benchmarks share: a message service that prints instead of showing dialogs, and
-// the settings they start with. Their runtime folder is the tests' RuntimeFolder (testsupport.h).
+// What the window benchmarks share: the tests' window fixture with its messages printed, and the
+// settings they start with. Their runtime folder is the tests' RuntimeFolder (testsupport.h).
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -12,22 +12,16 @@
 #include "messageservice.h"
 #include "programsettings.h"
 #include "startup.h"
+#include "testsupport.h"
 
-/// Nothing is expected to be said; anything that is goes to the console instead of a dialog, and
-/// is counted.
-class ConsoleMessages : public MessageService {
-public:
-    void show(const QString& text, Type, const QString& detail) override
-    {
-        std::fprintf(stderr, "message: %s %s\n", qPrintable(text), qPrintable(detail));
-        ++count;
-    }
-    bool confirm(const QString&) override { return true; }
-    bool ask(const QString&) override { return true; }
-    int choose(const QString&, const QStringList&) override { return -1; }
-    QString askText(const QString&, const QString&) override { return {}; }
-    int count = 0;
-};
+/// Nothing is expected to be said; anything the fixture's window says goes to the console as well
+/// as into its record (a bench fails when the record is not empty).
+inline void printMessages(WindowFixture& fx)
+{
+    fx.messages->onShow = [](const RecordingMessageService::Message& m) {
+        std::fprintf(stderr, "message: %s %s\n", qPrintable(m.text), qPrintable(m.detail));
+    };
+}
 
 /// What every window benchmark sets first (after its QApplication): the program's names, settings
 /// kept apart from the user's, no document handed to the desktop, the Russian locale and the forms'

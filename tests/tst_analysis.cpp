@@ -62,15 +62,15 @@ struct AnalysisWindow {
     {
         fx = std::make_unique<WindowFixture>(folder);
         w = fx->window.get();
-        tab = w->analysisTab();
+        tab = w->page<TabAnalysis>();
         fx->connectOrAbort();
-        TabVvod* in = w->inputTab();
+        TabVvod* in = w->page<TabVvod>();
         enterSchemeOneExample(in);
-        named<QPushButton>(w->anglesTab(), "РасчитатьУгВар1")->click();
+        named<QPushButton>(w->page<TabAngles>(), "РасчитатьУгВар1")->click();
         fx->messages->clear();
     }
 
-    void showTab() { w->mainTabs()->setCurrentWidget(tab); }
+    void showTab() { mainTabs(w)->setCurrentWidget(tab); }
     QString cell(int row, int column) const
     {
         return named<QTableWidget>(tab, "ТаблицаАнализа")->item(row, column)->text();
@@ -260,12 +260,12 @@ private slots:
     {
         RuntimeFolder folder;
         WindowFixture fx(folder);
-        QTabWidget* outer = fx.window->mainTabs();
+        QTabWidget* outer = mainTabs(fx.window);
         QCOMPARE(outer->count(), 3);
-        QCOMPARE(outer->indexOf(fx.window->criticalTab()), 1);
-        QCOMPARE(outer->indexOf(fx.window->analysisTab()), 2);
+        QCOMPARE(outer->indexOf(fx.window->page<TabCritical>()), 1);
+        QCOMPARE(outer->indexOf(fx.window->page<TabAnalysis>()), 2);
         QCOMPARE(outer->tabText(2), QStringLiteral("Анализ карданной передачи"));
-        QCOMPARE(fx.window->analysisTab()->objectName(), QStringLiteral("АнализПередачи"));
+        QCOMPARE(fx.window->page<TabAnalysis>()->objectName(), QStringLiteral("АнализПередачи"));
     }
 
     // The tab takes the run's components and the speed, computes, and judges against the limits.
@@ -345,9 +345,9 @@ private slots:
         auto* take = named<QPushButton>(a.tab, "ВзятьУглыРасчёта");
 
         // Another angles run: end G's vertical angle 1 → 3 changes the gearbox's joint in the side view.
-        a.w->mainTabs()->setCurrentIndex(0);
-        named<TbsSkinNumericEdit>(a.w->inputTab(), "NE_AltsG_Вар1")->setValue(3);
-        named<QPushButton>(a.w->anglesTab(), "РасчитатьУгВар1")->click();
+        mainTabs(a.w)->setCurrentIndex(0);
+        named<TbsSkinNumericEdit>(a.w->page<TabVvod>(), "NE_AltsG_Вар1")->setValue(3);
+        named<QPushButton>(a.w->page<TabAngles>(), "РасчитатьУгВар1")->click();
         const double newB2v = a.w->session().anglesState.B2v;
         QVERIFY(std::abs(newB2v - 4.0) > 1);
         a.showTab();
@@ -376,9 +376,9 @@ private slots:
         QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_Фаза")->Value(), 0.0);
         QVERIFY(named<QLabel>(a.tab, "ИсточникУглов")->text().startsWith(QStringLiteral("Из расчёта углов")));
         // Taken, the line is the run's again: the next run replaces it without asking.
-        a.w->mainTabs()->setCurrentIndex(0);
-        named<TbsSkinNumericEdit>(a.w->inputTab(), "NE_AltsG_Вар1")->setValue(1);
-        named<QPushButton>(a.w->anglesTab(), "РасчитатьУгВар1")->click();
+        mainTabs(a.w)->setCurrentIndex(0);
+        named<TbsSkinNumericEdit>(a.w->page<TabVvod>(), "NE_AltsG_Вар1")->setValue(1);
+        named<QPushButton>(a.w->page<TabAngles>(), "РасчитатьУгВар1")->click();
         a.showTab();
         QVERIFY(!take->isVisibleTo(a.tab));
         QCOMPARE_NEAR(named<TbsSkinNumericEdit>(a.tab, "NE_B1v")->Value(), 4.0, 1e-9);
@@ -391,11 +391,11 @@ private slots:
         a.showTab();
         named<TbsSkinNumericEdit>(a.tab, "NE_B2h")->setText(QStringLiteral("-2"));
         QCOMPARE(named<QLabel>(a.tab, "ИсточникУглов")->text(), QStringLiteral("Углы введены вручную"));
-        a.w->mainTabs()->setCurrentIndex(0);
+        mainTabs(a.w)->setCurrentIndex(0);
         a.showTab();
         QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_B2h")->Value(), -2.0);
-        named<TbsSkinNumericEdit>(a.w->inputTab(), "NE_nMax")->setValue(2500);
-        a.w->mainTabs()->setCurrentIndex(0);
+        named<TbsSkinNumericEdit>(a.w->page<TabVvod>(), "NE_nMax")->setValue(2500);
+        mainTabs(a.w)->setCurrentIndex(0);
         a.showTab();
         QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_n")->Value(), 2500.0);
         QCOMPARE(named<TbsSkinNumericEdit>(a.tab, "NE_B2h")->Value(), -2.0);
@@ -449,25 +449,25 @@ private slots:
         AnalysisWindow a;
         a.showTab();
         named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
-        a.w->mainTabs()->setCurrentIndex(0);
-        a.w->innerTabs()->setCurrentWidget(a.w->reportTab());
-        QVERIFY(!named<QCheckBox>(a.w->reportTab(), "ОтчётАнализ")->isChecked());
+        mainTabs(a.w)->setCurrentIndex(0);
+        innerTabs(a.w)->setCurrentWidget(a.w->page<TabReport>());
+        QVERIFY(!named<QCheckBox>(a.w->page<TabReport>(), "ОтчётАнализ")->isChecked());
         QTemporaryDir out;
         auto write = [&](const QString& name) {
             const QString file = out.filePath(name);
-            a.w->reportDialog()->answer = [file](TspSkinSaveDialog& d) {
+            reportDialog(a.w)->answer = [file](TspSkinSaveDialog& d) {
                 d.FileName = file;
                 d.FilterIndex = 1;
                 return true;
             };
-            named<QPushButton>(a.w->reportTab(), "SpeedButton1")->click();
+            named<QPushButton>(a.w->page<TabReport>(), "SpeedButton1")->click();
             return documentTexts(file);
         };
         const QStringList plain = write(QStringLiteral("plain.docx"));
         QCOMPARE(plain.size(), 12);
         QVERIFY(plain.last().startsWith(QStringLiteral("日期： ")));
 
-        named<QCheckBox>(a.w->reportTab(), "ОтчётАнализ")->setChecked(true);
+        named<QCheckBox>(a.w->page<TabReport>(), "ОтчётАнализ")->setChecked(true);
         const QStringList withAnalysis = write(QStringLiteral("analysis.docx"));
         QCOMPARE(withAnalysis.mid(0, 12), plain);
         QCOMPARE(withAnalysis.size(), 12 + 1 + 7);
@@ -475,7 +475,7 @@ private slots:
         QVERIFY(withAnalysis.at(13).startsWith(QStringLiteral("Анализ карданной передачи: B1v= 04,00")));
         QVERIFY(withAnalysis.at(16).startsWith(QStringLiteral("Крутильное возбуждение: 243,0 рад/с²")));
         QVERIFY(withAnalysis.at(16).endsWith(QStringLiteral("OK")));
-        QCOMPARE(a.w->mainTabs()->currentIndex(), 0);
+        QCOMPARE(mainTabs(a.w)->currentIndex(), 0);
     }
 
     // The two-joint line of the scheme-1 run gives the figures of the two-joint calculation itself.
@@ -842,21 +842,21 @@ private slots:
         named<TbsSkinNumericEdit>(a.tab, "NE_ПределКрут")->setValue(300);
         named<TbsSkinNumericEdit>(a.tab, "NE_ПределИнерц")->setValue(1000);
         named<QPushButton>(a.tab, "РассчитатьАнализ")->click();
-        a.w->mainTabs()->setCurrentIndex(0);
-        a.w->innerTabs()->setCurrentWidget(a.w->reportTab());
+        mainTabs(a.w)->setCurrentIndex(0);
+        innerTabs(a.w)->setCurrentWidget(a.w->page<TabReport>());
         QTemporaryDir out;
         auto write = [&](const QString& name) {
             const QString file = out.filePath(name);
-            a.w->reportDialog()->answer = [file](TspSkinSaveDialog& d) {
+            reportDialog(a.w)->answer = [file](TspSkinSaveDialog& d) {
                 d.FileName = file;
                 d.FilterIndex = 1;
                 return true;
             };
-            named<QPushButton>(a.w->reportTab(), "SpeedButton1")->click();
+            named<QPushButton>(a.w->page<TabReport>(), "SpeedButton1")->click();
             return documentTexts(file);
         };
         QCOMPARE(write(QStringLiteral("plain.docx")).size(), 12);
-        named<QCheckBox>(a.w->reportTab(), "ОтчётАнализ")->setChecked(true);
+        named<QCheckBox>(a.w->page<TabReport>(), "ОтчётАнализ")->setChecked(true);
         const QStringList texts = write(QStringLiteral("analysis.docx"));
         // The picture, the shafts and the joints' components, working angles, fluctuation, torsional,
         // four shaft ends, optimal phases.

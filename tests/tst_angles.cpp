@@ -65,9 +65,9 @@ struct AnglesWindow {
                      QStringLiteral("INSERT INTO Tab_ResUgol (n, Betta) VALUES ") + curve});
         fx = std::make_unique<WindowFixture>(folder);
         w = fx->window.get();
-        in = w->inputTab();
-        tab = w->anglesTab();
-        scene = w->jointTab();
+        in = w->page<TabVvod>();
+        tab = w->page<TabAngles>();
+        scene = w->page<Tab3D>();
         fx->connectOrAbort();
         // The inputs below are the test's own: choosing the set must not load the stored values.
         if (chooseDataSet)
@@ -188,7 +188,7 @@ void TestAngles::layout()
     QFETCH(QRect, geometry);
     RuntimeFolder folder(false);
     WindowFixture fx(folder);
-    TabAngles* tab = fx.window->anglesTab();
+    TabAngles* tab = fx.window->page<TabAngles>();
     auto* widget = tab->findChild<QWidget*>(name);
     QVERIFY2(widget, qPrintable(name));
     QCOMPARE(widget->geometry(), geometry);

@@ -73,7 +73,7 @@ private slots:
         QVERIFY(fx.connectDatabase());
 
         QVERIFY(fx.messages->messages.isEmpty());
-        QVERIFY(!w.connectButton()->isVisibleTo(&w));
+        QVERIFY(!connectButton(w)->isVisibleTo(&w));
         QCOMPARE(listEntries(w), (QStringList{"Автобус", "Волга", "Волга"}));
         auto* list = w.findChild<QComboBox*>(QStringLiteral("ComboBox_Данные"));
         QCOMPARE(list->currentIndex(), -1);
@@ -169,8 +169,8 @@ private slots:
         QCOMPARE(fx.messages->messages.first().type, MessageService::Type::Information);
         QVERIFY(!fx.messages->messages.first().detail.isEmpty());
         QVERIFY(!fx.messages->messages.first().detail.contains(QStringLiteral("mirolvunes")));
-        QCOMPARE(w.connectButton()->text(), QStringLiteral("Подключить....."));
-        QVERIFY(w.connectButton()->isVisibleTo(&w));
+        QCOMPARE(connectButton(w)->text(), QStringLiteral("Подключить....."));
+        QVERIFY(connectButton(w)->isVisibleTo(&w));
         QVERIFY(fault != QLatin1String("missing") || !QFile::exists(db)); // nothing created
 
         // Remove the fault; pressing again runs the whole sequence.

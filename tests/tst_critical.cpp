@@ -62,7 +62,7 @@ void TestCritical::startState()
 {
     RuntimeFolder folder(false); // the tab needs no database
     WindowFixture fx(folder);
-    TabCritical* tab = fx.window->criticalTab();
+    TabCritical* tab = fx.window->page<TabCritical>();
 
     QCOMPARE(texts(allFields(tab)),
              (QStringList{QStringLiteral("3307,0"), QStringLiteral("0,650"), QStringLiteral("8,90"),
@@ -116,7 +116,7 @@ void TestCritical::runs()
 
     RuntimeFolder folder(false);
     WindowFixture fx(folder);
-    TabCritical* tab = fx.window->criticalTab();
+    TabCritical* tab = fx.window->page<TabCritical>();
     const QList<TbsSkinNumericEdit*> fields = inputs(tab);
     for (int k = 0; k < fields.size(); ++k)
         fields[k]->setValue(values[k]);
@@ -159,7 +159,7 @@ void TestCritical::resetAndRefusals()
 
     RuntimeFolder folder(false);
     WindowFixture fx(folder);
-    TabCritical* tab = fx.window->criticalTab();
+    TabCritical* tab = fx.window->page<TabCritical>();
     named<QPushButton>(tab, "Rash_Kritih_chastotu")->click();
     const QString share = QStringLiteral("min-1;   Это 5,68 %  от  n cr.");
     QCOMPARE(named<QLabel>(tab, "Резуль")->text(), share);

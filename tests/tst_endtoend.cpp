@@ -39,30 +39,30 @@ private slots:
         // 1. The splash shows the main window at its tick; the window offers the connect button.
         TFarmZastavka splash;
         splash.setMainWindow(&w);
-        w.setMainForm(&splash);
+        w.setCompanions(&splash, nullptr);
         splash.show();
         splash.Timer1Timer();
         QVERIFY(w.isVisible());
         QVERIFY(!splash.isVisible());
-        QVERIFY(w.connectButton()->isVisible());
+        QVERIFY(connectButton(w)->isVisible());
         QVERIFY(said.messages.isEmpty()); // the joint's models loaded
 
         // 2. Connect: the tabs appear, the list holds the stored sets.
-        w.connectButton()->click();
+        connectButton(w)->click();
         QVERIFY(w.findChild<QWidget*>(QStringLiteral("ПанельГлавная"))->isVisible());
-        QComboBox* list = named<QComboBox>(w.inputTab(), "ComboBox_Данные");
+        QComboBox* list = named<QComboBox>(w.page<TabVvod>(), "ComboBox_Данные");
         QCOMPARE(list->count(), 4);
 
         // 3. The passenger car's data set.
         list->setCurrentIndex(list->findText(QStringLiteral("Легковой автомобиль")));
-        QCOMPARE(named<TbsSkinNumericEdit>(w.inputTab(), "NE_nMax")->Value(), 4500.0);
-        QCOMPARE(named<TbsSkinNumericEdit>(w.inputTab(), "NE_Betta1_Вар1")->Value(), 3.2);
+        QCOMPARE(named<TbsSkinNumericEdit>(w.page<TabVvod>(), "NE_nMax")->Value(), 4500.0);
+        QCOMPARE(named<TbsSkinNumericEdit>(w.page<TabVvod>(), "NE_Betta1_Вар1")->Value(), 3.2);
 
         // 4. Angles, permissible angle and forces.
-        w.innerTabs()->setCurrentWidget(w.anglesTab());
-        named<QPushButton>(w.anglesTab(), "РасчитатьУгВар1")->click();
+        innerTabs(w)->setCurrentWidget(w.page<TabAngles>());
+        named<QPushButton>(w.page<TabAngles>(), "РасчитатьУгВар1")->click();
         QVERIFY2(said.messages.isEmpty(), qPrintable(said.texts().join('|')));
-        TabAngles* angles = w.anglesTab();
+        TabAngles* angles = w.page<TabAngles>();
         QCOMPARE(named<TbsSkinNumericEdit>(angles, "NE_BettaE")->text(),
                  QStringLiteral("2,41")); // sqrt(3.2² − 2.1²) = 2.4145
         QCOMPARE(named<QLabel>(angles, "Вар1УгOKNO")->text(), QStringLiteral("OK"));
@@ -75,10 +75,10 @@ private slots:
                  QStringLiteral("300,47")); // 300 / cos 3.2°
 
         // 5. Velocities over half a turn by 5 degrees.
-        w.innerTabs()->setCurrentWidget(w.velocityTab());
-        named<QPushButton>(w.velocityTab(), "РасчитатьСкорУскВар1")->click();
+        innerTabs(w)->setCurrentWidget(w.page<TabVelocity>());
+        named<QPushButton>(w.page<TabVelocity>(), "РасчитатьСкорУскВар1")->click();
         QVERIFY2(said.messages.isEmpty(), qPrintable(said.texts().join('|')));
-        TabVelocity* v = w.velocityTab();
+        TabVelocity* v = w.page<TabVelocity>();
         QCOMPARE(named<QLabel>(v, "MaxW")->text(), QStringLiteral("Max W=471,97482 rad/s"));
         QCOMPARE(named<QLabel>(v, "MinE")->text(), QStringLiteral("Min E=-689,742 rad/s2"));
         QCOMPARE(named<QLabel>(v, "СтепНеравном")->text(),
@@ -86,15 +86,15 @@ private slots:
         QCOMPARE(named<QLabel>(v, "ПолныйЦикл")->text(), QStringLiteral("Полный цикл =1379,4840 rad/s2"));
 
         // 6. The 3D tab: the joint turns; the first readout is for 10 degrees.
-        w.innerTabs()->setCurrentWidget(w.jointTab());
+        innerTabs(w)->setCurrentWidget(w.page<Tab3D>());
         QVERIFY2(said.messages.isEmpty(), qPrintable(said.texts().join('|')));
-        Tab3D* d3 = w.jointTab();
+        Tab3D* d3 = w.page<Tab3D>();
         named<QPushButton>(d3, "Вращение")->click();
         QCOMPARE(named<QLabel>(d3, "W13D")->text(), QStringLiteral("W1=471,239 rad/s"));
-        for (int tick = 0; tick < 3; ++tick) {
-            w.Timer3DTimer();
-            w.Timer3DрасчётTimer();
-            if (tick == 0)
+        for (int step = 0; step < 3; ++step) {
+            tick(w, "Timer3D");
+            tick(w, "Timer3Dрасчёт");
+            if (step == 0)
                 QCOMPARE(named<QLabel>(d3, "W23D")->text(), QStringLiteral("W2=471,930 rad/s"));
         }
         QCOMPARE(d3->scene().FlanM_VilkaKV->PitchAngle(), 3.0f);
@@ -102,20 +102,20 @@ private slots:
 
         // 7. The report, left on the 3D tab.
         QTemporaryDir out;
-        w.reportDialog()->answer = [&out](TspSkinSaveDialog& d) {
+        reportDialog(w)->answer = [&out](TspSkinSaveDialog& d) {
             d.FileName = out.filePath(QStringLiteral("вал"));
             return true;
         };
-        w.innerTabs()->setCurrentWidget(w.reportTab());
-        w.SpeedButton1Click();
+        innerTabs(w)->setCurrentWidget(w.page<TabReport>());
+        click(w, "SpeedButton1");
         // Nothing opens the document here (opening is off), so the window says where it went.
         QCOMPARE(said.texts(),
                  QStringList{QStringLiteral("Отчёт сохранён в файл ")
                              + QDir::toNativeSeparators(out.filePath(QStringLiteral("вал.docx")))});
         QVERIFY(QFile::exists(out.filePath(QStringLiteral("вал.docx"))));
-        QCOMPARE(w.innerTabs()->currentWidget(), static_cast<QWidget*>(w.jointTab()));
+        QCOMPARE(innerTabs(w)->currentWidget(), static_cast<QWidget*>(w.page<Tab3D>()));
 
-        w.setMainForm(nullptr);
+        w.setCompanions(nullptr, nullptr);
     }
 };
 

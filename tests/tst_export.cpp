@@ -205,12 +205,12 @@ struct ExportWindow {
         w = fx->window.get();
         fx->connectOrAbort();
         // The scheme-1 example (as in the angles and analysis tests) and a turn in steps of 30°.
-        TabVvod* in = w->inputTab();
+        TabVvod* in = w->page<TabVvod>();
         enterSchemeOneExample(in);
-        named<QPushButton>(w->anglesTab(), "РасчитатьУгВар1")->click();
+        named<QPushButton>(w->page<TabAngles>(), "РасчитатьУгВар1")->click();
         enterVelocityRun(in, 10, 3000, 360, 30);
-        named<QPushButton>(w->velocityTab(), "РасчитатьСкорУскВар1")->click();
-        w->analysisTab()->findChild<QPushButton*>(QStringLiteral("РассчитатьАнализ"))->click();
+        named<QPushButton>(w->page<TabVelocity>(), "РасчитатьСкорУскВар1")->click();
+        w->page<TabAnalysis>()->findChild<QPushButton*>(QStringLiteral("РассчитатьАнализ"))->click();
         w->show();
         fx->messages->clear();
     }
@@ -232,7 +232,7 @@ struct ExportWindow {
     /// Answers the export dialog with `file` in the output folder, the filter `index` (1-based).
     void answer(const QString& file, int index = 1, QString* initialDir = nullptr)
     {
-        w->exportDialog()->answer = [this, file, index, initialDir](TspSkinSaveDialog& d) {
+        exportDialog(w)->answer = [this, file, index, initialDir](TspSkinSaveDialog& d) {
             if (initialDir)
                 *initialDir = d.InitialDir;
             d.FileName = out.filePath(file);
@@ -442,7 +442,7 @@ private slots:
     void analysisExportsOnlyTheRowsShown()
     {
         ExportWindow ew;
-        TabAnalysis* tab = ew.w->analysisTab();
+        TabAnalysis* tab = ew.w->page<TabAnalysis>();
         auto* table = named<QTableWidget>(tab, "ТаблицаАнализа");
         for (int k = 0; k < 2; ++k)
             named<QPushButton>(tab, "ДобавитьШарнир")->click();
@@ -488,10 +488,10 @@ private slots:
         QFETCH(QString, written);
         ExportWindow ew;
         settings::write(settings::keys::ExportLastFolder, QString());
-        ew.w->inputTab()->setModelName(set);
+        ew.w->page<TabVvod>()->setModelName(set);
         QString offeredName;
         QString initialDir;
-        ew.w->exportDialog()->answer = [&](TspSkinSaveDialog& d) {
+        exportDialog(ew.w)->answer = [&](TspSkinSaveDialog& d) {
             offeredName = d.FileName;
             initialDir = d.InitialDir;
             d.FileName = ew.out.filePath(QFileInfo(d.FileName).fileName()); // the name as offered
@@ -509,7 +509,7 @@ private slots:
     void rightClickOpensTheExportMenu()
     {
         ExportWindow ew;
-        ew.w->innerTabs()->setCurrentWidget(ew.w->anglesTab());
+        innerTabs(ew.w)->setCurrentWidget(ew.w->page<TabAngles>());
         for (QAbstractScrollArea* v :
              {static_cast<QAbstractScrollArea*>(ew.grid(QStringLiteral("GridInerUskor"))),
               static_cast<QAbstractScrollArea*>(ew.chart(QStringLiteral("DBГрафик")))}) {
@@ -520,7 +520,7 @@ private slots:
             QContextMenuEvent e(QContextMenuEvent::Mouse, at, v->viewport()->mapToGlobal(at));
             QApplication::sendEvent(v->viewport(), &e);
             QTRY_VERIFY(menu->isVisible());
-            QVERIFY(!ew.w->popupMenu()->isVisible());
+            QVERIFY(!popupMenu(ew.w)->isVisible());
             menu->hide();
         }
     }
@@ -623,29 +623,30 @@ private slots:
         const auto russian = qScopeGuard([] { lang::apply(lang::Language::Russian); });
         ExportWindow ew;
         if (!english) {
-            QCOMPARE(ew.w->printAction()->text(), QStringLiteral("Печать…"));
-            QCOMPARE(ew.w->mainMenu()->actions().indexOf(ew.w->aboutAction()), 0);
-            QCOMPARE(ew.w->mainMenu()->actions().indexOf(ew.w->printAction()), 1);
+            QCOMPARE(printAction(ew.w)->text(), QStringLiteral("Печать…"));
+            QCOMPARE(ew.w->menuBar()->actions().indexOf(aboutAction(ew.w)), 0);
+            QCOMPARE(ew.w->menuBar()->actions().indexOf(printAction(ew.w)), 1);
         }
-        ew.w->inputTab()->setModelName(setName);
+        ew.w->page<TabVvod>()->setModelName(setName);
         // The page the user sees below the tab bars.
         QSize page;
         if (tab == QLatin1String("critical") || tab == QLatin1String("analysis")) {
-            QWidget* outer = tab == QLatin1String("critical") ? static_cast<QWidget*>(ew.w->criticalTab())
-                                                              : ew.w->analysisTab();
-            ew.w->mainTabs()->setCurrentWidget(outer);
+            QWidget* outer = tab == QLatin1String("critical")
+                                 ? static_cast<QWidget*>(ew.w->page<TabCritical>())
+                                 : ew.w->page<TabAnalysis>();
+            mainTabs(ew.w)->setCurrentWidget(outer);
             page = outer->size();
         } else if (tab == QLatin1String("joint")) {
-            ew.w->innerTabs()->setCurrentWidget(ew.w->jointTab());
-            page = ew.w->jointTab()->viewer().size();
+            innerTabs(ew.w)->setCurrentWidget(ew.w->page<Tab3D>());
+            page = ew.w->page<Tab3D>()->viewer().size();
         } else {
-            ew.w->innerTabs()->setCurrentWidget(ew.w->velocityTab());
-            page = ew.w->velocityTab()->size();
+            innerTabs(ew.w)->setCurrentWidget(ew.w->page<TabVelocity>());
+            page = ew.w->page<TabVelocity>()->size();
         }
         QVERIFY(QTest::qWaitForWindowExposed(ew.w));
         QCOMPARE(ew.w->currentPagePicture().size(), page);
         // Not the client area with the tab bars above the page (that is the report's picture).
-        QVERIFY(page.height() < ew.w->clientArea()->height());
+        QVERIFY(page.height() < clientArea(ew.w)->height());
 
         const QString pdf = ew.out.filePath(QStringLiteral("print.pdf"));
         QPageLayout::Orientation orientation = QPageLayout::Portrait;
@@ -656,7 +657,7 @@ private slots:
             paint(&printer);
         });
         const QDate before = QDate::currentDate();
-        ew.w->printAction()->trigger();
+        printAction(ew.w)->trigger();
         const QDate after = QDate::currentDate();
         QCOMPARE(orientation, QPageLayout::Landscape);
 

@@ -535,7 +535,7 @@ void TestInput::typedTheOtherLanguagesWay()
     WindowFixture fx(folder);
     fx.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(fx.window.get()));
-    auto* f = named<TbsSkinNumericEdit>(fx.window->inputTab(), field);
+    auto* f = named<TbsSkinNumericEdit>(fx.window->page<TabVvod>(), field);
     f->setValue(field == QLatin1String("NE_M1") ? 450 : 5);
     f->setFocus();
     f->selectAll();
@@ -661,7 +661,7 @@ void TestInput::dataSetValuesFollowTheFields()
     TFormGlavn& w = *fx.window;
     for (int k = 1; k <= kPairs.size(); ++k)
         field(w, kPairs[k - 1].second)->setValue(k + 0.25);
-    const DataSetValues values = w.inputTab()->values();
+    const DataSetValues values = w.page<TabVvod>()->values();
     QCOMPARE(int(kDataSetColumns.size()), kPairs.size());
     for (int k = 1; k <= kPairs.size(); ++k) {
         const QString column = kPairs[k - 1].first;
@@ -712,7 +712,7 @@ void TestInput::loadError()
     else if (connect)
         list->setEditText(QStringLiteral("Обр"));
     else
-        w.ComboBox_ДанныеChange();
+        emit w.page<TabVvod>()->dataSetChanged();
 
     QCOMPARE(fx.messages->texts(), QStringList{errorMessage(folder)});
     QCOMPARE(fx.messages->messages[0].type, MessageService::Type::Information);

@@ -35,7 +35,7 @@ struct Joint3D {
     explicit Joint3D(const RuntimeFolder& folder) : fx(folder)
     {
         w = fx.window.get();
-        tab = w->jointTab();
+        tab = w->page<Tab3D>();
         scene = &tab->scene();
         fx.connectOrAbort();
         fx.chooseDataSet(0, SetValues::Keep);
@@ -43,15 +43,15 @@ struct Joint3D {
 
     void velocityRun(double beta1, double n)
     {
-        enterVelocityRun(w->inputTab(), beta1, n, 180, 5);
-        w->РасчитатьСкорУскВар1Click();
+        enterVelocityRun(w->page<TabVvod>(), beta1, n, 180, 5);
+        click(w, "РасчитатьСкорУскВар1");
     }
 
     /// The viewer's picture, drawn with the window shown on the 3D tab.
     QImage picture()
     {
         w->show();
-        w->innerTabs()->setCurrentWidget(tab);
+        innerTabs(w)->setCurrentWidget(tab);
         QCoreApplication::processEvents();
         return tab->viewer().CreateSnapShotImage();
     }
@@ -108,10 +108,10 @@ private slots:
         const int sidePixels = jointPixels(side);
 
         // From above the joint shows another outline; zoomed in it covers more of the picture.
-        named<QAction>(j.w->popupMenu(), "N_vid_sverhu")->trigger();
+        named<QAction>(popupMenu(j.w), "N_vid_sverhu")->trigger();
         const QImage above = j.picture();
         QVERIFY(above != side);
-        j.w->FormMouseWheel(-120 * 8);
+        wheel(j.w, -120 * 8);
         QVERIFY(jointPixels(j.picture()) > 2 * sidePixels);
     }
 
@@ -175,8 +175,8 @@ private slots:
         QCOMPARE(got, loaded);
 
         j.fx.messages->clear();
-        named<QAction>(j.w->popupMenu(), "N_vid_3D")->trigger();
-        j.w->Timer3DTimer();
+        named<QAction>(popupMenu(j.w), "N_vid_3D")->trigger();
+        tick(j.w, "Timer3D");
         QCOMPARE(j.scene->FlanM_VilkaKV->PitchAngle(), 1.0f);
         QCOMPARE(j.picture().size(), QSize(999, 693));
         QCOMPARE(j.fx.messages->texts(), QStringList{kNoVelocity}); // the tab's own note on showing
@@ -194,7 +194,7 @@ private slots:
         j.fx.messages->clear();
         QVERIFY(j.picture().isNull());
         for (int i = 0; i < 3; ++i) {
-            j.w->Timer3DTimer();
+            tick(j.w, "Timer3D");
             j.tab->viewer().Render();
             QCoreApplication::processEvents();
         }
@@ -217,13 +217,13 @@ private slots:
     {
         RuntimeFolder folder;
         Joint3D j(folder);
-        const int index = j.w->innerTabs()->indexOf(j.tab);
-        QCOMPARE(j.w->innerTabs()->tabText(index), QStringLiteral("3D"));
-        QVERIFY(j.w->cadencer()->isActive());
-        QCOMPARE(j.w->cadencer()->interval(), 1000);
+        const int index = innerTabs(j.w)->indexOf(j.tab);
+        QCOMPARE(innerTabs(j.w)->tabText(index), QStringLiteral("3D"));
+        QVERIFY(cadencer(j.w)->isActive());
+        QCOMPARE(cadencer(j.w)->interval(), 1000);
         j.picture();
-        j.w->GLCadencer1Progress();
-        const QString caption = j.w->innerTabs()->tabText(index);
+        tick(j.w, "GLCadencer1");
+        const QString caption = innerTabs(j.w)->tabText(index);
         QVERIFY2(QRegularExpression(QStringLiteral("^3D = \\d+,\\d FPS$")).match(caption).hasMatch(),
                  qPrintable(caption));
     }
@@ -235,16 +235,16 @@ private slots:
         RuntimeFolder folder;
         Joint3D j(folder);
         SceneObject* group = j.scene->GLVilkaKV;
-        named<TbsSkinNumericEdit>(j.w->inputTab(), "NE_Betta1_Вар1")->setValue(30);
+        named<TbsSkinNumericEdit>(j.w->page<TabVvod>(), "NE_Betta1_Вар1")->setValue(30);
         QCOMPARE(group->TurnAngle(), 30.0f);
         const QVector3D direction = group->direction();
-        named<TbsSkinNumericEdit>(j.w->inputTab(), "NE_Betta1_Вар1")->setValue(30);
+        named<TbsSkinNumericEdit>(j.w->page<TabVvod>(), "NE_Betta1_Вар1")->setValue(30);
         QCOMPARE(group->direction(), direction);
 
         // A scheme-1 angles run hands joint 1's components over at its end: Bv = |5 − 2| = 3,
         // Bh = atan(20 / 1000) − 0,5 = 0,64576°.
-        enterSchemeOneExample(j.w->inputTab());
-        j.w->РасчитатьУгВар1Click();
+        enterSchemeOneExample(j.w->page<TabVvod>());
+        click(j.w, "РасчитатьУгВар1");
         QCOMPARE(group->RollAngle(), 3.0f);
         QCOMPARE_NEAR(group->TurnAngle(), 0.64576f, 1e-4f);
         QCOMPARE(j.scene->Krestovina->RollAngle(), 3.0f);
@@ -260,36 +260,36 @@ private slots:
 
         // The first move measures from (0, 0): with the left button down the scene turns at once,
         // its stored angles untouched; "Вид сбоку" brings it back.
-        j.w->jointTab()->view().move(Qt::LeftButton, 30, 20);
-        QCOMPARE(j.w->jointTab()->view().dx(), -30);
-        QCOMPARE(j.w->jointTab()->view().dy(), -20);
+        j.w->page<Tab3D>()->view().move(Qt::LeftButton, 30, 20);
+        QCOMPARE(j.w->page<Tab3D>()->view().dx(), -30);
+        QCOMPARE(j.w->page<Tab3D>()->view().dy(), -20);
         QVERIFY(scene->direction() != QVector3D(0, 0, 1));
         QCOMPARE(scene->PitchAngle(), 0.0f);
-        named<QAction>(j.w->popupMenu(), "N_vid_sboku")->trigger();
+        named<QAction>(popupMenu(j.w), "N_vid_sboku")->trigger();
         QCOMPARE(scene->direction(), QVector3D(0, 0, 1));
         QCOMPARE(scene->up(), QVector3D(0, 1, 0));
 
         // The middle button shifts by k = 0.48 units a pixel at the start distance.
-        j.w->jointTab()->view().move(Qt::MiddleButton, 40, 20); // dx = -10, dy = 0
+        j.w->page<Tab3D>()->view().move(Qt::MiddleButton, 40, 20); // dx = -10, dy = 0
         QCOMPARE_NEAR(scene->position().x(), 10 * 0.48, 1e-4);
         QCOMPARE_NEAR(scene->position().y(), 0, 1e-6);
-        j.w->jointTab()->view().move(Qt::NoButton, 0, 0);
+        j.w->page<Tab3D>()->view().move(Qt::NoButton, 0, 0);
         QCOMPARE_NEAR(scene->position().x(), 10 * 0.48, 1e-4);
 
         // A press at the viewer's centre with the scene back at the origin marks the origin, within
         // the half pixel the centre lies off the pixel grid (one pixel spans 2·600·346.5/165/693 = 3.6
         // units on that plane).
         scene->setPosition(QVector3D());
-        j.w->jointTab()->view().press(999 / 2, 693 / 2);
-        QCOMPARE_NEAR(j.w->jointTab()->view().pressPoint().x(), 0, 1.9);
-        QCOMPARE_NEAR(j.w->jointTab()->view().pressPoint().y(), 0, 1.9);
-        QCOMPARE_NEAR(j.w->jointTab()->view().pressPoint().z(), 0, 1e-4);
-        QCOMPARE(j.w->jointTab()->view().pressPoint().w(), 0.0f);
+        j.w->page<Tab3D>()->view().press(999 / 2, 693 / 2);
+        QCOMPARE_NEAR(j.w->page<Tab3D>()->view().pressPoint().x(), 0, 1.9);
+        QCOMPARE_NEAR(j.w->page<Tab3D>()->view().pressPoint().y(), 0, 1.9);
+        QCOMPARE_NEAR(j.w->page<Tab3D>()->view().pressPoint().z(), 0, 1e-4);
+        QCOMPARE(j.w->page<Tab3D>()->view().pressPoint().w(), 0.0f);
 
         // One notch away from the user backs the camera off by 1.1^(120/150).
-        j.w->FormMouseWheel(120);
+        wheel(j.w, 120);
         QCOMPARE_NEAR(camera->DistanceToTarget(), 647.5382071793346, 1e-3); // 600 · 1.0792
-        j.w->FormMouseWheel(-120);
+        wheel(j.w, -120);
         QCOMPARE_NEAR(camera->DistanceToTarget(), 600, 1e-3);
     }
 
@@ -300,14 +300,14 @@ private slots:
         Tab3D* tab = j.tab;
 
         // No velocity run yet: the tab says so each time it is shown.
-        j.w->ЗDмодельShow();
+        emit tab->shown();
         QCOMPARE(j.fx.messages->texts(), QStringList{kNoVelocity});
         QCOMPARE(j.fx.messages->messages[0].type, MessageService::Type::Error);
         QCOMPARE(named<QLabel>(tab, "W13D")->text(), QStringLiteral("W1="));
 
         j.velocityRun(10, 3000);
         j.fx.messages->clear();
-        j.w->ЗDмодельShow();
+        emit tab->shown();
         QVERIFY(j.fx.messages->messages.isEmpty());
         QCOMPARE(named<QLabel>(tab, "W13D")->text(), QStringLiteral("W1=0"));
         QCOMPARE(named<QLabel>(tab, "ПроцентW1W2")->text(), QStringLiteral("% W1 от W2=0"));
@@ -317,26 +317,26 @@ private slots:
         QCOMPARE(named<QLabel>(tab, "W13D")->text(), QStringLiteral("W1=314,159 rad/s"));
         // First readout one step on from the start step: 10 degrees. /usr/bin/python3:
         // W1 cos B / (1 − sin²B cos²α) = 318.70688608306494, 101.44755263509073 % of W1.
-        j.w->Timer3DрасчётTimer();
+        tick(j.w, "Timer3Dрасчёт");
         QCOMPARE(named<QLabel>(tab, "W23D")->text(), QStringLiteral("W2=318,707 rad/s"));
         QCOMPARE(named<QLabel>(tab, "ПроцентW1W2")->text(), QStringLiteral("% W1 от W2=101,448%"));
         QCOMPARE(named<QLineSeries>(tab, "SeriesW2отW1")->count(), 3);
         QCOMPARE_NEAR(named<QLineSeries>(tab, "SeriesW2отW1")->at(1).y(), 318.70688608306494, 1e-9);
-        j.w->Timer3DрасчётTimer();
+        tick(j.w, "Timer3Dрасчёт");
         QCOMPARE(named<QLineSeries>(tab, "SeriesW1")->count(), 2);
         QCOMPARE(named<QLineSeries>(tab, "SeriesW1")->at(1), QPointF(3000 * M_PI / 30, 3000 * M_PI / 30));
 
         // 181 ticks: the driving parts stand at -179 degrees, the cross rocked back to -1/7.
         for (int i = 0; i < 181; ++i)
-            j.w->Timer3DTimer();
+            tick(j.w, "Timer3D");
         QCOMPARE(j.scene->GLKrestovina->PitchAngle(), -179.0f);
         QCOMPARE(j.scene->FlanM_VilkaKV->PitchAngle(), -179.0f);
         QCOMPARE_NEAR(j.scene->Krestovina->RollAngle(), -1.0 / 7, 1e-5);
         QCOMPARE_NEAR(j.scene->VilkaKV->PitchAngle(), -89.0, 1e-4); // Bres1 0: g − 90 ... g + 90
 
         // An angles run stops the rotation and resets the readouts; the parts stay where they are.
-        named<TbsSkinNumericEdit>(j.w->inputTab(), "NE_Betta2_Вар1")->setValue(2);
-        j.w->РасчитатьУгВар1Click();
+        named<TbsSkinNumericEdit>(j.w->page<TabVvod>(), "NE_Betta2_Вар1")->setValue(2);
+        click(j.w, "РасчитатьУгВар1");
         QVERIFY(!named<QTimer>(tab, "Timer3D")->isActive()
                 && !named<QTimer>(tab, "Timer3Dрасчёт")->isActive());
         QCOMPARE(named<QLabel>(tab, "W23D")->text(), QStringLiteral("W2=0"));

@@ -174,11 +174,11 @@ void TestKardvalCalc::windowShowsTheJson()
     TFormGlavn& w = *fx.window;
     QVERIFY(fx.connectDatabase());
     fx.chooseDataSet(set);
-    named<TRadioGroup>(w.inputTab(), "ВыборВарРасч")->setItemIndex(1);
-    w.РасчитатьУгВар1Click();
-    w.РасчитатьСкорУскВар1Click();
-    w.mainTabs()->setCurrentWidget(w.analysisTab());
-    w.РассчитатьАнализClick();
+    named<TRadioGroup>(w.page<TabVvod>(), "ВыборВарРасч")->setItemIndex(1);
+    click(w, "РасчитатьУгВар1");
+    click(w, "РасчитатьСкорУскВар1");
+    mainTabs(w)->setCurrentWidget(w.page<TabAnalysis>());
+    click(w, "РассчитатьАнализ");
     QVERIFY2(fx.messages->messages.isEmpty(), qPrintable(fx.messages->texts().join(QLatin1Char('|'))));
 
     const QJsonObject angles = j.value(QStringLiteral("angles")).toObject();
@@ -201,7 +201,7 @@ void TestKardvalCalc::windowShowsTheJson()
     };
     auto angle = [](double deg) { return fmtPattern("00.00", deg); };
 
-    TabAngles* a = w.anglesTab();
+    TabAngles* a = w.page<TabAngles>();
     const struct {
         QLabel* label;
         const char* key;
@@ -250,7 +250,7 @@ void TestKardvalCalc::windowShowsTheJson()
     for (const auto& [field, key] : fields)
         QCOMPARE(field->text(), fmtFixed(num(forces, key), 2));
 
-    TabVelocity* v = w.velocityTab();
+    TabVelocity* v = w.page<TabVelocity>();
     QCOMPARE(named<QLabel>(v, "MaxW")->text(),
              QStringLiteral("Max W=") + fmtGeneral(num(velocity, "Wmax")) + QStringLiteral(" rad/s"));
     QCOMPARE(named<QLabel>(v, "MinW")->text(),
@@ -266,10 +266,10 @@ void TestKardvalCalc::windowShowsTheJson()
                                                          + QStringLiteral(" rad/s2"));
 
     using T = TabAnalysis;
-    QTableWidget* t = named<QTableWidget>(w.analysisTab(), "ТаблицаАнализа");
+    QTableWidget* t = named<QTableWidget>(w.page<TabAnalysis>(), "ТаблицаАнализа");
     auto cell = [t](int row, int column) { return t->item(row, column)->text(); };
-    QCOMPARE(named<TbsSkinNumericEdit>(w.analysisTab(), "NE_Фаза")->Value(), num(driveline, "phase"));
-    QCOMPARE(named<TbsSkinNumericEdit>(w.analysisTab(), "NE_n")->Value(), num(driveline, "n"));
+    QCOMPARE(named<TbsSkinNumericEdit>(w.page<TabAnalysis>(), "NE_Фаза")->Value(), num(driveline, "phase"));
+    QCOMPARE(named<TbsSkinNumericEdit>(w.page<TabAnalysis>(), "NE_n")->Value(), num(driveline, "n"));
     QCOMPARE(cell(T::RowBeta1, T::ColExact), angle(num(driveline, "beta1")));
     QCOMPARE(cell(T::RowBeta2, T::ColExact), angle(num(driveline, "beta2")));
     QCOMPARE(cell(T::RowPlanes, T::ColExact), fmtFixed(num(driveline, "plane1"), 1) + QStringLiteral(" / ")
@@ -307,7 +307,7 @@ void TestKardvalCalc::allCoversEverySet()
     {
         WindowFixture fx(folder);
         QVERIFY(fx.connectDatabase());
-        QComboBox* list = named<QComboBox>(fx.window->inputTab(), "ComboBox_Данные");
+        QComboBox* list = named<QComboBox>(fx.window->page<TabVvod>(), "ComboBox_Данные");
         for (int i = 0; i < list->count(); ++i)
             listed << list->itemText(i);
     }

@@ -69,10 +69,10 @@ struct CalculatedWindow {
         w->show();
         if (!QTest::qWaitForWindowExposed(w))
             qFatal("the main window is not shown");
-        w->РасчитатьУгВар1Click();
-        w->РасчитатьСкорУскВар1Click();
-        w->Rash_Kritih_chastotuClick();
-        w->РассчитатьАнализClick();
+        click(w, "РасчитатьУгВар1");
+        click(w, "РасчитатьСкорУскВар1");
+        click(w, "Rash_Kritih_chastotu");
+        click(w, "РассчитатьАнализ");
     }
 };
 
@@ -211,21 +211,21 @@ QStringList cutTexts(QWidget* root)
 /// Shows each outer tab and each inner one in turn and calls `look` with a name for it.
 void everyTab(TFormGlavn& w, const std::function<void(const QString&)>& look)
 {
-    for (int outer = 0; outer < w.mainTabs()->count(); ++outer) {
-        w.mainTabs()->setCurrentIndex(outer);
-        if (w.mainTabs()->currentWidget()->isAncestorOf(w.innerTabs())) {
-            for (int inner = 0; inner < w.innerTabs()->count(); ++inner) {
-                w.innerTabs()->setCurrentIndex(inner);
+    for (int outer = 0; outer < mainTabs(w)->count(); ++outer) {
+        mainTabs(w)->setCurrentIndex(outer);
+        if (mainTabs(w)->currentWidget()->isAncestorOf(innerTabs(w))) {
+            for (int inner = 0; inner < innerTabs(w)->count(); ++inner) {
+                innerTabs(w)->setCurrentIndex(inner);
                 QApplication::processEvents();
-                look(w.innerTabs()->tabText(inner));
+                look(innerTabs(w)->tabText(inner));
             }
         } else {
             QApplication::processEvents();
-            look(w.mainTabs()->tabText(outer));
+            look(mainTabs(w)->tabText(outer));
         }
     }
-    w.mainTabs()->setCurrentIndex(0);
-    w.innerTabs()->setCurrentIndex(0);
+    mainTabs(w)->setCurrentIndex(0);
+    innerTabs(w)->setCurrentIndex(0);
 }
 
 /// The title and the buttons' texts of the message box `show` opens.
@@ -312,7 +312,7 @@ private slots:
     {
         RuntimeFolder folder;
         WindowFixture fx(folder);
-        QMenu* menu = fx.window->languageMenu();
+        QMenu* menu = languageMenu(fx.window);
         QVERIFY(menu);
         QCOMPARE(menu->title(), QStringLiteral("Язык / Language"));
         QAction* english = menu->findChild<QAction*>(QStringLiteral("ЯзыкEnglish"));
@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(fx.messages->messages.size(), 1);
         QVERIFY(fx.messages->messages.first().text.contains(QStringLiteral("следующем запуске")));
         QVERIFY(fx.messages->messages.first().text.contains(QStringLiteral("next start")));
-        QCOMPARE(fx.window->mainTabs()->tabText(0), QStringLiteral("Вельмар"));
+        QCOMPARE(mainTabs(fx.window)->tabText(0), QStringLiteral("Вельмар"));
         english->trigger();
         QCOMPARE(fx.messages->messages.size(), 1);
     }
@@ -347,9 +347,9 @@ private slots:
                     russian << tab + QStringLiteral(": ") + describe(o, text);
         });
         for (QAction* a : w.menuBar()->actions())
-            if (a->text().contains(kCyrillic) && a->menu() != w.languageMenu())
+            if (a->text().contains(kCyrillic) && a->menu() != languageMenu(w))
                 russian << QStringLiteral("menu: ") + a->text();
-        for (QAction* a : w.popupMenu()->actions())
+        for (QAction* a : popupMenu(w)->actions())
             if (a->text().contains(kCyrillic))
                 russian << QStringLiteral("3D views menu: ") + a->text();
         cut.removeDuplicates();
@@ -395,7 +395,7 @@ private slots:
         QVERIFY2(w, qPrintable(name));
         const QString shown = w->property("text").toString();
         QCOMPARE(shown.startsWith(text), true);
-        QVERIFY(fx.window->languageMenu()->findChild<QAction*>(QStringLiteral("ЯзыкEnglish"))->isChecked());
+        QVERIFY(languageMenu(fx.window)->findChild<QAction*>(QStringLiteral("ЯзыкEnglish"))->isChecked());
         auto* chart = fx.window->findChild<QChartView*>(QStringLiteral("Chart1"));
         QVERIFY(chart);
         QCOMPARE(chart->chart()->title(), QStringLiteral("W2 versus W1"));
@@ -425,9 +425,9 @@ private slots:
         QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
         RuntimeFolder folder;
         WindowFixture fx(folder);
-        QCOMPARE(fx.window->mainTabs()->tabText(0), QStringLiteral("Вельмар"));
-        QCOMPARE(fx.window->innerTabs()->tabText(0), QStringLiteral("Ввод данных"));
-        QCOMPARE(fx.window->connectButton()->text(), QStringLiteral("Подключиться..."));
+        QCOMPARE(mainTabs(fx.window)->tabText(0), QStringLiteral("Вельмар"));
+        QCOMPARE(innerTabs(fx.window)->tabText(0), QStringLiteral("Ввод данных"));
+        QCOMPARE(connectButton(fx.window)->text(), QStringLiteral("Подключиться..."));
         QWidget parent;
         DialogMessageService service(&parent);
         const auto [title, buttons] = messageBox([&] { service.ask(QStringLiteral("?")); });
@@ -465,15 +465,14 @@ private slots:
         TFormGlavn& w = *fx.window;
         if (outer >= 0) {
             fx.connectOrAbort();
-            w.mainTabs()->setCurrentIndex(outer);
-            w.innerTabs()->setCurrentIndex(inner);
+            mainTabs(w)->setCurrentIndex(outer);
+            innerTabs(w)->setCurrentIndex(inner);
         }
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QCOMPARE(w.helpSection(), section);
         QTest::keyClick(&w, Qt::Key_F1);
-        HelpWindow* help = w.helpWindow();
+        HelpWindow* help = helpWindow(w);
         QVERIFY(help && help->isVisible());
         QTextBrowser* browser = help->browser();
         QVERIFY(

@@ -424,32 +424,32 @@ private slots:
             }
         };
         check(QStringLiteral("start"));
-        QComboBox* list = named<QComboBox>(w.inputTab(), "ComboBox_Данные");
+        QComboBox* list = named<QComboBox>(w.page<TabVvod>(), "ComboBox_Данные");
         for (int set = 0; set < list->count(); ++set) {
             for (int scheme : {0, 1}) {
                 list->setCurrentIndex(set);
-                named<TRadioGroup>(w.inputTab(), "ВыборВарРасч")->setItemIndex(scheme);
+                named<TRadioGroup>(w.page<TabVvod>(), "ВыборВарРасч")->setItemIndex(scheme);
                 const QString when =
                     list->itemText(set) + QStringLiteral(", scheme ") + QString::number(scheme);
-                w.РасчитатьУгВар1Click();
-                w.РасчитатьСкорУскВар1Click();
-                w.Rash_Kritih_chastotuClick();
-                w.РассчитатьАнализClick();
+                click(w, "РасчитатьУгВар1");
+                click(w, "РасчитатьСкорУскВар1");
+                click(w, "Rash_Kritih_chastotu");
+                click(w, "РассчитатьАнализ");
                 check(when);
             }
         }
         // Large values typed where the layout is narrow.
-        named<TbsSkinNumericEdit>(w.anglesTab(), "NE_M2_max")->setValue(3014.39);
-        named<TbsSkinNumericEdit>(w.inputTab(), "NE_Ls_Вар1")->setValue(1980);
+        named<TbsSkinNumericEdit>(w.page<TabAngles>(), "NE_M2_max")->setValue(3014.39);
+        named<TbsSkinNumericEdit>(w.page<TabVvod>(), "NE_Ls_Вар1")->setValue(1980);
         check(QStringLiteral("typed"));
-        named<TbsSkinNumericEdit>(w.anglesTab(), "NE_M2_max")->setValue(30148.89);
-        named<TbsSkinNumericEdit>(w.inputTab(), "NE_nMax")->setValue(1980);
+        named<TbsSkinNumericEdit>(w.page<TabAngles>(), "NE_M2_max")->setValue(30148.89);
+        named<TbsSkinNumericEdit>(w.page<TabVvod>(), "NE_nMax")->setValue(1980);
         check(QStringLiteral("large"));
         // The same values typed by hand, key by key: while typing and after Return, where the text
         // stays as typed.
         for (const auto& [tab, name, keys] :
-             {std::tuple{static_cast<QWidget*>(w.anglesTab()), "NE_M2_max", "3014,39"},
-              std::tuple{static_cast<QWidget*>(w.inputTab()), "NE_Ls_Вар1", "1980"}}) {
+             {std::tuple{static_cast<QWidget*>(w.page<TabAngles>()), "NE_M2_max", "3014,39"},
+              std::tuple{static_cast<QWidget*>(w.page<TabVvod>()), "NE_Ls_Вар1", "1980"}}) {
             auto* f = named<TbsSkinNumericEdit>(tab, name);
             f->setValue(1);
             f->selectAll();
@@ -461,7 +461,7 @@ private slots:
         cut.removeDuplicates();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("\n"))));
         // A field grown for a long value goes back to its layout's width for a short one.
-        TbsSkinNumericEdit* m2 = named<TbsSkinNumericEdit>(w.anglesTab(), "NE_M2_max");
+        TbsSkinNumericEdit* m2 = named<TbsSkinNumericEdit>(w.page<TabAngles>(), "NE_M2_max");
         m2->setValue(1);
         QCOMPARE(m2->width(), 52);
     }
@@ -487,11 +487,11 @@ private slots:
     void gridColumnsShowValuesWhole()
     {
         ShownWindow sw;
-        TabVelocity* tab = sw.w->velocityTab();
+        TabVelocity* tab = sw.w->page<TabVelocity>();
         TFormGlavn& w = *sw.w;
-        w.innerTabs()->setCurrentWidget(tab);
-        named<TbsSkinNumericEdit>(w.inputTab(), "NE_Betta1_Вар1")->setValue(25);
-        named<TbsSkinNumericEdit>(w.inputTab(), "NE_nMax")->setValue(3000);
+        innerTabs(w)->setCurrentWidget(tab);
+        named<TbsSkinNumericEdit>(w.page<TabVvod>(), "NE_Betta1_Вар1")->setValue(25);
+        named<TbsSkinNumericEdit>(w.page<TabVvod>(), "NE_nMax")->setValue(3000);
         named<QPushButton>(tab, "РасчитатьСкорУскВар1")->click();
         QApplication::processEvents();
 
@@ -568,13 +568,13 @@ private slots:
         TFormGlavn& w = *sw.w;
         // The grid's tab in front, and its panel shown by a run where it has one.
         if (grid == QLatin1String("DBGrid2")) {
-            w.innerTabs()->setCurrentWidget(w.velocityTab());
-            named<QPushButton>(w.velocityTab(), "РасчитатьСкорУскВар1")->click();
+            innerTabs(w)->setCurrentWidget(w.page<TabVelocity>());
+            named<QPushButton>(w.page<TabVelocity>(), "РасчитатьСкорУскВар1")->click();
         } else if (grid == QLatin1String("GridInerUskor")) {
-            w.innerTabs()->setCurrentWidget(w.anglesTab());
-            named<QPushButton>(w.anglesTab(), "РасчитатьУгВар1")->click();
+            innerTabs(w)->setCurrentWidget(w.page<TabAngles>());
+            named<QPushButton>(w.page<TabAngles>(), "РасчитатьУгВар1")->click();
         } else {
-            w.innerTabs()->setCurrentWidget(w.databaseTab());
+            innerTabs(w)->setCurrentWidget(w.page<TabDatabase>());
         }
         QApplication::processEvents();
         auto* g = w.findChild<TDBGrid*>(grid);
@@ -605,8 +605,8 @@ private slots:
     void angleMarksOnPoints()
     {
         ShownWindow sw;
-        TabAngles* tab = sw.w->anglesTab();
-        sw.w->innerTabs()->setCurrentWidget(tab);
+        TabAngles* tab = sw.w->page<TabAngles>();
+        innerTabs(sw.w)->setCurrentWidget(tab);
         named<QPushButton>(tab, "РасчитатьУгВар1")->click();
         QVERIFY(named<ValueMarks>(tab, "marksMaxРезУгла")->isVisible());
         checkMarksOnPoints(named<QChartView>(tab, "DBГрафик")->chart(),
@@ -643,9 +643,9 @@ private slots:
     void velocityMarksOnPoints()
     {
         ShownWindow sw;
-        TabVelocity* tab = sw.w->velocityTab();
-        sw.w->innerTabs()->setCurrentWidget(tab);
-        TabVvod* in = sw.w->inputTab();
+        TabVelocity* tab = sw.w->page<TabVelocity>();
+        innerTabs(sw.w)->setCurrentWidget(tab);
+        TabVvod* in = sw.w->page<TabVvod>();
         named<TbsSkinNumericEdit>(in, "NE_Al_до")->setValue(180);
         named<TbsSkinNumericEdit>(in, "NE_ШагУгла")->setValue(15);
         named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(10);

@@ -32,7 +32,7 @@ const QString Light = QStringLiteral("Грузовик лёгкий");
 
 TbsSkinNumericEdit* speed(TFormGlavn& w)
 {
-    return named<TbsSkinNumericEdit>(w.inputTab(), "NE_nMax");
+    return named<TbsSkinNumericEdit>(w.page<TabVvod>(), "NE_nMax");
 }
 
 // Another engineer's program: sets the stored speed of `model`, or deletes the set.
@@ -77,10 +77,10 @@ private slots:
         RuntimeFolder folder;
         WindowFixture fx(folder);
         TFormGlavn& w = *fx.window;
-        QVERIFY(w.dataSourceButton()->isVisible() || !w.isVisible());
-        auto right = w.connectionDialogAnswer;
+        QVERIFY(dataSourceButton(w)->isVisible() || !w.isVisible());
+        auto right = fx.dataSourceAnswer;
         int asked = 0;
-        w.connectionDialogAnswer = [&](ConnectionDialog& d) {
+        fx.dataSourceAnswer = [&](ConnectionDialog& d) {
             ++asked;
             right(d);
             if (asked == 1)
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(asked, 2);
         QCOMPARE(settings::read(settings::keys::DatabaseBackend), QStringLiteral("server"));
         QCOMPARE(settings::read(settings::keys::ServerSchema), folder.schema());
-        QVERIFY(!w.dataSourceButton()->isVisibleTo(&w));
+        QVERIFY(!dataSourceButton(w)->isVisibleTo(&w));
 
         // The dialog refuses OK while a server field is empty, and names it.
         ConnectionDialog d(&w);
@@ -131,12 +131,12 @@ private slots:
         QVERIFY(fx.connectDatabase());
         fx.chooseDataSet(Light);
         speed(w)->setValue(3100);
-        w.inputTab()->setModelName(Light);
+        w.page<TabVvod>()->setModelName(Light);
         otherEngineer(folder, Light, 4200);
 
         fx.messages->chooseAnswer = answer;
         fx.messages->textAnswer = [](const QString& offered) { return offered; };
-        w.СохрВбазуИсхДанныеClick();
+        click(w, "СохрВбазуИсхДанные");
         QCOMPARE(fx.messages->choices.size(), 1);
         QVERIFY(fx.messages->questions[0].contains(QStringLiteral("изменён на сервере")));
         QCOMPARE(storedSpeed(folder, Light), 4200.0);
@@ -144,11 +144,11 @@ private slots:
         const QString copy = Light + QStringLiteral(" (копия)");
         QCOMPARE(storedSpeed(folder, copy), newSetSpeed);
         // The list names the set whose values the fields hold: the copy once they are saved as it.
-        QCOMPARE(w.inputTab()->dataSetText(), newSetSpeed != 0 ? copy : Light);
+        QCOMPARE(w.page<TabVvod>()->dataSetText(), newSetSpeed != 0 ? copy : Light);
         if (answer == 0) {
             // Reloaded: the next save replaces the set as usual.
             speed(w)->setValue(3900);
-            w.СохрВбазуИсхДанныеClick();
+            click(w, "СохрВбазуИсхДанные");
             QCOMPARE(storedSpeed(folder, Light), 3900.0);
         }
     }
@@ -162,11 +162,11 @@ private slots:
         QVERIFY(fx.connectDatabase());
         fx.chooseDataSet(Light);
         speed(w)->setValue(3100);
-        w.inputTab()->setModelName(Light);
+        w.page<TabVvod>()->setModelName(Light);
         otherEngineer(folder, Light, -1);
         fx.messages->chooseAnswer = 0;
         fx.messages->textAnswer = [](const QString&) { return QStringLiteral("Грузовик лёгкий, мой"); };
-        w.СохрВбазуИсхДанныеClick();
+        click(w, "СохрВбазуИсхДанные");
         QCOMPARE(fx.messages->choices.value(0).size(), 1);
         QVERIFY(fx.messages->questions[0].contains(QStringLiteral("удалён на сервере")));
         QCOMPARE(storedSpeed(folder, QStringLiteral("Грузовик лёгкий, мой")), 3100.0);
@@ -179,10 +179,10 @@ private slots:
         RuntimeFolder folder;
         WindowFixture fx(folder);
         TFormGlavn& w = *fx.window;
-        auto editor = w.connectionDialogAnswer;
+        auto editor = fx.dataSourceAnswer;
         const QString user = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_READER")));
         const QString pass = QString::fromUtf8(m_env.value(QStringLiteral("KARDVAL_PG_READER_PASSWORD")));
-        w.connectionDialogAnswer = [&](ConnectionDialog& d) {
+        fx.dataSourceAnswer = [&](ConnectionDialog& d) {
             editor(d);
             ServerAddress a = d.address();
             a.user = user;
@@ -203,14 +203,14 @@ private slots:
                      QStringLiteral("схема %1, пользователь %2").arg(folder.schema(), user)),
                  qPrintable(source->toolTip()));
         QVERIFY(source->toolTip().endsWith(QStringLiteral(" — только чтение")));
-        auto* save = named<QPushButton>(w.inputTab(), "СохрВбазуИсхДанные");
+        auto* save = named<QPushButton>(w.page<TabVvod>(), "СохрВбазуИсхДанные");
         QVERIFY(!save->isEnabled());
         QCOMPARE(save->toolTip(), readOnlyRoleMessage());
         auto* grid = w.findChild<QTableView*>(QStringLiteral("DBGrid_Данные"));
         QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
         QCOMPARE(grid->toolTip(), readOnlyRoleMessage());
-        w.inputTab()->setModelName(QStringLiteral("Новый"));
-        w.СохрВбазуИсхДанныеClick();
+        w.page<TabVvod>()->setModelName(QStringLiteral("Новый"));
+        emit w.page<TabVvod>()->saveRequested(); // the save asked for all the same
         QCOMPARE(fx.messages->texts(), QStringList{readOnlyRoleMessage()});
         QCOMPARE(fx.messages->messages[0].type, MessageService::Type::Error);
     }
@@ -226,7 +226,7 @@ private slots:
         QVERIFY(source && source->isVisibleTo(&w));
         QVERIFY(source->toolTip().contains(QStringLiteral(", схема %1, ").arg(folder.schema())));
         QVERIFY(source->toolTip().endsWith(QStringLiteral(" — чтение и запись")));
-        QVERIFY(named<QPushButton>(w.inputTab(), "СохрВбазуИсхДанные")->isEnabled());
+        QVERIFY(named<QPushButton>(w.page<TabVvod>(), "СохрВбазуИсхДанные")->isEnabled());
         QVERIFY(w.findChild<QTableView*>(QStringLiteral("DBGrid_Данные"))->editTriggers()
                 != QAbstractItemView::NoEditTriggers);
     }
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(QDir().mkpath(file));
         const auto restore = qScopeGuard([file] { QDir(file).removeRecursively(); });
 
-        w.dataSourceButton()->click();
+        dataSourceButton(w)->click();
         QCOMPARE(fx.messages->messages.size(), 1);
         QVERIFY2(fx.messages->messages[0].text.contains(QStringLiteral("не сохранён в файле настроек")),
                  qPrintable(fx.messages->messages[0].text));
@@ -271,12 +271,12 @@ private slots:
         fx.chooseDataSet(heavy);
         QCOMPARE(fx.messages->messages.size(), 1);
         QVERIFY(fx.messages->messages[0].text.contains(QStringLiteral("потеряно")));
-        QCOMPARE(w.inputTab()->dataSetText(), Light);
-        QCOMPARE(named<QComboBox>(w.inputTab(), "ComboBox_Данные")->currentText(), Light);
+        QCOMPARE(w.page<TabVvod>()->dataSetText(), Light);
+        QCOMPARE(named<QComboBox>(w.page<TabVvod>(), "ComboBox_Данные")->currentText(), Light);
         QCOMPARE(speed(w)->Value(), 3800.0);
         fx.chooseDataSet(heavy);
         QCOMPARE(fx.messages->messages.size(), 1);
-        QCOMPARE(w.inputTab()->dataSetText(), heavy);
+        QCOMPARE(w.page<TabVvod>()->dataSetText(), heavy);
         QCOMPARE(speed(w)->Value(), 2600.0);
     }
 
@@ -292,12 +292,12 @@ private slots:
             restartServer(QStringLiteral(KARDVAL_PG_SERVER), QStringLiteral(KARDVAL_PG_ENV));
         QVERIFY2(error.isEmpty(), qPrintable(error));
         speed(w)->setValue(1);
-        w.ComboBox_ДанныеChange();
+        emit w.page<TabVvod>()->dataSetChanged();
         QCOMPARE(fx.messages->messages.size(), 1);
         QVERIFY2(fx.messages->messages[0].text.contains(QStringLiteral("потеряно")),
                  qPrintable(fx.messages->messages[0].text));
         QCOMPARE(speed(w)->Value(), 1.0);
-        w.ComboBox_ДанныеChange();
+        emit w.page<TabVvod>()->dataSetChanged();
         QCOMPARE(fx.messages->messages.size(), 1);
         QCOMPARE(speed(w)->Value(), 3800.0);
     }
@@ -343,7 +343,7 @@ private slots:
         QVERIFY2(fx.messages->messages[0].text.contains(QStringLiteral("отменено"))
                      || fx.messages->messages[0].detail.contains(QStringLiteral("отменено")),
                  qPrintable(fx.messages->messages[0].text + fx.messages->messages[0].detail));
-        QCOMPARE(w.inputTab()->dataSetText(), Light);
+        QCOMPARE(w.page<TabVvod>()->dataSetText(), Light);
         QCOMPARE(speed(w)->Value(), 3800.0);
 
         ::kill(pid_t(backend), SIGCONT);

@@ -49,9 +49,9 @@ const QString kDataSet = QStringLiteral(
 QStringList typedTexts(const TFormGlavn& w)
 {
     QStringList out;
-    for (const TbsSkinNumericEdit* f : w.inputTab()->findChildren<TbsSkinNumericEdit*>())
+    for (const TbsSkinNumericEdit* f : w.page<TabVvod>()->findChildren<TbsSkinNumericEdit*>())
         out << f->objectName() + QLatin1Char('=') + QString::number(f->Value(), 'g', 17);
-    out << named<QLineEdit>(w.inputTab(), "EditМодель")->text();
+    out << named<QLineEdit>(w.page<TabVvod>(), "EditМодель")->text();
     return out;
 }
 
@@ -115,7 +115,7 @@ void TestReadOnly::readOnlyFile()
     QVERIFY(w.data().connection().isReadOnly());
 
     // A data set loads into the fields.
-    TabVvod* in = w.inputTab();
+    TabVvod* in = w.page<TabVvod>();
     fx.chooseDataSet(QStringLiteral("Проба"));
     QVERIFY(fx.messages->messages.isEmpty());
     QCOMPARE(named<TbsSkinNumericEdit>(in, "NE_nMax")->Value(), 2501.0);
@@ -123,20 +123,20 @@ void TestReadOnly::readOnlyFile()
 
     // The angles read the curve of the file.
     named<TRadioGroup>(in, "ВыборВарРасч")->setItemIndex(0);
-    TabAngles* angles = w.anglesTab();
+    TabAngles* angles = w.page<TabAngles>();
     named<QPushButton>(angles, "РасчитатьУгВар1")->click();
     QVERIFY2(fx.messages->messages.isEmpty(), qPrintable(fx.messages->texts().join(QLatin1Char('|'))));
     QCOMPARE(
         named<QLabel>(angles, "КоордТочПересеч")->text(),
         QStringLiteral("Допуск-й пространственный угол (точ. пересеч-я графиков)= 7,00 град > 03,07 ОК"));
 
-    TabCritical* critical = w.criticalTab();
+    TabCritical* critical = w.page<TabCritical>();
     named<QPushButton>(critical, "Rash_Kritih_chastotu")->click();
     QVERIFY(fx.messages->messages.isEmpty());
     QCOMPARE(named<TbsSkinNumericEdit>(critical, "НЕ_кард_вала")->text(), QStringLiteral("5087,7"));
 
     // The velocity run writes its rows where it may (a table of the connection) and shows them.
-    TabVelocity* velocity = w.velocityTab();
+    TabVelocity* velocity = w.page<TabVelocity>();
     named<TbsSkinNumericEdit>(in, "NE_Betta1_Вар1")->setValue(10);
     named<TbsSkinNumericEdit>(in, "NE_nMax")->setValue(3000);
     named<TbsSkinNumericEdit>(in, "NE_Al_до")->setValue(180);
@@ -166,7 +166,7 @@ void TestReadOnly::readOnlyFile()
     QCOMPARE(save->toolTip(), kReadOnly);
     save->click();
     QVERIFY(fx.messages->messages.isEmpty());
-    w.СохрВбазуИсхДанныеClick();
+    emit w.page<TabVvod>()->saveRequested(); // the save asked for all the same
     QCOMPARE(fx.messages->texts(), QStringList{kReadOnly});
     QVERIFY(fx.messages->questions.isEmpty());
     QCOMPARE(typedTexts(w), typed);

@@ -21,6 +21,7 @@
 #include "glsceneviewer.h"
 #include "namedchild.h"
 #include "numericedit.h"
+#include "report.h"
 #include "savedialog.h"
 #include "support/docxtexts.h"
 #include "tab3d.h"
@@ -47,19 +48,19 @@ struct ReportWindow {
     {
         w = fx.window.get();
         fx.connectOrAbort();
-        w->innerTabs()->setCurrentWidget(w->reportTab());
+        innerTabs(w)->setCurrentWidget(w->page<TabReport>());
     }
 
     /// Presses the button with the dialog answering `file` (cancel when empty) and filter `filter`.
     void report(const QString& file, int filter = 1)
     {
-        w->reportDialog()->answer = [file, filter](TspSkinSaveDialog& d) {
+        reportDialog(w)->answer = [file, filter](TspSkinSaveDialog& d) {
             d.FileName = file;
             d.FilterIndex = filter;
             return !file.isEmpty();
         };
         fx.messages->clear();
-        named<QPushButton>(w->reportTab(), "SpeedButton1")->click();
+        named<QPushButton>(w->page<TabReport>(), "SpeedButton1")->click();
     }
 
     WindowFixture fx;
@@ -113,16 +114,16 @@ private slots:
         RuntimeFolder folder;
         ReportWindow r(folder);
         TFormGlavn* w = r.w;
-        auto* note = named<QLabel>(w->reportTab(), "СостояниеРасчётов");
+        auto* note = named<QLabel>(w->page<TabReport>(), "СостояниеРасчётов");
         QVERIFY(!note->isHidden());
         QCOMPARE(note->text(),
                  QStringLiteral("Не выполнены (в отчёте будут пустыми): Расчёт углов, сил, моментов; "
                                 "Расчёт угловых скоростей и ускорений."));
-        TabVvod* in = w->inputTab();
+        TabVvod* in = w->page<TabVvod>();
         enterSchemeOneExample(in);
-        named<QPushButton>(w->anglesTab(), "РасчитатьУгВар1")->click();
-        named<QPushButton>(w->velocityTab(), "РасчитатьСкорУскВар1")->click();
-        named<QPushButton>(w->criticalTab(), "Rash_Kritih_chastotu")->click();
+        named<QPushButton>(w->page<TabAngles>(), "РасчитатьУгВар1")->click();
+        named<QPushButton>(w->page<TabVelocity>(), "РасчитатьСкорУскВар1")->click();
+        named<QPushButton>(w->page<TabCritical>(), "Rash_Kritih_chastotu")->click();
         QVERIFY(r.fx.messages->messages.isEmpty());
         QVERIFY(note->isHidden());
 
@@ -130,16 +131,17 @@ private slots:
             named<TbsSkinNumericEdit>(in, "NE_M1")->setText(QStringLiteral("500"));
         } else if (change == QLatin1String("angles")) {
             named<TbsSkinNumericEdit>(in, "NE_AltsA_Вар1")->setValue(4);
-            named<QPushButton>(w->anglesTab(), "РасчитатьУгВар1")->click();
+            named<QPushButton>(w->page<TabAngles>(), "РасчитатьУгВар1")->click();
         } else if (change == QLatin1String("unit G")) {
             named<TbsSkinNumericEdit>(in, "NE_AltsG_Вар1")->setText(QStringLiteral("3"));
         } else if (change == QLatin1String("step")) {
             named<TbsSkinNumericEdit>(in, "NE_ШагУгла")->setText(QStringLiteral("10"));
         } else if (change == QLatin1String("length")) {
-            named<TbsSkinNumericEdit>(w->criticalTab(), "Длина_на_схеме")->setText(QStringLiteral("55"));
+            named<TbsSkinNumericEdit>(w->page<TabCritical>(), "Длина_на_схеме")
+                ->setText(QStringLiteral("55"));
         }
-        for (QWidget* tab : std::initializer_list<QWidget*>{w->anglesTab(), w->velocityTab(), w->jointTab(),
-                                                            w->criticalTab()}) {
+        for (QWidget* tab : std::initializer_list<QWidget*>{w->page<TabAngles>(), w->page<TabVelocity>(),
+                                                            w->page<Tab3D>(), w->page<TabCritical>()}) {
             auto* mark = named<QLabel>(tab, "РезультатыУстарели");
             QCOMPARE(!mark->isHidden(), marked.contains(tab->objectName()));
         }
@@ -147,13 +149,13 @@ private slots:
 
         // The next run of what changed takes its mark away.
         if (change == QLatin1String("torque") || change == QLatin1String("unit G"))
-            named<QPushButton>(w->anglesTab(), "РасчитатьУгВар1")->click();
+            named<QPushButton>(w->page<TabAngles>(), "РасчитатьУгВар1")->click();
         else if (change == QLatin1String("angles") || change == QLatin1String("step"))
-            named<QPushButton>(w->velocityTab(), "РасчитатьСкорУскВар1")->click();
+            named<QPushButton>(w->page<TabVelocity>(), "РасчитатьСкорУскВар1")->click();
         else if (change == QLatin1String("length"))
-            named<QPushButton>(w->criticalTab(), "Rash_Kritih_chastotu")->click();
-        for (QWidget* tab : std::initializer_list<QWidget*>{w->anglesTab(), w->velocityTab(), w->jointTab(),
-                                                            w->criticalTab()})
+            named<QPushButton>(w->page<TabCritical>(), "Rash_Kritih_chastotu")->click();
+        for (QWidget* tab : std::initializer_list<QWidget*>{w->page<TabAngles>(), w->page<TabVelocity>(),
+                                                            w->page<Tab3D>(), w->page<TabCritical>()})
             QVERIFY2(named<QLabel>(tab, "РезультатыУстарели")->isHidden(), qPrintable(tab->objectName()));
         QVERIFY(note->isHidden());
     }
@@ -162,16 +164,16 @@ private slots:
     {
         RuntimeFolder folder;
         ReportWindow r(folder);
-        TabReport* tab = r.w->reportTab();
+        TabReport* tab = r.w->page<TabReport>();
         QCOMPARE(named<QLabel>(tab, "StaticText25")->text(), QStringLiteral("Заголовок отчёта:"));
         QCOMPARE(named<QLabel>(tab, "StaticText25")->pos(), QPoint(535, 69));
         QCOMPARE(named<QLineEdit>(tab, "ПримечаниеВывода")->text(), QStringLiteral("Отчёт о............"));
         QCOMPARE(named<QLineEdit>(tab, "ПримечаниеВывода")->geometry(), QRect(1, 104, 1223, 29));
         QCOMPARE(named<QPushButton>(tab, "SpeedButton1")->text(), QStringLiteral("Сохранить в  Word"));
         QCOMPARE(named<QPushButton>(tab, "SpeedButton1")->geometry(), QRect(408, 187, 377, 110));
-        QCOMPARE(r.w->reportDialog()->Title, QStringLiteral("Сохранить в файл Word"));
-        QCOMPARE(r.w->reportDialog()->Filters, (QStringList{"*.docx", "*.pdf"}));
-        QVERIFY(r.w->WordInstalled());
+        QCOMPARE(reportDialog(r.w)->Title, QStringLiteral("Сохранить в файл Word"));
+        QCOMPARE(reportDialog(r.w)->Filters, (QStringList{"*.docx", "*.pdf"}));
+        QVERIFY(ReportWriterAvailable());
     }
 
     // Nothing calculated: the report still runs, the 3D tab's note comes up in its middle, the five
@@ -181,7 +183,7 @@ private slots:
         RuntimeFolder folder;
         ReportWindow r(folder);
         QTemporaryDir out;
-        named<QLineEdit>(r.w->reportTab(), "ПримечаниеВывода")
+        named<QLineEdit>(r.w->page<TabReport>(), "ПримечаниеВывода")
             ->setText(QStringLiteral("Отчёт <1> & \"вал\""));
         r.report(out.filePath(QStringLiteral("отчёт")));
 
@@ -194,7 +196,7 @@ private slots:
         QCOMPARE(documentTexts(file),
                  (QStringList{"", "Отчёт <1> & \"вал\"", "", "", "", "", "B1v=", "B1h=", "Solid angle Ba=",
                               "W1=", "W2=", QStringLiteral("日期： ") + date}));
-        QCOMPARE(r.w->innerTabs()->currentWidget(), r.w->jointTab());
+        QCOMPARE(innerTabs(r.w)->currentWidget(), r.w->page<Tab3D>());
         QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(999, 693));
 
         // A second press makes a second document.
@@ -209,7 +211,7 @@ private slots:
         RuntimeFolder folder;
         ReportWindow r(folder);
         r.fx.chooseDataSet(0);
-        r.w->РасчитатьСкорУскВар1Click();
+        click(r.w, "РасчитатьСкорУскВар1");
         QTemporaryDir out;
         r.report(out.filePath(QStringLiteral("r.docx")));
         QCOMPARE(r.fx.messages->texts(), QStringList{savedLine(out.filePath(QStringLiteral("r.docx")))});
@@ -225,7 +227,7 @@ private slots:
 
         // Cancel: nothing happens, not even a tab change.
         r.report(QString());
-        QCOMPARE(r.w->innerTabs()->currentWidget(), r.w->reportTab());
+        QCOMPARE(innerTabs(r.w)->currentWidget(), r.w->page<TabReport>());
         QVERIFY(r.fx.messages->messages.isEmpty());
 
         // An existing file is asked about; "No" keeps it byte for byte.
@@ -273,7 +275,7 @@ private slots:
         ReportWindow r(folder);
         // The frame-rate readout rewrites the 3D tab's caption a second after the window is made; held,
         // the caption the message names stays "3D" however slowly the test runs.
-        r.w->cadencer()->stop();
+        cadencer(r.w)->stop();
         QTemporaryDir out;
         const QString refused =
             QStringLiteral("Не удалось снять изображение вкладки «3D»: отчёт не сохранён.");
@@ -308,14 +310,14 @@ private slots:
         QTemporaryDir out;
         QString seenDir, seenName;
         auto answer = [&](const QString& file) {
-            r.w->reportDialog()->answer = [&, file](TspSkinSaveDialog& d) {
+            reportDialog(r.w)->answer = [&, file](TspSkinSaveDialog& d) {
                 seenDir = d.InitialDir;
                 seenName = d.FileName;
                 d.FileName = file;
                 return true;
             };
             r.fx.messages->clear();
-            named<QPushButton>(r.w->reportTab(), "SpeedButton1")->click();
+            named<QPushButton>(r.w->page<TabReport>(), "SpeedButton1")->click();
         };
         answer(out.filePath(QStringLiteral("первый.docx")));
         // The documents folder, or the home folder on an account without one: never the program's own.

@@ -29,14 +29,14 @@ struct Program {
 
     void velocityRun(double beta1, double n, int end, int step)
     {
-        enterVelocityRun(w->inputTab(), beta1, n, end, step);
+        enterVelocityRun(w->page<TabVvod>(), beta1, n, end, step);
         fx.messages->clear();
-        w->РасчитатьСкорУскВар1Click();
+        click(w, "РасчитатьСкорУскВар1");
     }
 
     QStringList velocityLabels() const
     {
-        const TabVelocity* t = w->velocityTab();
+        const TabVelocity* t = w->page<TabVelocity>();
         return {named<QLabel>(t, "MaxW")->text(),         named<QLabel>(t, "MinW")->text(),
                 named<QLabel>(t, "MaxE")->text(),         named<QLabel>(t, "MinE")->text(),
                 named<QLabel>(t, "СтепНеравном")->text(), named<QLabel>(t, "ПолныйЦикл")->text()};
@@ -78,7 +78,7 @@ private slots:
                  (QStringList{"Max W=319,00568 rad/s", "Min W=309,38648 rad/s", "Max E=3020,67 rad/s2",
                               "Min E=-3020,67 rad/s2", "Степень неравномерности U=0,0302",
                               "Полный цикл =6041,3400 rad/s2"}));
-        QCOMPARE(named<QLineSeries>(two.w->velocityTab(), "SeriesГрафикW")->count(), 181);
+        QCOMPARE(named<QLineSeries>(two.w->page<TabVelocity>(), "SeriesГрафикW")->count(), 181);
 
         // And back: program 1 again owns the whole table.
         one.velocityRun(10, 3000, 360, 1);
@@ -124,9 +124,9 @@ private slots:
         Program two(folder);
         const double before = scalar(folder, "SELECT COUNT(*) FROM Tab_Dannye");
         for (Program* p : {&one, &two}) {
-            named<QLineEdit>(p->w->inputTab(), "EditМодель")
+            named<QLineEdit>(p->w->page<TabVvod>(), "EditМодель")
                 ->setText(p == &one ? QStringLiteral("Первый") : QStringLiteral("Второй"));
-            p->w->СохрВбазуИсхДанныеClick();
+            click(p->w, "СохрВбазуИсхДанные");
         }
         QCOMPARE(scalar(folder, "SELECT COUNT(*) FROM Tab_Dannye"), before + 2);
 
@@ -135,10 +135,10 @@ private slots:
         two.w->data().dataSets().Edit();
         two.w->data().dataSets().setAsFloat("n_eng", 1234);
         two.w->data().dataSets().Post();
-        QComboBox* list = named<QComboBox>(one.w->inputTab(), "ComboBox_Данные");
+        QComboBox* list = named<QComboBox>(one.w->page<TabVvod>(), "ComboBox_Данные");
         list->setCurrentIndex(-1);
         list->setCurrentIndex(0);
-        QCOMPARE(named<TbsSkinNumericEdit>(one.w->inputTab(), "NE_nMax")->Value(), 1234.0);
+        QCOMPARE(named<TbsSkinNumericEdit>(one.w->page<TabVvod>(), "NE_nMax")->Value(), 1234.0);
 
         // Program 2's curve in the file; program 1's run reads it (one point, 2000 min-1 at 9.5°).
         {
@@ -147,14 +147,14 @@ private slots:
             db.exec("DELETE FROM Tab_ResUgol");
             db.exec("INSERT INTO Tab_ResUgol (n, Betta) VALUES (1000, 10), (3000, 9)");
         }
-        named<TRadioGroup>(one.w->inputTab(), "ВыборВарРасч")->setItemIndex(0);
-        named<TbsSkinNumericEdit>(one.w->inputTab(), "NE_nMax")->setValue(2001);
-        one.w->РасчитатьУгВар1Click();
+        named<TRadioGroup>(one.w->page<TabVvod>(), "ВыборВарРасч")->setItemIndex(0);
+        named<TbsSkinNumericEdit>(one.w->page<TabVvod>(), "NE_nMax")->setValue(2001);
+        click(one.w, "РасчитатьУгВар1");
         QCOMPARE(one.w->data().permissibleCurve().RecordCount(), 2);
-        QVERIFY2(named<QLabel>(one.w->anglesTab(), "КоордТочПересеч")
+        QVERIFY2(named<QLabel>(one.w->page<TabAngles>(), "КоордТочПересеч")
                      ->text()
                      .contains(QStringLiteral("= 9,50 град")),
-                 qPrintable(named<QLabel>(one.w->anglesTab(), "КоордТочПересеч")->text()));
+                 qPrintable(named<QLabel>(one.w->page<TabAngles>(), "КоордТочПересеч")->text()));
     }
 
     // A row deleted by the other program is not written back by an edit: the post says so.

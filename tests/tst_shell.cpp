@@ -78,7 +78,7 @@ private slots:
         TFormGlavn& w = *fx.window;
         // The state before the first tick: a second after the window is made the frame-rate readout
         // rewrites the 3D tab's caption, and a slow run reaches the checks later than that.
-        w.cadencer()->stop();
+        cadencer(w)->stop();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
@@ -93,7 +93,8 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("Подключиться..."));
         QCOMPARE(button->size(), QSize(473, 121));
         QVERIFY(!w.findChild<QWidget*>(QStringLiteral("ПанельГлавная"))->isVisible());
-        QCOMPARE(w.baseFolder(), QDir::toNativeSeparators(folder.path()));
+        // The base folder is the current directory: the joint's models were read from it unasked.
+        QVERIFY2(fx.messages->messages.isEmpty(), qPrintable(fx.messages->texts().join('|')));
         QVERIFY(w.session().permissible.result.cross.empty() && w.session().permissible.curve.empty()
                 && w.session().permissible.result.lineN.empty());
 
@@ -122,7 +123,7 @@ private slots:
 
         // The context menu's items, in order.
         QStringList items;
-        for (QAction* a : w.popupMenu()->actions())
+        for (QAction* a : popupMenu(w)->actions())
             items << a->objectName() + QLatin1Char(':') + a->text();
         QCOMPARE(items, (QStringList{"N_Vidy:Виды:", "N_polosa1:", "N_vid_sverhu:Вид сверху",
                                      "N_vid_sboku:Вид сбоку", "N_vid_3D:Вид 3D", "N_polosa2:Вид спереди"}));
@@ -135,20 +136,21 @@ private slots:
         TFormGlavn& w = *fx.window;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.connectButton()->pos(), centredButtonPos(w));
+        QCOMPARE(connectButton(w)->pos(), centredButtonPos(w));
 
         // Minimising and restoring runs the formula again.
-        w.connectButton()->move(0, 0);
+        connectButton(w)->move(0, 0);
         w.showMinimized();
         w.showNormal();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.connectButton()->pos(), centredButtonPos(w));
+        QCOMPARE(connectButton(w)->pos(), centredButtonPos(w));
 
         // With the button hidden the formula still runs.
-        w.connectButton()->hide();
-        w.connectButton()->move(5, 5);
-        w.FormResize();
-        QCOMPARE(w.connectButton()->pos(), centredButtonPos(w));
+        connectButton(w)->hide();
+        connectButton(w)->move(5, 5);
+        QResizeEvent resize(w.size(), w.size());
+        QCoreApplication::sendEvent(&w, &resize);
+        QCOMPARE(connectButton(w)->pos(), centredButtonPos(w));
     }
 
     void aboutIsModelessAndAvailableBeforeConnecting()
@@ -156,12 +158,12 @@ private slots:
         RuntimeFolder folder;
         WindowFixture fx(folder);
         TForm_o_prilojenii about;
-        fx.window->setAboutWindow(&about);
+        fx.window->setCompanions(nullptr, &about);
         fx.window->show();
 
         // "О приложении" and, beside it, "Печать…", the language and the guide.
         QStringList items;
-        for (QAction* a : fx.window->mainMenu()->actions())
+        for (QAction* a : fx.window->menuBar()->actions())
             items << a->text();
         QCOMPARE(items, (QStringList{QStringLiteral("О приложении"), QStringLiteral("Печать…"),
                                      QStringLiteral("Язык / Language"), QStringLiteral("Справка")}));
@@ -230,10 +232,10 @@ private slots:
         QVERIFY(!windows.splash.Timer1->isActive());
 
         // The window works: connect and calculate.
-        windows.main->ПодлючитьсяClick();
+        click(windows.main, "Подлючиться");
         QVERIFY(windows.main->findChild<QWidget*>(QStringLiteral("ПанельГлавная"))
                     ->isVisibleTo(windows.main.get()));
-        windows.main->setMainForm(nullptr);
+        windows.main->setCompanions(nullptr, nullptr);
         QDir::setCurrent(QDir::tempPath());
     }
 
@@ -258,10 +260,10 @@ private slots:
                  qPrintable(QStringLiteral("window %1 px high").arg(w.frameGeometry().height())));
         QVERIFY(w.frameGeometry().width() <= laptop.width());
         QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
-        QCOMPARE(w.clientArea()->size(), QSize(1242, 763));
+        QCOMPARE(clientArea(w)->size(), QSize(1242, 763));
         // The angles tab's calculate button, at the bottom, comes into view when scrolled to.
-        w.innerTabs()->setCurrentWidget(w.anglesTab());
-        auto* button = w.anglesTab()->findChild<QPushButton*>(QStringLiteral("РасчитатьУгВар1"));
+        innerTabs(w)->setCurrentWidget(w.page<TabAngles>());
+        auto* button = w.page<TabAngles>()->findChild<QPushButton*>(QStringLiteral("РасчитатьУгВар1"));
         QVERIFY(button);
         scroll->ensureWidgetVisible(button);
         QApplication::processEvents();
@@ -272,20 +274,20 @@ private slots:
         // and a click on a tab there opens it; the page alone has moved.
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
         QApplication::processEvents();
-        QTabBar* outer = w.mainTabs()->tabBar();
-        QTabBar* inner = w.innerTabs()->tabBar();
+        QTabBar* outer = mainTabs(w)->tabBar();
+        QTabBar* inner = innerTabs(w)->tabBar();
         const QRect outerShown(outer->mapTo(scroll->viewport(), QPoint(0, 0)), outer->size());
         const QRect innerShown(inner->mapTo(scroll->viewport(), QPoint(0, 0)), inner->size());
         QCOMPARE(outerShown.top(), 0);
         QCOMPARE(innerShown.top(), outerShown.bottom() + 1);
         QVERIFY(inner->isVisible());
         QTest::mouseClick(inner, Qt::LeftButton, {}, inner->tabRect(2).center());
-        QCOMPARE(w.innerTabs()->currentWidget(), static_cast<QWidget*>(w.velocityTab()));
+        QCOMPARE(innerTabs(w)->currentWidget(), static_cast<QWidget*>(w.page<TabVelocity>()));
         QCOMPARE(inner->mapTo(scroll->viewport(), QPoint(0, 0)).y(), innerShown.top());
         // A picture of the tab for the report shows the bars where they belong, over no page.
         const QImage picture = w.currentTabPicture();
         QCOMPARE(inner->mapTo(scroll->viewport(), QPoint(0, 0)).y(), innerShown.top());
-        QCOMPARE(picture.size(), w.clientArea()->size());
+        QCOMPARE(picture.size(), clientArea(w)->size());
         scroll->verticalScrollBar()->setValue(0);
         QApplication::processEvents();
         QCOMPARE(outer->y(), 0);
@@ -296,7 +298,7 @@ private slots:
         QCOMPARE(scroll->size(), QSize(1242, 763));
         QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
         QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
-        w.setMainForm(nullptr);
+        w.setCompanions(nullptr, nullptr);
     }
 
     // F9 runs the calculation of the tab shown, wherever its button lies on a small screen; each
@@ -328,11 +330,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         auto* page = w.findChild<QWidget*>(tab);
         QVERIFY(page);
-        if (w.innerTabs()->indexOf(page) >= 0) {
-            w.mainTabs()->setCurrentIndex(0);
-            w.innerTabs()->setCurrentWidget(page);
+        if (innerTabs(w)->indexOf(page) >= 0) {
+            mainTabs(w)->setCurrentIndex(0);
+            innerTabs(w)->setCurrentWidget(page);
         } else {
-            w.mainTabs()->setCurrentWidget(page);
+            mainTabs(w)->setCurrentWidget(page);
         }
         auto* b = page->findChild<QPushButton*>(button);
         QVERIFY(b);
@@ -350,7 +352,7 @@ private slots:
             QTest::keyClick(&w, Qt::Key_F9);
             QCOMPARE(spy.count(), 0);
         }
-        w.setMainForm(nullptr);
+        w.setCompanions(nullptr, nullptr);
     }
 
     void closingTheMainWindowEndsTheProgram()
@@ -360,11 +362,10 @@ private slots:
         TFarmZastavka splash;
         TForm_o_prilojenii about;
         splash.setMainWindow(fx.window.get());
-        fx.window->setMainForm(&splash);
-        fx.window->setAboutWindow(&about);
+        fx.window->setCompanions(&splash, &about);
         splash.show();
         splash.Timer1Timer();
-        fx.window->ОПриложенииClick();
+        trigger(fx.window, "ОПриложении");
         QSignalSpy ended(&splash, &TFarmZastavka::closed);
 
         fx.window->close();

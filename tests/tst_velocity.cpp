@@ -88,8 +88,8 @@ struct Window {
     explicit Window(const RuntimeFolder& folder) : fx(folder)
     {
         fx.connectOrAbort();
-        tab = fx.window->velocityTab();
-        input = fx.window->inputTab();
+        tab = fx.window->page<TabVelocity>();
+        input = fx.window->page<TabVvod>();
     }
 
     // A data set selected, which is all the run asks of the list; the run reads only the four fields

@@ -2,13 +2,13 @@
 // each inner tab after connecting and running the calculations on the first stored data set, a chart's
 // context menu (context-menu.png), the wait for a silent team server (server-wait.png), the report of that
 // state (report.docx) and the guide opened from the angles tab (guide.png). Usage: kardval-screens [--lang
-// en|ru] RUNTIME_FOLDER OUTPUT_FOLDER (the runtime folder holds Data/DB_KardVal.mdb); the window speaks
-// Russian unless --lang en is given.
+// en|ru] OUTPUT_FOLDER; the window speaks Russian unless --lang en is given, on the shipped data sets.
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
@@ -32,20 +32,9 @@
 #include "tabanalysis.h"
 #include "tabangles.h"
 #include "tabvelocity.h"
+#include "testsupport.h"
 
 namespace {
-class SilentMessages : public MessageService {
-public:
-    void show(const QString& text, Type, const QString&) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-    bool confirm(const QString&) override { return false; }
-    bool ask(const QString&) override { return false; }
-    int choose(const QString&, const QStringList&) override { return -1; }
-    QString askText(const QString&, const QString&) override { return {}; }
-};
-
 void save(TFormGlavn& w, const QString& file)
 {
     QApplication::processEvents();
@@ -56,21 +45,27 @@ void save(TFormGlavn& w, const QString& file)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    settings::setProgramNames(app);
+    // The tests' environment: settings apart from the user's, the fonts, no document handed to the
+    // desktop; the window built by the tests' fixture on a fresh runtime folder with the shipped sets.
+    initTestEnvironment();
     const QStringList args = lang::withoutLanguageOption(QCoreApplication::arguments());
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: kardval-screens [--lang en|ru] RUNTIME_FOLDER OUTPUT_FOLDER\n");
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: kardval-screens [--lang en|ru] OUTPUT_FOLDER\n");
         return 2;
     }
     // Russian, the documentation's language, whatever the user's setting, unless --lang is given.
     const bool languageGiven = args.size() != QCoreApplication::arguments().size();
     lang::apply(languageGiven ? lang::chosen(QCoreApplication::arguments()) : lang::Language::Russian);
-    installFonts();
     TrySetStyle(app, "Windows10 Blue");
-    const QDir out(args.at(2));
-    QDir::setCurrent(args.at(1));
+    const QDir out(QFileInfo(args.at(1)).absoluteFilePath());
 
-    TFormGlavn w(nullptr, std::make_unique<SilentMessages>());
+    const RuntimeFolder folder;
+    WindowFixture fx(folder);
+    fx.messages->confirmAnswer = false;
+    fx.messages->onShow = [](const RecordingMessageService::Message& m) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(m.text));
+    };
+    TFormGlavn& w = *fx.window;
     w.show();
     save(w, out.filePath(QStringLiteral("start.png")));
     {
@@ -89,32 +84,32 @@ int main(int argc, char* argv[])
         dialog.grab().save(out.filePath(QStringLiteral("connection.png")));
     }
 
-    w.ПодлючитьсяClick();
-    if (w.innerTabs()->count() == 0)
+    click(w, "Подлючиться");
+    if (innerTabs(w)->count() == 0)
         return 1;
     auto* list = w.findChild<QComboBox*>(QStringLiteral("ComboBox_Данные"));
     if (list && list->count() > 0)
         list->setCurrentIndex(0);
     save(w, out.filePath(QStringLiteral("tab0.png")));
-    w.РасчитатьУгВар1Click();
-    w.РасчитатьСкорУскВар1Click();
-    for (int i = 1; i < w.innerTabs()->count(); ++i) {
-        w.innerTabs()->setCurrentIndex(i);
-        if (w.innerTabs()->currentWidget() == static_cast<QWidget*>(w.jointTab())) {
+    click(w, "РасчитатьУгВар1");
+    click(w, "РасчитатьСкорУскВар1");
+    for (int i = 1; i < innerTabs(w)->count(); ++i) {
+        innerTabs(w)->setCurrentIndex(i);
+        if (innerTabs(w)->currentWidget() == static_cast<QWidget*>(w.page<Tab3D>())) {
             // As a user looks at the joint: from the 3D view, turning for a few seconds.
-            w.jointTab()->scene().view3D();
-            w.ВращениеClick();
-            for (int tick = 0; tick < 40; ++tick) {
-                w.Timer3DTimer();
-                w.Timer3DрасчётTimer();
+            w.page<Tab3D>()->scene().view3D();
+            click(w, "Вращение");
+            for (int turn = 0; turn < 40; ++turn) {
+                tick(w, "Timer3D");
+                tick(w, "Timer3Dрасчёт");
             }
-            w.GLCadencer1Progress();
+            tick(w, "GLCadencer1");
         }
         save(w, out.filePath(QStringLiteral("tab%1.png").arg(i)));
     }
     // A chart's context menu over the velocity tab, as the screen shows it (the menu is a window of
     // its own, so the screen is grabbed, not the main window).
-    w.innerTabs()->setCurrentWidget(w.velocityTab());
+    innerTabs(w)->setCurrentWidget(w.page<TabVelocity>());
     if (auto* chart = w.findChild<QChartView*>(QStringLiteral("DBChart2"))) {
         auto* menu = chart->findChild<QMenu*>(QStringLiteral("DBChart2_МенюЭкспорта"));
         const QPoint at = chart->mapToGlobal(QPoint(180, 150));
@@ -145,21 +140,21 @@ int main(int argc, char* argv[])
         wait.step(-1);
     }
     // The report of this state, beside the pictures.
-    w.reportDialog()->answer = [&out](TspSkinSaveDialog& d) {
+    reportDialog(w)->answer = [&out](TspSkinSaveDialog& d) {
         d.FileName = out.filePath(QStringLiteral("report.docx"));
         return true;
     };
     qputenv("KARDVAL_NO_OPEN", "1");
-    w.SpeedButton1Click();
-    w.mainTabs()->setCurrentIndex(1);
-    w.Rash_Kritih_chastotuClick();
+    click(w, "SpeedButton1");
+    mainTabs(w)->setCurrentIndex(1);
+    click(w, "Rash_Kritih_chastotu");
     save(w, out.filePath(QStringLiteral("critical.png")));
 
     // The drive line analysis of a three-joint truck line entered per shaft: the gearbox output sloping
     // down 3°, the intermediate shaft on its centre bearing rising 1°, the rear shaft 4°, the axle input
     // 1.5°, with small offsets in plan; the yokes in phase.
-    w.mainTabs()->setCurrentWidget(w.analysisTab());
-    TabAnalysis* analysis = w.analysisTab();
+    mainTabs(w)->setCurrentWidget(w.page<TabAnalysis>());
+    TabAnalysis* analysis = w.page<TabAnalysis>();
     analysis->findChild<QComboBox*>(QStringLiteral("ВводУглов"))->setCurrentIndex(1);
     analysis->findChild<QPushButton*>(QStringLiteral("ДобавитьШарнир"))->click();
     const double shafts[4][2] = {{-3, 0}, {1, 0.5}, {4, -0.5}, {1.5, 0}};
@@ -169,15 +164,15 @@ int main(int argc, char* argv[])
                 ->findChild<TbsSkinNumericEdit*>(QStringLiteral("NE_Вал%1%2").arg(s).arg(c == 0 ? 'v' : 'h'))
                 ->setValue(shafts[s][c]);
     named<TbsSkinNumericEdit>(analysis, "NE_n")->setValue(2500);
-    w.РассчитатьАнализClick();
+    click(w, "РассчитатьАнализ");
     QCursor::setPos(w.mapToGlobal(QPoint(w.width() - 2, 2))); // no hover mark on the table
     save(w, out.filePath(QStringLiteral("analysis.png")));
 
     // The guide, opened from the angles tab.
-    w.mainTabs()->setCurrentIndex(0);
-    w.innerTabs()->setCurrentWidget(w.anglesTab());
-    w.СправкаClick();
-    if (HelpWindow* help = w.helpWindow()) {
+    mainTabs(w)->setCurrentIndex(0);
+    innerTabs(w)->setCurrentWidget(w.page<TabAngles>());
+    trigger(w, "Справка");
+    if (HelpWindow* help = helpWindow(w)) {
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
         help->grab().save(out.filePath(QStringLiteral("guide.png")));

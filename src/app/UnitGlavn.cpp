@@ -92,9 +92,10 @@ TFormGlavn::~TFormGlavn()
     m_serverPassword.fill(QChar(0));
 }
 
-void TFormGlavn::setMessageService(std::unique_ptr<MessageService> service)
+void TFormGlavn::setCompanions(QWidget* mainForm, QWidget* about)
 {
-    m_messages = std::move(service);
+    m_mainForm = mainForm;
+    m_about = about;
 }
 
 QString TFormGlavn::filePath(const QString& relative) const

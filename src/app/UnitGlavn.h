@@ -50,59 +50,59 @@ public:
                         const std::vector<PageFactory>& pages = windowPages());
     ~TFormGlavn() override;
 
-    /// The message component every message goes through; tests put a recorder in its place.
+    /// The message component every message goes through.
     MessageService& Message_Glav() { return *m_messages; }
-    void setMessageService(std::unique_ptr<MessageService> service);
-    /// The window that closing the main window closes (the hidden splash, which ends the program).
-    void setMainForm(QWidget* mainForm) { m_mainForm = mainForm; }
-    void setAboutWindow(QWidget* about) { m_about = about; }
+    /// The windows that closing the main window closes: the hidden splash (whose closing ends the
+    /// program) and the about window (either may be null).
+    void setCompanions(QWidget* mainForm, QWidget* about);
     /// Shows the preview of `printer`, whose pages `paint` draws; tests answer in its place (they
     /// set the printer's output and call `paint` themselves).
     using PrintPreview = std::function<void(QPrinter& printer, const std::function<void(QPrinter*)>& paint)>;
     void setPrintPreview(PrintPreview preview) { m_printPreview = std::move(preview); }
-
-    /// The fixed 1242 x 763 client area below the menu bar (what the report pictures).
-    QWidget* clientArea() const { return m_client; }
+    /// Answers the data source dialog in its place (tests): fills it and returns true for OK.
+    void setDataSourceAnswer(std::function<bool(ConnectionDialog&)> answer)
+    {
+        m_dataSourceAnswer = std::move(answer);
+    }
     /// Sizes the window to the screen's available area: on a smaller screen the client area scrolls
     /// inside the window; where it fits the window is its fixed size, without scroll bars.
     void fitToScreen(const QSize& available);
-
-    /// The base folder (the current directory at start) followed by a relative part written with
-    /// backslashes ("\\Data\\...").
-    QString filePath(const QString& relative) const;
-    const QString& baseFolder() const { return m_baseFolder; }
 
     /// The last inputs and results of every calculation, read by the tabs, the 3D joint and the report.
     const CalculationSession& session() const { return m_session; }
     /// The database connection and its record sets.
     DataAccess& data() const { return *m_data; }
+    /// The window's pages, in the order of the list they were built from.
+    const std::vector<WindowPage*>& pages() const { return m_tabs.pages; }
+    /// The page of type T (null when the window has none).
+    template <class T> T* page() const
+    {
+        for (WindowPage* p : m_tabs.pages)
+            if (auto* found = dynamic_cast<T*>(p))
+                return found;
+        return nullptr;
+    }
 
-    // The parts of the window, for the tests and the benches.
-    TabVvod* inputTab() const { return m_tabs.input; }
-    TabAngles* anglesTab() const { return m_tabs.angles; }
-    TabVelocity* velocityTab() const { return m_tabs.velocity; }
-    Tab3D* jointTab() const { return m_tabs.joint; }
-    TabReport* reportTab() const { return m_tabs.report; }
-    TabDatabase* databaseTab() const { return m_tabs.database; }
-    TabCritical* criticalTab() const { return m_tabs.critical; }
-    TabAnalysis* analysisTab() const { return m_tabs.analysis; }
-    QTabWidget* mainTabs() const { return m_tabs.main; }
-    QTabWidget* innerTabs() const { return m_tabs.inner; }
-    QPushButton* connectButton() const { return m_connectButton; }
-    QPushButton* dataSourceButton() const { return m_sourceButton; }
-    /// Answers the data source dialog in its place (tests): fills it and returns true for OK.
-    std::function<bool(ConnectionDialog&)> connectionDialogAnswer;
-    QMenuBar* mainMenu() const { return menuBar(); }
-    QAction* aboutAction() const { return m_menus.about; }
-    QAction* printAction() const { return m_menus.print; }
-    QMenu* popupMenu() const { return m_menus.popup; }
-    QMenu* languageMenu() const { return m_menus.language; }
-    QAction* helpAction() const { return m_menus.help; }
-    /// The guide's window, once opened.
-    HelpWindow* helpWindow() const { return m_help; }
-    QTimer* cadencer() const { return m_cadencer; }
-    TspSkinSaveDialog* reportDialog() const { return m_reportDialog; }
-    TspSkinSaveDialog* exportDialog() const { return m_exportDialog; }
+    /// The tab shown (inner or outer) as the report pictures it: the client area with the tab bars.
+    QImage currentTabPicture();
+    /// The tab shown as it is printed: its page without the tab bars (the 3D tab: the joint's view).
+    QImage currentPagePicture();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    /// The fixed 1242 x 763 client area below the menu bar (what the report pictures).
+    QWidget* clientArea() const { return m_client; }
+
+    /// The base folder (the current directory at start) followed by a relative part written with
+    /// backslashes ("\\Data\\...").
+    QString filePath(const QString& relative) const;
+    const QString& baseFolder() const { return m_baseFolder; }
 
     // ---- window handlers ----
     void FormCreate();
@@ -120,10 +120,6 @@ public:
     void ЯзыкClick(lang::Language language);
 
     // ---- copying, export and printing (handlers_export.cpp) ----
-    /// The tab shown (inner or outer) as the report pictures it: the client area with the tab bars.
-    QImage currentTabPicture();
-    /// The tab shown as it is printed: its page without the tab bars (the 3D tab: the joint's view).
-    QImage currentPagePicture();
     /// Prints the tab shown through the print preview, A4 landscape: the header along the top, the
     /// page's picture fitted below it.
     void ПечатьClick();
@@ -202,14 +198,6 @@ public:
     /// and, where the data may only be read, disables saving and editing with the reason.
     void showDataSource();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-
-private:
     // Each tab's handlers are connected next to their bodies.
     void wireInputHandlers();    // handlers_input.cpp
     void wireAnglesHandlers();   // handlers_angles.cpp
@@ -262,6 +250,7 @@ private:
     bool m_connecting = false; // a connect is under way: a second press is refused
     QWidget* m_mainForm = nullptr;
     QWidget* m_about = nullptr;
+    std::function<bool(ConnectionDialog&)> m_dataSourceAnswer; // tests answer the dialog
 
     WindowMenus m_menus;
     QPushButton* m_connectButton = nullptr;

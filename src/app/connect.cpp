@@ -114,7 +114,7 @@ bool TFormGlavn::chooseDataSource(bool forConnect)
         dialog.focusPassword();
     }
     const bool accepted =
-        connectionDialogAnswer ? connectionDialogAnswer(dialog) : dialog.exec() == QDialog::Accepted;
+        m_dataSourceAnswer ? m_dataSourceAnswer(dialog) : dialog.exec() == QDialog::Accepted;
     if (!accepted)
         return false;
     // The choice goes to the connect as made, whether or not the settings file takes it.

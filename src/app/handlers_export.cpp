@@ -60,7 +60,7 @@ QImage TFormGlavn::currentTabPicture()
         return jointPicture();
     // The tab bars at their own places, as the window shows them unscrolled.
     m_placeTabBars(0);
-    const QImage picture = clientArea()->grab().toImage();
+    const QImage picture = m_client->grab().toImage();
     m_placeTabBars(m_clientScroll->verticalScrollBar()->value());
     return picture;
 }
@@ -71,7 +71,7 @@ QImage TFormGlavn::currentPagePicture()
         return jointPicture();
     // Before connecting the client area holds the connect button alone: that is what is shown.
     if (m_mainPanel->isHidden())
-        return clientArea()->grab().toImage();
+        return m_client->grab().toImage();
     QWidget* page = m_tabs.main->currentWidget() == m_tabs.var1 ? m_tabs.inner->currentWidget()
                                                                 : m_tabs.main->currentWidget();
     return page->grab().toImage();

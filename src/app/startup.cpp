@@ -77,8 +77,7 @@ ProgramWindows::ProgramWindows(bool styled, std::unique_ptr<MessageService> mess
     main = std::make_unique<TFormGlavn>(nullptr, std::move(messages));
     about = std::make_unique<TForm_o_prilojenii>();
     splash.setMainWindow(main.get());
-    main->setMainForm(&splash);
-    main->setAboutWindow(about.get());
+    main->setCompanions(&splash, about.get());
     if (!styled)
         main->Message_Glav().show(QCoreApplication::translate(
                                       "ProgramWindows", "Не удалось применить оформление «Windows10 Blue»."),

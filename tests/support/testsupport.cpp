@@ -28,6 +28,9 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWheelEvent>
+
+#include "helpwindow.h"
 
 QStringList RecordingMessageService::texts() const
 {
@@ -123,16 +126,19 @@ void RuntimeFolder::exec(const QStringList& statements) const
         db.exec(sql);
 }
 
-WindowFixture::WindowFixture(const RuntimeFolder& folder)
+WindowFixture::WindowFixture(const RuntimeFolder& folder, const std::vector<PageFactory>& pages)
 {
     QDir::setCurrent(folder.path());
     auto recorder = std::make_unique<RecordingMessageService>();
     messages = recorder.get();
-    window = std::make_unique<TFormGlavn>(nullptr, std::move(recorder));
+    window = std::make_unique<TFormGlavn>(nullptr, std::move(recorder), pages);
+    window->setDataSourceAnswer([this](ConnectionDialog& dialog) {
+        return dataSourceAnswer ? dataSourceAnswer(dialog) : dialog.exec() == QDialog::Accepted;
+    });
     if (!folder.schema().isEmpty()) {
         // The folder's schema on the server, as the user would choose it in the data source dialog.
         const ServerAddress a = serverAddress(folder.schema());
-        window->connectionDialogAnswer = [a](ConnectionDialog& dialog) {
+        dataSourceAnswer = [a](ConnectionDialog& dialog) {
             dialog.chooseServer(true);
             dialog.setAddress(a);
             dialog.setPassword(editorPassword());
@@ -155,7 +161,7 @@ WindowFixture::~WindowFixture()
 
 bool WindowFixture::connectDatabase()
 {
-    window->ПодлючитьсяClick();
+    click(window, "Подлючиться");
     return window->findChild<QWidget*>(QStringLiteral("ПанельГлавная"))->isVisibleTo(window.get());
 }
 
@@ -167,7 +173,7 @@ void WindowFixture::connectOrAbort()
 
 void WindowFixture::chooseDataSet(int index, SetValues values)
 {
-    auto* list = named<QComboBox>(window->inputTab(), "ComboBox_Данные");
+    auto* list = named<QComboBox>(window->page<TabVvod>(), "ComboBox_Данные");
     if (index < 0 || index >= list->count())
         qFatal("no stored data set %d in the list (%d entries)", index, int(list->count()));
     // The list's change signal is what loads a set; held back, only the choice is made.
@@ -177,7 +183,7 @@ void WindowFixture::chooseDataSet(int index, SetValues values)
 
 void WindowFixture::chooseDataSet(const QString& model, SetValues values)
 {
-    const int index = named<QComboBox>(window->inputTab(), "ComboBox_Данные")->findText(model);
+    const int index = named<QComboBox>(window->page<TabVvod>(), "ComboBox_Данные")->findText(model);
     if (index < 0)
         qFatal("no stored data set \"%s\" in the list", qUtf8Printable(model));
     chooseDataSet(index, values);
@@ -250,4 +256,36 @@ QStringList saveDialogTexts(TspSkinSaveDialog& dialog, const std::function<void(
     if (dialog.Execute(nullptr))
         qWarning("the save dialog was accepted");
     return texts;
+}
+
+HelpWindow* helpWindow(const QWidget* w)
+{
+    return w->findChild<HelpWindow*>();
+}
+
+void click(const QWidget* w, const char* name)
+{
+    named<QAbstractButton>(w, name)->click();
+}
+
+void trigger(const QWidget* w, const char* name)
+{
+    named<QAction>(w, name)->trigger();
+}
+
+void tick(const QWidget* w, const char* name)
+{
+    QTimer* timer = named<QTimer>(w, name);
+    // The time-out is the timer's own signal: invoked, it runs what the timer runs.
+    if (!QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection))
+        qFatal("the timer %s cannot be ticked", name);
+}
+
+void wheel(const QWidget* w, int delta)
+{
+    auto* target = const_cast<QWidget*>(w);
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &event);
 }

@@ -9,9 +9,13 @@
 #include <memory>
 
 #include "messageservice.h"
+#include "namedchild.h"
+#include "pagelist.h"
 
 class Database;
 class TFormGlavn;
+class ConnectionDialog;
+class TspSkinSaveDialog;
 
 /// Records every message instead of showing it; confirmations answer `confirmAnswer`.
 class RecordingMessageService : public MessageService {
@@ -101,7 +105,9 @@ enum class SetValues {
 
 /// The main window built with `folder` as the current directory, its messages recorded.
 struct WindowFixture {
-    explicit WindowFixture(const RuntimeFolder& folder);
+    /// `pages`: the window's tabs (a test may add its own to the list).
+    explicit WindowFixture(const RuntimeFolder& folder,
+                           const std::vector<PageFactory>& pages = windowPages());
     ~WindowFixture();
     /// Presses the connect button; true when the tabs are shown.
     bool connectDatabase();
@@ -116,6 +122,9 @@ struct WindowFixture {
 
     std::unique_ptr<TFormGlavn> window;
     RecordingMessageService* messages = nullptr; // owned by the window
+    /// Answers the data source dialog in the user's place (on a server: the folder's schema, as the
+    /// editor); unset, the dialog is shown.
+    std::function<bool(ConnectionDialog&)> dataSourceAnswer;
 };
 
 class TabVvod;
@@ -133,9 +142,120 @@ void enterVelocityRun(TabVvod* in, double betta1Deg, double nPerMin, int endDeg,
 void initTestEnvironment();
 
 class QFileDialog;
-class TspSkinSaveDialog;
 
 /// Runs the save dialog and reads the texts of its labels and buttons as the user sees them; `look`,
 /// when given, also sees the open file dialog. The dialog is then cancelled. No texts: no dialog
 /// was shown.
 QStringList saveDialogTexts(TspSkinSaveDialog& dialog, const std::function<void(QFileDialog*)>& look = {});
+
+// The window's parts as a user (or an accessibility tool) finds them: by the names they carry. Each
+// takes the window as a reference, a pointer or the fixture's owning pointer.
+class HelpWindow;
+class QAction;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class QWidget;
+
+inline const QWidget* widgetOf(const QWidget& w)
+{
+    return &w;
+}
+inline const QWidget* widgetOf(const QWidget* w)
+{
+    return w;
+}
+template <class T> const QWidget* widgetOf(const std::unique_ptr<T>& w)
+{
+    return w.get();
+}
+
+/// The outer tabs and the joint's tabs.
+QTabWidget* mainTabs(const auto& w)
+{
+    return named<QTabWidget>(widgetOf(w), "ЗакладкиГлавные");
+}
+QTabWidget* innerTabs(const auto& w)
+{
+    return named<QTabWidget>(widgetOf(w), "ЗакладкиВар1");
+}
+QPushButton* connectButton(const auto& w)
+{
+    return named<QPushButton>(widgetOf(w), "Подлючиться");
+}
+QPushButton* dataSourceButton(const auto& w)
+{
+    return named<QPushButton>(widgetOf(w), "ButtonDataSource");
+}
+QAction* aboutAction(const auto& w)
+{
+    return named<QAction>(widgetOf(w), "ОПриложении");
+}
+QAction* printAction(const auto& w)
+{
+    return named<QAction>(widgetOf(w), "Печать");
+}
+QAction* helpAction(const auto& w)
+{
+    return named<QAction>(widgetOf(w), "Справка");
+}
+/// The 3D views' context menu and the language menu.
+QMenu* popupMenu(const auto& w)
+{
+    return named<QMenu>(widgetOf(w), "PopupMenu");
+}
+QMenu* languageMenu(const auto& w)
+{
+    return named<QMenu>(widgetOf(w), "МенюЯзык");
+}
+/// The timer that writes the frame rate into the 3D tab's title.
+QTimer* cadencer(const auto& w)
+{
+    return named<QTimer>(widgetOf(w), "GLCadencer1");
+}
+/// The report's and the exports' save dialogs.
+TspSkinSaveDialog* reportDialog(const auto& w)
+{
+    return named<TspSkinSaveDialog>(widgetOf(w), "SaveDialogWord");
+}
+TspSkinSaveDialog* exportDialog(const auto& w)
+{
+    return named<TspSkinSaveDialog>(widgetOf(w), "SaveDialogExport");
+}
+/// The fixed 1242 x 763 client area below the menu bar.
+QWidget* clientArea(const auto& w)
+{
+    return named<QWidget>(widgetOf(w), "ClientArea");
+}
+/// The guide's window, once opened (null before).
+HelpWindow* helpWindow(const QWidget* w);
+inline HelpWindow* helpWindow(const auto& w)
+{
+    return helpWindow(widgetOf(w));
+}
+
+/// Clicks the button `name` (a disabled button ignores the click, as it ignores the user's).
+void click(const QWidget* w, const char* name);
+inline void click(const auto& w, const char* name)
+{
+    click(widgetOf(w), name);
+}
+/// Chooses the menu item (action) `name`.
+void trigger(const QWidget* w, const char* name);
+inline void trigger(const auto& w, const char* name)
+{
+    trigger(widgetOf(w), name);
+}
+/// One tick of the timer `name`, as its time-out runs it (no test waits on a real timer).
+void tick(const QWidget* w, const char* name);
+inline void tick(const auto& w, const char* name)
+{
+    tick(widgetOf(w), name);
+}
+/// A wheel turn of `delta` (120 a notch, away from the user) that no control used: it reaches the window.
+void wheel(const QWidget* w, int delta);
+inline void wheel(const auto& w, int delta)
+{
+    wheel(widgetOf(w), delta);
+}
