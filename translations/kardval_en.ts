@@ -85,6 +85,61 @@
     </message>
 </context>
 <context>
+    <name>BendingCritical</name>
+    <message>
+        <source>Вал должен состоять из одной, двух или трёх частей</source>
+        <translation>The shaft must have one, two or three pieces</translation>
+    </message>
+    <message>
+        <source>Промежуточная опора нужна между каждыми двумя частями вала</source>
+        <translation>A centre bearing is needed between every two pieces of the shaft</translation>
+    </message>
+    <message>
+        <source>Длина, диаметр и толщина стенки трубы должны быть больше нуля</source>
+        <translation>The tube's length, diameter and wall must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Толщина стенки должна быть меньше половины диаметра трубы</source>
+        <translation>The wall must be less than half the tube's diameter</translation>
+    </message>
+    <message>
+        <source>Модуль упругости и плотность должны быть больше нуля, коэффициент Пуассона — от 0 до 0,5</source>
+        <translation>The modulus and density must be greater than zero, Poisson's ratio from 0 to 0.5</translation>
+    </message>
+    <message>
+        <source>Масса шарнира не может быть отрицательной</source>
+        <translation>A joint's mass cannot be negative</translation>
+    </message>
+    <message>
+        <source>Жёсткость промежуточной опоры должна быть больше нуля</source>
+        <translation>The centre bearing's stiffness must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Масса промежуточной опоры не может быть отрицательной</source>
+        <translation>The centre bearing's mass cannot be negative</translation>
+    </message>
+    <message>
+        <source>Вылет шарнира за опорой должен быть от нуля до длины части вала</source>
+        <translation>The joint's overhang behind the bearing must be from zero to the piece's length</translation>
+    </message>
+    <message>
+        <source>Рабочая частота вращения не может быть отрицательной</source>
+        <translation>The operating speed cannot be negative</translation>
+    </message>
+    <message>
+        <source>Допустимая доля критической частоты должна быть больше нуля</source>
+        <translation>The permitted share of the critical speed must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Число элементов на часть вала должно быть от 2 до 60</source>
+        <translation>The number of elements per piece must be from 2 to 60</translation>
+    </message>
+    <message>
+        <source>Не удалось найти собственные частоты вала</source>
+        <translation>The shaft's natural frequencies could not be found</translation>
+    </message>
+</context>
+<context>
     <name>CriticalSpeed</name>
     <message>
         <source>Введите частоту вращения двигателя.</source>
