@@ -166,40 +166,41 @@ Section section(const BendingTube& t)
 
 std::string inputError(const BendingCriticalInput& in)
 {
-    const char* ctx = "BendingCritical";
     if (in.pieces.empty() || in.pieces.size() > 3)
-        return calcText(ctx, "Вал должен состоять из одной, двух или трёх частей");
+        return calcText("BendingCritical", "Вал должен состоять из одной, двух или трёх частей");
     if (in.bearings.size() + 1 != in.pieces.size())
-        return calcText(ctx, "Промежуточная опора нужна между каждыми двумя частями вала");
+        return calcText("BendingCritical", "Промежуточная опора нужна между каждыми двумя частями вала");
     for (const BendingTube& t : in.pieces) {
         if (!finitePositive(t.lengthMm) || !finitePositive(t.outerDiameterMm) || !finitePositive(t.wallMm))
-            return calcText(ctx, "Длина, диаметр и толщина стенки трубы должны быть больше нуля");
+            return calcText("BendingCritical",
+                            "Длина, диаметр и толщина стенки трубы должны быть больше нуля");
         if (!(2 * t.wallMm < t.outerDiameterMm))
-            return calcText(ctx, "Толщина стенки должна быть меньше половины диаметра трубы");
+            return calcText("BendingCritical", "Толщина стенки должна быть меньше половины диаметра трубы");
         if (!finitePositive(t.modulusGPa) || !finitePositive(t.densityKgPerM3) || !(t.poissonRatio >= 0)
             || !(t.poissonRatio < 0.5))
             return calcText(
-                ctx,
+                "BendingCritical",
                 "Модуль упругости и плотность должны быть больше нуля, коэффициент Пуассона — от 0 до 0,5");
         if (!(t.frontJointMassKg >= 0) || !(t.rearJointMassKg >= 0) || !std::isfinite(t.frontJointMassKg)
             || !std::isfinite(t.rearJointMassKg))
-            return calcText(ctx, "Масса шарнира не может быть отрицательной");
+            return calcText("BendingCritical", "Масса шарнира не может быть отрицательной");
     }
     for (std::size_t k = 0; k < in.bearings.size(); ++k) {
         const BendingCentreBearing& b = in.bearings[k];
         if (!finitePositive(b.stiffnessNPerMm))
-            return calcText(ctx, "Жёсткость промежуточной опоры должна быть больше нуля");
+            return calcText("BendingCritical", "Жёсткость промежуточной опоры должна быть больше нуля");
         if (!(b.massKg >= 0) || !std::isfinite(b.massKg))
-            return calcText(ctx, "Масса промежуточной опоры не может быть отрицательной");
+            return calcText("BendingCritical", "Масса промежуточной опоры не может быть отрицательной");
         if (!(b.overhangMm >= 0) || !(b.overhangMm < in.pieces[k].lengthMm))
-            return calcText(ctx, "Вылет шарнира за опорой должен быть от нуля до длины части вала");
+            return calcText("BendingCritical",
+                            "Вылет шарнира за опорой должен быть от нуля до длины части вала");
     }
     if (!(in.operatingSpeedPerMin >= 0) || !std::isfinite(in.operatingSpeedPerMin))
-        return calcText(ctx, "Рабочая частота вращения не может быть отрицательной");
+        return calcText("BendingCritical", "Рабочая частота вращения не может быть отрицательной");
     if (!finitePositive(in.limitFactor))
-        return calcText(ctx, "Допустимая доля критической частоты должна быть больше нуля");
+        return calcText("BendingCritical", "Допустимая доля критической частоты должна быть больше нуля");
     if (in.elementsPerPiece < 2 || in.elementsPerPiece > 60)
-        return calcText(ctx, "Число элементов на часть вала должно быть от 2 до 60");
+        return calcText("BendingCritical", "Число элементов на часть вала должно быть от 2 до 60");
     return {};
 }
 
