@@ -2619,4 +2619,27 @@ The last three rows: “Exact” — the optimal phases (least non-uniformity) a
         <translation>“%1”: digits are grouped in threes. The value is unchanged.</translation>
     </message>
 </context>
+<context>
+    <name>SuspensionTravel</name>
+    <message>
+        <source>Линия не может занять положение на ходе подвески (рычаг не достаёт или шарнир изгибается на 90° и более)</source>
+        <translation>The line cannot take a position of the suspension travel (the arm does not reach it, or a joint bends by 90° or more)</translation>
+    </message>
+    <message>
+        <source>Длина последнего вала должна быть больше нуля</source>
+        <translation>The last shaft's length must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Ось качания рычага должна отстоять от шарнира моста</source>
+        <translation>The arm's pivot must lie away from the axle's joint</translation>
+    </message>
+    <message>
+        <source>Ход сжатия и отбоя не может быть отрицательным, положений — от 2 до 1001</source>
+        <translation>Bump and rebound travel cannot be negative, positions from 2 to 1001</translation>
+    </message>
+    <message>
+        <source>Передаточное отношение поворота, запас шлицевого соединения и диапазон поиска угла должны быть числами (запас — не отрицательным, диапазон — до 45°)</source>
+        <translation>The pinion's turn ratio, the slip joint's room and the angle search range must be numbers (the room not negative, the range up to 45°)</translation>
+    </message>
+</context>
 </TS>
