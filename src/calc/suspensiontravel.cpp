@@ -169,20 +169,23 @@ bool sweep(const Geometry& g, const SuspensionTravelInput& in, double pinionDeg,
     return true;
 }
 
-// The worst fluctuation over the travel with the pinion at `pinionDeg` (+∞ where the line cannot be
-// placed).
-double worstFluctuation(const Geometry& g, const SuspensionTravelInput& in, const std::vector<double>& ts,
-                        double pinionDeg)
+// The fluctuation at each of the travels `ts` with the pinion at `pinionDeg` (+∞ where the line cannot
+// be placed or is refused).
+std::vector<double> fluctuations(const Geometry& g, const SuspensionTravelInput& in,
+                                 const std::vector<double>& ts, double pinionDeg)
 {
-    double worst = 0;
+    std::vector<double> out;
     for (double travel : ts) {
         const Placed p = place(g, in, travel, pinionDeg);
         const double f = p.ok ? DrivelineNFluctuation(p.line, p.line.phaseDeg) : NAN;
-        if (!(f >= 0))
-            return std::numeric_limits<double>::infinity();
-        worst = std::max(worst, f);
+        out.push_back(f >= 0 ? f : std::numeric_limits<double>::infinity());
     }
-    return worst;
+    return out;
+}
+
+int argmax(const std::vector<double>& v)
+{
+    return int(std::max_element(v.begin(), v.end()) - v.begin());
 }
 
 bool isFinite(double v)
@@ -242,28 +245,54 @@ SuspensionTravelResult CalcSuspensionTravel(const SuspensionTravelInput& in)
     if (!sweep(g, in, r.designPinionSlopeDeg, r.design, r.error))
         return r;
 
-    // The pinion angle: a scan by 1°, then golden section within a step either side of the best.
-    const std::vector<double> ts_ = travels(in);
-    const int steps = int(std::ceil(in.pinionSearchDeg));
+    // The pinion angle: a scan by 2° or less over the whole travel, then golden section within a step
+    // either side of the best. The worst position changes little with the pinion, so the golden section
+    // takes the worst over the positions that were worst somewhere in the scan (and the ends), and the
+    // whole travel checks its result: a position worse there joins them and the search runs again. So the
+    // figure minimised is the worst over every position, at a small share of the cost.
+    const std::vector<double> all = travels(in);
+    const int steps = int(std::ceil(in.pinionSearchDeg / 2));
     const double h = steps > 0 ? in.pinionSearchDeg / steps : 0;
-    double best = r.designPinionSlopeDeg, bestValue = worstFluctuation(g, in, ts_, best);
+    std::vector<int> active{0, int(all.size()) - 1};
+    auto activate = [&active](int i) {
+        if (std::find(active.begin(), active.end(), i) == active.end())
+            active.push_back(i);
+    };
+    double best = r.designPinionSlopeDeg, bestValue = std::numeric_limits<double>::infinity();
     for (int k = -steps; k <= steps; ++k) {
         const double p = r.designPinionSlopeDeg + k * h;
-        const double v = k == 0 ? bestValue : worstFluctuation(g, in, ts_, p);
-        if (v < bestValue) {
-            bestValue = v;
+        const std::vector<double> f = fluctuations(g, in, all, p);
+        const int worst = argmax(f);
+        activate(worst);
+        if (f[worst] < bestValue) {
+            bestValue = f[worst];
             best = p;
         }
     }
-    if (h > 0) {
+    if (h > 0 && std::isfinite(bestValue)) {
         const double lo = std::max(best - h, r.designPinionSlopeDeg - in.pinionSearchDeg);
         const double hi = std::min(best + h, r.designPinionSlopeDeg + in.pinionSearchDeg);
-        const GoldenBracket gb =
-            goldenMinimum([&](double p) { return worstFluctuation(g, in, ts_, p); }, lo, hi, 1e-3, 60);
-        if (gb.fc < bestValue && gb.fc <= gb.fd)
-            best = gb.c;
-        else if (gb.fd < bestValue)
-            best = gb.d;
+        for (int round = 0; round < 8; ++round) {
+            std::vector<double> some;
+            for (int i : active)
+                some.push_back(all[i]);
+            auto worstOfSome = [&](double p) {
+                const std::vector<double> f = fluctuations(g, in, some, p);
+                return *std::max_element(f.begin(), f.end());
+            };
+            const GoldenBracket gb = goldenMinimum(worstOfSome, lo, hi, 1e-3, 60);
+            const double p = gb.fc <= gb.fd ? gb.c : gb.d;
+            const std::vector<double> f = fluctuations(g, in, all, p);
+            const int worst = argmax(f);
+            if (std::find(active.begin(), active.end(), worst) != active.end()) {
+                if (f[worst] < bestValue) {
+                    bestValue = f[worst];
+                    best = p;
+                }
+                break;
+            }
+            activate(worst);
+        }
     }
     r.optimalPinionSlopeDeg = best;
     r.pinionShimDeg = best - r.designPinionSlopeDeg;

@@ -31,8 +31,11 @@
 // ±pinionSearchDeg of the given one. The output of any line turns as behind a single joint of its
 // equivalent angle (drivelinen.h), whose torsional figure rises with that angle, so the worst torsional
 // position is the worst fluctuation's and the search minimises the worst fluctuation
-// (DrivelineNFluctuation, cheaper than an analysis): a scan by 1° over the range, then a golden-section
-// search (goldensection.h) in the scan step either side of the best, to 0.001°. The line is analysed
+// (DrivelineNFluctuation, cheaper than an analysis): a scan by 2° (or less) over the range at every
+// position, then a golden-section search (goldensection.h) in the scan step either side of the best, to
+// 0.001°, over the positions that were worst somewhere in the scan and the two ends; the whole travel
+// checks the result, and a position worse there joins them and the search runs again (so the worst is
+// over every position). The line is analysed
 // again at every position with the optimum.
 //
 // Failure: ok false and `error` (UTF-8, the user's language) when the line is refused (drivelinen's
