@@ -2642,4 +2642,55 @@ The last three rows: “Exact” — the optimal phases (least non-uniformity) a
         <translation>The pinion's turn ratio, the slip joint's room and the angle search range must be numbers (the room not negative, the range up to 45°)</translation>
     </message>
 </context>
+<context>
+    <name>JointLife</name>
+    <message>
+        <source>Нужна хотя бы одна точка нагрузки с углами шарниров</source>
+        <translation>At least one load point with the joints' angles is needed</translation>
+    </message>
+    <message>
+        <source>Нужна одна характеристика шарнира для всех или по одной на каждый шарнир</source>
+        <translation>One joint rating for all joints, or one for each joint, is needed</translation>
+    </message>
+    <message>
+        <source>Момент, частота, угол и ресурс характеристики шарнира должны быть больше нуля</source>
+        <translation>The rating's torque, speed, angle and life must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Наименьший угол шарнира должен лежать между 0 и 90 градусами</source>
+        <translation>The joint's minimum angle must lie between 0 and 90 degrees</translation>
+    </message>
+    <message>
+        <source>Показатель распределения Вейбулла должен быть больше нуля</source>
+        <translation>The Weibull slope must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Передаточное число нужно для каждого шарнира</source>
+        <translation>A ratio is needed for each joint</translation>
+    </message>
+    <message>
+        <source>Передаточное число до шарнира должно быть больше нуля</source>
+        <translation>The ratio up to a joint must be greater than zero</translation>
+    </message>
+    <message>
+        <source>В каждой точке нагрузки нужен угол каждого шарнира</source>
+        <translation>Every load point needs every joint's angle</translation>
+    </message>
+    <message>
+        <source>Доля времени, момент и частота вращения должны быть числами</source>
+        <translation>The share of time, torque and speed must be numbers</translation>
+    </message>
+    <message>
+        <source>Доля времени не может быть отрицательной</source>
+        <translation>A share of time cannot be negative</translation>
+    </message>
+    <message>
+        <source>Угол шарнира должен лежать между -90 и 90 градусами</source>
+        <translation>A joint's angle must lie between -90 and 90 degrees</translation>
+    </message>
+    <message>
+        <source>Сумма долей времени должна быть больше нуля</source>
+        <translation>The shares of time must add up to more than zero</translation>
+    </message>
+</context>
 </TS>

@@ -35,8 +35,7 @@
 // position, then a golden-section search (goldensection.h) in the scan step either side of the best, to
 // 0.001°, over the positions that were worst somewhere in the scan and the two ends; the whole travel
 // checks the result, and a position worse there joins them and the search runs again (so the worst is
-// over every position). The line is analysed
-// again at every position with the optimum.
+// over every position). The line is analysed again at every position with the optimum.
 //
 // Failure: ok false and `error` (UTF-8, the user's language) when the line is refused (drivelinen's
 // reasons, or a shaft turning back), the last shaft's length or the arm's radius is not positive, the
