@@ -85,6 +85,61 @@
     </message>
 </context>
 <context>
+    <name>BendingCritical</name>
+    <message>
+        <source>Вал должен состоять из одной, двух или трёх частей</source>
+        <translation>The shaft must have one, two or three pieces</translation>
+    </message>
+    <message>
+        <source>Промежуточная опора нужна между каждыми двумя частями вала</source>
+        <translation>A centre bearing is needed between every two pieces of the shaft</translation>
+    </message>
+    <message>
+        <source>Длина, диаметр и толщина стенки трубы должны быть больше нуля</source>
+        <translation>The tube's length, diameter and wall must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Толщина стенки должна быть меньше половины диаметра трубы</source>
+        <translation>The wall must be less than half the tube's diameter</translation>
+    </message>
+    <message>
+        <source>Модуль упругости и плотность должны быть больше нуля, коэффициент Пуассона — от 0 до 0,5</source>
+        <translation>The modulus and density must be greater than zero, Poisson's ratio from 0 to 0.5</translation>
+    </message>
+    <message>
+        <source>Масса шарнира не может быть отрицательной</source>
+        <translation>A joint's mass cannot be negative</translation>
+    </message>
+    <message>
+        <source>Жёсткость промежуточной опоры должна быть больше нуля</source>
+        <translation>The centre bearing's stiffness must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Масса промежуточной опоры не может быть отрицательной</source>
+        <translation>The centre bearing's mass cannot be negative</translation>
+    </message>
+    <message>
+        <source>Вылет шарнира за опорой должен быть от нуля до длины части вала</source>
+        <translation>The joint's overhang behind the bearing must be from zero to the piece's length</translation>
+    </message>
+    <message>
+        <source>Рабочая частота вращения не может быть отрицательной</source>
+        <translation>The operating speed cannot be negative</translation>
+    </message>
+    <message>
+        <source>Допустимая доля критической частоты должна быть больше нуля</source>
+        <translation>The permitted share of the critical speed must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Число элементов на часть вала должно быть от 2 до 60</source>
+        <translation>The number of elements per piece must be from 2 to 60</translation>
+    </message>
+    <message>
+        <source>Не удалось найти собственные частоты вала</source>
+        <translation>The shaft's natural frequencies could not be found</translation>
+    </message>
+</context>
+<context>
     <name>CriticalSpeed</name>
     <message>
         <source>Введите частоту вращения двигателя.</source>
@@ -2562,6 +2617,80 @@ The last three rows: “Exact” — the optimal phases (least non-uniformity) a
     <message>
         <source>«%1»: разряды отделяются группами по три цифры. Значение не изменено.</source>
         <translation>“%1”: digits are grouped in threes. The value is unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>SuspensionTravel</name>
+    <message>
+        <source>Линия не может занять положение на ходе подвески (рычаг не достаёт или шарнир изгибается на 90° и более)</source>
+        <translation>The line cannot take a position of the suspension travel (the arm does not reach it, or a joint bends by 90° or more)</translation>
+    </message>
+    <message>
+        <source>Длина последнего вала должна быть больше нуля</source>
+        <translation>The last shaft's length must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Ось качания рычага должна отстоять от шарнира моста</source>
+        <translation>The arm's pivot must lie away from the axle's joint</translation>
+    </message>
+    <message>
+        <source>Ход сжатия и отбоя не может быть отрицательным, положений — от 2 до 1001</source>
+        <translation>Bump and rebound travel cannot be negative, positions from 2 to 1001</translation>
+    </message>
+    <message>
+        <source>Передаточное отношение поворота, запас шлицевого соединения и диапазон поиска угла должны быть числами (запас — не отрицательным, диапазон — до 45°)</source>
+        <translation>The pinion's turn ratio, the slip joint's room and the angle search range must be numbers (the room not negative, the range up to 45°)</translation>
+    </message>
+</context>
+<context>
+    <name>JointLife</name>
+    <message>
+        <source>Нужна хотя бы одна точка нагрузки с углами шарниров</source>
+        <translation>At least one load point with the joints' angles is needed</translation>
+    </message>
+    <message>
+        <source>Нужна одна характеристика шарнира для всех или по одной на каждый шарнир</source>
+        <translation>One joint rating for all joints, or one for each joint, is needed</translation>
+    </message>
+    <message>
+        <source>Момент, частота, угол и ресурс характеристики шарнира должны быть больше нуля</source>
+        <translation>The rating's torque, speed, angle and life must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Наименьший угол шарнира должен лежать между 0 и 90 градусами</source>
+        <translation>The joint's minimum angle must lie between 0 and 90 degrees</translation>
+    </message>
+    <message>
+        <source>Показатель распределения Вейбулла должен быть больше нуля</source>
+        <translation>The Weibull slope must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Передаточное число нужно для каждого шарнира</source>
+        <translation>A ratio is needed for each joint</translation>
+    </message>
+    <message>
+        <source>Передаточное число до шарнира должно быть больше нуля</source>
+        <translation>The ratio up to a joint must be greater than zero</translation>
+    </message>
+    <message>
+        <source>В каждой точке нагрузки нужен угол каждого шарнира</source>
+        <translation>Every load point needs every joint's angle</translation>
+    </message>
+    <message>
+        <source>Доля времени, момент и частота вращения должны быть числами</source>
+        <translation>The share of time, torque and speed must be numbers</translation>
+    </message>
+    <message>
+        <source>Доля времени не может быть отрицательной</source>
+        <translation>A share of time cannot be negative</translation>
+    </message>
+    <message>
+        <source>Угол шарнира должен лежать между -90 и 90 градусами</source>
+        <translation>A joint's angle must lie between -90 and 90 degrees</translation>
+    </message>
+    <message>
+        <source>Сумма долей времени должна быть больше нуля</source>
+        <translation>The shares of time must add up to more than zero</translation>
     </message>
 </context>
 </TS>

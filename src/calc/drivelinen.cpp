@@ -7,12 +7,12 @@
 #include <numbers>
 
 #include "calctext.h"
+#include "goldensection.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kDeg = kPi / 180;
-constexpr double kGold = 0.6180339887498949;
 
 struct Vec {
     double x = 0, y = 0, z = 0;
@@ -223,33 +223,6 @@ template <class F> Scan scanOf(F f)
     for (int i = 0; i < kGrid; ++i)
         scan[i] = f(i * kScanStep);
     return scan;
-}
-
-// A golden-section search for the least value of f in [a, b]: the bracket and its two inner points with
-// their values, as they stand once the bracket is no wider than `tolerance` or after `maxSteps` steps.
-struct GoldenBracket {
-    double a, b, c, d, fc, fd;
-};
-template <class F> GoldenBracket goldenMinimum(F f, double a, double b, double tolerance, int maxSteps)
-{
-    double c = b - kGold * (b - a), d = a + kGold * (b - a);
-    double fc = f(c), fd = f(d);
-    for (int i = 0; i < maxSteps && b - a > tolerance; ++i) {
-        if (fc < fd) {
-            b = d;
-            d = c;
-            fd = fc;
-            c = b - kGold * (b - a);
-            fc = f(c);
-        } else {
-            a = c;
-            c = d;
-            fc = fd;
-            d = a + kGold * (b - a);
-            fd = f(d);
-        }
-    }
-    return {a, b, c, d, fc, fd};
 }
 
 // Largest value of a smooth function of period kPeriod: a scan of kGrid points, then a golden-section
@@ -766,8 +739,11 @@ DrivelineNResult CalcDrivelineN(const DrivelineNInput& in)
     r.wOutMin = e.lo * w1;
     r.equivalentAngleDeg = DrivelineEquivalentAngleDeg(r.fluctuation);
 
-    const Phases optimal = optimalPhases(g, r.optimalFluctuation);
-    r.optimalEquivalentAngleDeg = DrivelineEquivalentAngleDeg(r.optimalFluctuation);
+    Phases optimal{};
+    if (in.optimalPhases) {
+        optimal = optimalPhases(g, r.optimalFluctuation);
+        r.optimalEquivalentAngleDeg = DrivelineEquivalentAngleDeg(r.optimalFluctuation);
+    }
 
     for (int s = 1; s < n; ++s) {
         DrivelineIntermediateFigures f;
@@ -782,7 +758,7 @@ DrivelineNResult CalcDrivelineN(const DrivelineNInput& in)
                           });
         f.planarInertiaDriving = r.joints[s - 1].planarExcitation;
         f.planarInertiaDriven = r.joints[s].planarExcitation;
-        f.optimalPhaseDeg = halfTurnDeg(optimal[s - 1] / kDeg);
+        f.optimalPhaseDeg = in.optimalPhases ? halfTurnDeg(optimal[s - 1] / kDeg) : 0;
         f.planarPhaseDeg = halfTurnDeg((g.plane[s - 1] - g.plane[s]) / kDeg);
         r.intermediates.push_back(f);
     }

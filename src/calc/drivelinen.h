@@ -122,6 +122,10 @@ struct DrivelineNInput {
     std::vector<double> phaseDeg;             // one per intermediate shaft (joints − 1), 0 = in phase
     double nPerMin = 0;                       // input shaft speed, min-1
     int steps = 720; // samples over the turn (steps + 1 samples, 0° and 360° both), 4 to kDrivelineMaxSteps
+    // false: the optimal phases are not searched (optimalFluctuation, optimalEquivalentAngleDeg and each
+    // optimalPhaseDeg stay 0), for a caller that analyses one line at many positions (the search is most
+    // of an analysis's time)
+    bool optimalPhases = true;
 };
 
 /// One instant of the turn; index s is shaft s (0 = input, joints = output), entries past the output 0.
