@@ -13,6 +13,7 @@
 #include <QTabWidget>
 
 #include "dataaccess.h"
+#include "datasource.h"
 #include "recordset.h"
 #include "serverwait.h"
 #include "tabinput.h"
@@ -59,6 +60,9 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
     }
 
     m_data = std::make_unique<DataAccess>();
+    m_source = std::make_unique<DataSource>(
+        this, *m_data, [this]() -> MessageService& { return Message_Glav(); },
+        [this] { return databaseFile(); });
     new ServerWait(this);
     wireInputHandlers();
     wireAnglesHandlers();
@@ -86,11 +90,7 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
 
 // The grids, the navigators and the chart bindings guard their record sets, so the data layer may
 // go before them.
-TFormGlavn::~TFormGlavn()
-{
-    // The server's password does not linger in freed memory.
-    m_serverPassword.fill(QChar(0));
-}
+TFormGlavn::~TFormGlavn() = default;
 
 void TFormGlavn::setCompanions(QWidget* mainForm, QWidget* about)
 {
@@ -103,14 +103,6 @@ QString TFormGlavn::filePath(const QString& relative) const
     QString rel = relative;
     rel.replace(QLatin1Char('\\'), QDir::separator());
     return m_baseFolder + rel;
-}
-
-QString TFormGlavn::databaseMessage(const QString& first, const std::exception& e) const
-{
-    // A server's failure says itself what happened (a lost connection, a refusal) and what comes next.
-    if (m_data->connection().isServer())
-        return first + QLatin1Char('\r') + QString::fromUtf8(e.what());
-    return first + QLatin1Char('\r') + tr("Не найден файл базы: %1.").arg(databaseFile());
 }
 
 QString TFormGlavn::databaseFile() const
@@ -198,4 +190,9 @@ void TFormGlavn::showEvent(QShowEvent* event)
     if (QScreen* s = screen())
         fitToScreen(s->availableGeometry().size());
     FormResize();
+}
+
+void TFormGlavn::setDataSourceAnswer(std::function<bool(ConnectionDialog&)> answer)
+{
+    m_source->setAnswer(std::move(answer));
 }

@@ -17,6 +17,7 @@
 #include "windowparts.h"
 
 class DataAccess;
+class DataSource;
 class HelpWindow;
 class ConnectionDialog;
 class QAction;
@@ -60,10 +61,7 @@ public:
     using PrintPreview = std::function<void(QPrinter& printer, const std::function<void(QPrinter*)>& paint)>;
     void setPrintPreview(PrintPreview preview) { m_printPreview = std::move(preview); }
     /// Answers the data source dialog in its place (tests): fills it and returns true for OK.
-    void setDataSourceAnswer(std::function<bool(ConnectionDialog&)> answer)
-    {
-        m_dataSourceAnswer = std::move(answer);
-    }
+    void setDataSourceAnswer(std::function<bool(ConnectionDialog&)> answer);
     /// Sizes the window to the screen's available area: on a smaller screen the client area scrolls
     /// inside the window; where it fits the window is its fixed size, without scroll bars.
     void fitToScreen(const QSize& available);
@@ -126,9 +124,6 @@ private:
 
     // ---- database connection (connect.cpp) ----
     void ПодлючитьсяClick();
-    /// The data source dialog (the file or a server); `forConnect`: a server's password is needed now.
-    /// Stores the choice; false when cancelled.
-    bool chooseDataSource(bool forConnect);
     /// Stores the typed values under `model` (asks before replacing a stored set; a set changed or
     /// deleted on the server since it was loaded offers a reload or a new name). `listShowsSaved`: the
     /// list names the saved set afterwards (the values saved under a new name in place of the loaded).
@@ -190,12 +185,10 @@ private:
     bool WordInstalled() const;
     void SpeedButton1Click();
 
-    /// The two-line message of the database handlers: `first` + CR + "Не найден файл базы: " + file.
-    QString databaseMessage(const QString& first, const std::exception& e) const;
     /// The database file in the base folder (Database::fileIn), in the system's separators.
     QString databaseFile() const;
-    /// Names the data source in the menu bar's corner (the file, or the server, database and schema)
-    /// and, where the data may only be read, disables saving and editing with the reason.
+    /// Names the data source in the menu bar's corner and, where the data may only be read, disables
+    /// saving and editing with the reason.
     void showDataSource();
 
     // Each tab's handlers are connected next to their bodies.
@@ -237,28 +230,22 @@ private:
     QString m_baseFolder;
     CalculationSession m_session;
     std::unique_ptr<DataAccess> m_data;
-    double m_alfa3D = 0; // radians, for the W2 readout
+    std::unique_ptr<DataSource> m_source; // the file or a server, and its connect
+    double m_alfa3D = 0;                  // radians, for the W2 readout
 
     std::unique_ptr<MessageService> m_messages;
-    // The data source chosen in the dialog in this session (a server's address, or the file); it holds
-    // even when the settings file could not keep it. Neither: the settings' choice.
-    std::optional<ServerAddress> m_chosenServer;
-    bool m_chosenFile = false;
     PrintPreview m_printPreview;
     QWidget* m_client = nullptr;
     QScrollArea* m_clientScroll = nullptr;
     bool m_connecting = false; // a connect is under way: a second press is refused
     QWidget* m_mainForm = nullptr;
     QWidget* m_about = nullptr;
-    std::function<bool(ConnectionDialog&)> m_dataSourceAnswer; // tests answer the dialog
 
     WindowMenus m_menus;
     QPushButton* m_connectButton = nullptr;
     QPushButton* m_sourceButton = nullptr;
     std::function<void(int dy)> m_placeTabBars; // the tab bars pinned at the top of the view (windowparts)
-    QLabel* m_sourceLabel = nullptr; // the menu bar's corner: where the data sets live, and the rights
-    QString m_serverPassword;        // the team server's password, in memory only (asked at connect)
-    QWidget* m_mainPanel = nullptr;  // ПанельГлавная: the tabs, shown once connected
+    QWidget* m_mainPanel = nullptr;             // ПанельГлавная: the tabs, shown once connected
     WindowTabs m_tabs;
     QTimer* m_cadencer = nullptr;
     TspSkinSaveDialog* m_reportDialog = nullptr;

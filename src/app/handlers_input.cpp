@@ -3,6 +3,7 @@
 
 #include "UnitGlavn.h"
 #include "dataaccess.h"
+#include "datasource.h"
 #include "tabangles.h"
 #include "tabinput.h"
 #include "widgets.h"
@@ -48,7 +49,7 @@ void TFormGlavn::ComboBox_ДанныеChange()
         // Nothing was loaded: the list names again the set whose values the fields still hold, so
         // no calculation or save takes them for the set that was asked for.
         m_tabs.input->showLoadedDataSet();
-        Message_Glav().show(databaseMessage(tr("Ошибка."), e), MessageService::Type::Information,
+        Message_Glav().show(m_source->message(tr("Ошибка."), e), MessageService::Type::Information,
                             QString::fromUtf8(e.what()));
     }
 }
@@ -106,11 +107,11 @@ void TFormGlavn::saveDataSet(const QString& model, bool listShowsSaved)
     } catch (const StorageError& e) {
         // A started row stays pending: the navigator of the data-set grid can cancel it.
         Message_Glav().show(e.isReadOnly() ? m_data->connection().readOnlyMessage()
-                                           : databaseMessage(tr("Ошибка."), e),
+                                           : m_source->message(tr("Ошибка."), e),
                             e.isReadOnly() ? MessageService::Type::Error : MessageService::Type::Information,
                             QString::fromUtf8(e.what()));
     } catch (const std::exception& e) {
-        Message_Glav().show(databaseMessage(tr("Ошибка."), e), MessageService::Type::Information,
+        Message_Glav().show(m_source->message(tr("Ошибка."), e), MessageService::Type::Information,
                             QString::fromUtf8(e.what()));
     }
 }
@@ -145,7 +146,7 @@ QString TFormGlavn::resolveConflict(const QString& model, int sinceLoad)
             fillDataSetList(model, true);
             m_tabs.input->keepLoadedDataSet();
         } catch (const std::exception& e) {
-            Message_Glav().show(databaseMessage(tr("Ошибка."), e), MessageService::Type::Information,
+            Message_Glav().show(m_source->message(tr("Ошибка."), e), MessageService::Type::Information,
                                 QString::fromUtf8(e.what()));
         }
         return {};
