@@ -16,6 +16,7 @@
 #include "datasource.h"
 #include "recordset.h"
 #include "serverwait.h"
+#include "storedsets.h"
 #include "tabinput.h"
 #include "tabreport.h"
 #include "widgets.h"
@@ -63,6 +64,8 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
     m_source = std::make_unique<DataSource>(
         this, *m_data, [this]() -> MessageService& { return Message_Glav(); },
         [this] { return databaseFile(); });
+    m_sets = std::make_unique<StoredSets>(*m_data, *m_tabs.input, *m_source,
+                                          [this]() -> MessageService& { return Message_Glav(); });
     new ServerWait(this);
     wireInputHandlers();
     wireAnglesHandlers();

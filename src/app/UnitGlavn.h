@@ -18,6 +18,7 @@
 
 class DataAccess;
 class DataSource;
+class StoredSets;
 class HelpWindow;
 class ConnectionDialog;
 class QAction;
@@ -124,15 +125,6 @@ private:
 
     // ---- database connection (connect.cpp) ----
     void ПодлючитьсяClick();
-    /// Stores the typed values under `model` (asks before replacing a stored set; a set changed or
-    /// deleted on the server since it was loaded offers a reload or a new name). `listShowsSaved`: the
-    /// list names the saved set afterwards (the values saved under a new name in place of the loaded).
-    void saveDataSet(const QString& model, bool listShowsSaved = false);
-    /// A set changed or deleted on the server since it was loaded: the user reloads it, gives a new
-    /// name for the typed values, or cancels. Returns the new name; a null QString otherwise.
-    /// Asks whether the typed values replace the stored set `model`.
-    bool askReplace(const QString& model);
-    QString resolveConflict(const QString& model, int sinceLoad);
 
     // ---- input tab and stored data sets (handlers_input.cpp) ----
     void ВыборВарРасчClick();
@@ -219,9 +211,6 @@ private:
     QImage jointPicture();
     /// The printed page's header: the data set's name, the date and the program's version.
     printing::PageHeader printHeader() const;
-    /// The data-set list filled from the names' record set (read again from the file first when
-    /// `reread`), in name order, with `editText` as its text (no load runs).
-    void fillDataSetList(const QString& editText, bool reread);
     // Steps of the angles handler (handlers_angles.cpp); false ends the run.
     bool runJointAngles();
     bool runPermissibleAngle();
@@ -231,6 +220,7 @@ private:
     CalculationSession m_session;
     std::unique_ptr<DataAccess> m_data;
     std::unique_ptr<DataSource> m_source; // the file or a server, and its connect
+    std::unique_ptr<StoredSets> m_sets;   // loading and saving the input tab's sets
     double m_alfa3D = 0;                  // radians, for the W2 readout
 
     std::unique_ptr<MessageService> m_messages;

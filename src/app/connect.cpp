@@ -4,6 +4,7 @@
 #include "UnitGlavn.h"
 #include "dataaccess.h"
 #include "datasource.h"
+#include "storedsets.h"
 #include "tabangles.h"
 #include "tabdatabase.h"
 #include "tabinput.h"
@@ -37,16 +38,11 @@ void TFormGlavn::ПодлючитьсяClick()
     m_connectButton->repaint();
     if (m_source->open()) {
         m_tabs.database->fitColumns();
-        fillDataSetList(QString(), false);
+        m_sets->fillList(QString(), false);
         showDataSource();
         m_connectButton->hide();
         m_sourceButton->hide();
         m_mainPanel->show();
     }
     m_connecting = false;
-}
-
-void TFormGlavn::fillDataSetList(const QString& editText, bool reread)
-{
-    m_tabs.input->fillDataSets(m_data->names(reread), editText);
 }
