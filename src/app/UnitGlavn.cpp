@@ -20,6 +20,7 @@
 #include "tabinput.h"
 #include "tabreport.h"
 #include "widgets.h"
+#include "windowpictures.h"
 
 namespace {
 constexpr int kClientWidth = 1242;
@@ -79,6 +80,8 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
     wireStaleMarks();
     installCalculateKey(this, m_tabs, [this] { return !m_mainPanel->isHidden(); });
     m_placeTabBars = pinTabBars(m_clientScroll, m_client, m_tabs);
+    m_pictures = std::make_unique<WindowPictures>(m_tabs, m_client, m_clientScroll, m_mainPanel,
+                                                  m_placeTabBars, [this] { ЗDмодельShow(); });
 
     // The window's size is fixed: the client area is 1242 x 763 below the menu bar (less where
     // the screen is smaller).

@@ -19,6 +19,7 @@
 class DataAccess;
 class DataSource;
 class StoredSets;
+class WindowPictures;
 class HelpWindow;
 class ConnectionDialog;
 class QAction;
@@ -201,14 +202,6 @@ private:
     /// Marks every tab's figures that no longer follow from the inputs, and lists on the report tab
     /// the calculations not run or out of date.
     void refreshStaleMarks();
-    /// A page's picture as the report takes it: the tab switched there and back.
-    QImage pagePicture(WindowPage* page);
-    /// Shows the inner tab `page` and takes its picture as the report takes it.
-    QImage tabPicture(int page);
-    /// The 3D tab is the tab shown (its picture is the joint's view, not the widgets around it).
-    bool jointTabShown() const;
-    /// The joint as its viewer draws it: the 3D tab's picture in the report and on paper.
-    QImage jointPicture();
     /// The printed page's header: the data set's name, the date and the program's version.
     printing::PageHeader printHeader() const;
     // Steps of the angles handler (handlers_angles.cpp); false ends the run.
@@ -219,9 +212,10 @@ private:
     QString m_baseFolder;
     CalculationSession m_session;
     std::unique_ptr<DataAccess> m_data;
-    std::unique_ptr<DataSource> m_source; // the file or a server, and its connect
-    std::unique_ptr<StoredSets> m_sets;   // loading and saving the input tab's sets
-    double m_alfa3D = 0;                  // radians, for the W2 readout
+    std::unique_ptr<DataSource> m_source;       // the file or a server, and its connect
+    std::unique_ptr<WindowPictures> m_pictures; // the pages' pictures for the report, clipboard and paper
+    std::unique_ptr<StoredSets> m_sets;         // loading and saving the input tab's sets
+    double m_alfa3D = 0;                        // radians, for the W2 readout
 
     std::unique_ptr<MessageService> m_messages;
     PrintPreview m_printPreview;

@@ -21,6 +21,7 @@
 #include "tabanalysis.h"
 #include "tabinput.h"
 #include "tableexport.h"
+#include "windowpictures.h"
 
 void TFormGlavn::wireExportMenus()
 {
@@ -40,41 +41,14 @@ void TFormGlavn::wireExportMenus()
     }
 }
 
-QImage TFormGlavn::jointPicture()
-{
-    // An off-screen window shows no tab, so its show event is run here as showing it would.
-    if (!m_tabs.joint->isVisible())
-        ЗDмодельShow();
-    return m_tabs.joint->viewer().CreateSnapShotImage();
-}
-
-bool TFormGlavn::jointTabShown() const
-{
-    return m_tabs.main->currentWidget() == m_tabs.var1 && m_tabs.inner->currentWidget() == m_tabs.joint;
-}
-
 QImage TFormGlavn::currentTabPicture()
 {
-    // The 3D joint is taken from its viewer; any other tab as the client area shows it.
-    if (jointTabShown())
-        return jointPicture();
-    // The tab bars at their own places, as the window shows them unscrolled.
-    m_placeTabBars(0);
-    const QImage picture = m_client->grab().toImage();
-    m_placeTabBars(m_clientScroll->verticalScrollBar()->value());
-    return picture;
+    return m_pictures->currentTab();
 }
 
 QImage TFormGlavn::currentPagePicture()
 {
-    if (jointTabShown())
-        return jointPicture();
-    // Before connecting the client area holds the connect button alone: that is what is shown.
-    if (m_mainPanel->isHidden())
-        return m_client->grab().toImage();
-    QWidget* page = m_tabs.main->currentWidget() == m_tabs.var1 ? m_tabs.inner->currentWidget()
-                                                                : m_tabs.main->currentWidget();
-    return page->grab().toImage();
+    return m_pictures->currentPage();
 }
 
 printing::PageHeader TFormGlavn::printHeader() const
@@ -84,14 +58,6 @@ printing::PageHeader TFormGlavn::printHeader() const
                            : tr("Набор исходных данных «%1»").arg(name),
             tr("%1    Версия программы %2")
                 .arg(fmtDate(QDate::currentDate()), TForm_o_prilojenii::programVersion())};
-}
-
-QImage TFormGlavn::tabPicture(int page)
-{
-    m_tabs.inner->setCurrentIndex(page);
-    const QImage picture = currentTabPicture().convertToFormat(QImage::Format_RGB888);
-    QGuiApplication::clipboard()->setImage(picture);
-    return picture;
 }
 
 void TFormGlavn::ПечатьClick()

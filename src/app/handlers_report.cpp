@@ -16,6 +16,7 @@
 #include "tabinput.h"
 #include "tableexport.h"
 #include "tabreport.h"
+#include "windowpictures.h"
 
 void TFormGlavn::wireReportHandlers()
 {
@@ -57,13 +58,13 @@ void TFormGlavn::SpeedButton1Click()
         // The 3D tab's caption carries the frame rate: the tab is named by its own title.
         pictures.push_back(
             {m_tabs.inner->widget(page) == m_tabs.joint ? QStringLiteral("3D") : m_tabs.inner->tabText(page),
-             tabPicture(page)});
+             m_pictures->ofJointTab(page)});
     ReportDocument doc = BuildReport(m_tabs.report->reportTitle(), pictures,
                                      JointReportLines(m_session.readouts), fmtDate(QDate::currentDate()));
     // Asked for only: after the date line, each ticked page's picture and its figures.
     for (WindowPage* page : m_tabs.pages)
         if (const auto offer = page->reportOffer(); offer && m_tabs.report->partWanted(offer->boxName))
-            appendBlocks(doc, {page->title(), pagePicture(page)}, page->reportLines());
+            appendBlocks(doc, {page->title(), m_pictures->ofPage(page)}, page->reportLines());
     QString error;
     const bool pdf = QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
     if (!(pdf ? WritePdf(doc, file, &error) : WriteDocx(doc, file, &error))) {
@@ -73,20 +74,4 @@ void TFormGlavn::SpeedButton1Click()
     RememberReportFolder(file);
     if (!OpenSavedReport(file))
         Message_Glav().show(tr("Отчёт сохранён в файл %1").arg(QDir::toNativeSeparators(file)));
-}
-
-QImage TFormGlavn::pagePicture(WindowPage* page)
-{
-    const int outer = m_tabs.main->currentIndex();
-    const int inner = m_tabs.inner->currentIndex();
-    if (page->place() == WindowPage::Place::Joint) {
-        m_tabs.main->setCurrentWidget(m_tabs.var1);
-        m_tabs.inner->setCurrentWidget(page->widget());
-    } else {
-        m_tabs.main->setCurrentWidget(page->widget());
-    }
-    const QImage picture = currentTabPicture().convertToFormat(QImage::Format_RGB888);
-    m_tabs.inner->setCurrentIndex(inner);
-    m_tabs.main->setCurrentIndex(outer);
-    return picture;
 }
