@@ -3050,10 +3050,6 @@ mm</translation>
         <translation>Figure</translation>
     </message>
     <message>
-        <source>Наихудшая</source>
-        <translation>Worst</translation>
-    </message>
-    <message>
         <source>Ход, мм</source>
         <translation>Travel, mm</translation>
     </message>
@@ -3064,10 +3060,6 @@ mm</translation>
     <message>
         <source>Вывод</source>
         <translation>Verdict</translation>
-    </message>
-    <message>
-        <source>С опт. шестерней</source>
-        <translation>Optimal pinion</translation>
     </message>
     <message>
         <source>Вывод меняется</source>
@@ -3212,6 +3204,14 @@ mm</translation>
     <message>
         <source>Вывод меняется: %1</source>
         <translation>Verdict flips: %1</translation>
+    </message>
+    <message>
+        <source>Опт. шестерня</source>
+        <translation>Opt. pinion</translation>
+    </message>
+    <message>
+        <source>Худшая</source>
+        <translation>Worst</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,10 @@
 #include <QTableWidget>
 #include <QValueAxis>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "chartbinding.h"
 #include "numericedit.h"
 #include "widgets.h"
@@ -139,4 +143,25 @@ QLineSeries* addChartLine(QChartView* view, const QString& name, const QString& 
 void fitChart(QChartView* view)
 {
     fitAxes(view->chart());
+    // The horizontal axis spans the data exactly (the whole travel, the whole line), its ticks at the
+    // round steps the fitted scale chose.
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    for (QAbstractSeries* s : view->chart()->series())
+        if (auto* xy = qobject_cast<QXYSeries*>(s); xy && xy->isVisible())
+            for (const QPointF& p : xy->points())
+                if (std::isfinite(p.x())) {
+                    lo = std::min(lo, p.x());
+                    hi = std::max(hi, p.x());
+                }
+    if (!(lo < hi))
+        return;
+    const AxisScale scale = niceScale(lo, hi);
+    for (QAbstractAxis* axis : view->chart()->axes(Qt::Horizontal))
+        if (auto* v = qobject_cast<QValueAxis*>(axis)) {
+            v->setRange(lo, hi);
+            v->setTickType(QValueAxis::TicksDynamic);
+            v->setTickAnchor(0);
+            v->setTickInterval((scale.max - scale.min) / std::max(scale.ticks - 1, 1));
+            v->setLabelFormat(QStringLiteral("%.%1f").arg(scale.decimals));
+        }
 }

@@ -193,8 +193,11 @@ void TabJointLife::setJointCount(int joints)
     for (int c = 0; c < ТаблицаЦикла->columnCount(); ++c)
         ТаблицаЦикла->setColumnWidth(c, c < ColFirstAngle ? 130 : 100);
     for (int row = 0; row < ТаблицаЦикла->rowCount(); ++row)
-        for (int c = before; c < ТаблицаЦикла->columnCount(); ++c)
-            ТаблицаЦикла->setItem(row, c, new QTableWidgetItem(QStringLiteral("0")));
+        for (int c = before; c < ТаблицаЦикла->columnCount(); ++c) {
+            auto* item = new QTableWidgetItem(QStringLiteral("0"));
+            item->setTextAlignment(Qt::AlignCenter);
+            ТаблицаЦикла->setItem(row, c, item);
+        }
     for (int k = 0; k < kMaxJoints; ++k) {
         m_ratios[k]->setVisible(k < joints);
         m_ratioCaptions[k]->setVisible(k < joints);

@@ -139,13 +139,12 @@ TabTravel::TabTravel(QWidget* parent) : QWidget(parent)
 
     ТаблицаХода = makeFiguresTable(
         this, QStringLiteral("ТаблицаХода"), QRect(6, 314, 624, 244),
-        {tr("Величина"), tr("Наихудшая"), tr("Ход, мм"), tr("Предел"), tr("Вывод"), tr("С опт. шестерней")},
-        0);
-    ТаблицаХода->setColumnWidth(ColName, 238);
-    ТаблицаХода->setColumnWidth(ColWorst, 78);
-    ТаблицаХода->setColumnWidth(ColTravel, 62);
-    ТаблицаХода->setColumnWidth(ColLimit, 74);
-    ТаблицаХода->setColumnWidth(ColVerdict, 52);
+        {tr("Величина"), tr("Худшая"), tr("Ход, мм"), tr("Предел"), tr("Вывод"), tr("Опт. шестерня")}, 0);
+    ТаблицаХода->setColumnWidth(ColName, 258);
+    ТаблицаХода->setColumnWidth(ColWorst, 70);
+    ТаблицаХода->setColumnWidth(ColTravel, 72);
+    ТаблицаХода->setColumnWidth(ColLimit, 70);
+    ТаблицаХода->setColumnWidth(ColVerdict, 50);
     ТаблицаСменВывода =
         makeFiguresTable(this, QStringLiteral("ТаблицаСменВывода"), QRect(6, 564, 624, 112),
                          {tr("Вывод меняется"), tr("Ход, мм"), tr("Вывод при большем ходе")}, 0);
