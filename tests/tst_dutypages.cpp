@@ -1,7 +1,7 @@
 // The drive line over its duty in the main window: the suspension's travel over the last analysis's line,
 // the bending critical speeds of one to three pieces, the joints' lives over a duty cycle; each typed and
 // read as the user does (fields by name, the drawn texts of tables and captions), with its refusals, its
-// stale mark, its part of the report, a table saved as CSV, and the page in English.
+// stale mark, its figures in the report, a table saved as CSV, and the page in English.
 //
 // Reference values:
 // - travel: the line of tst_calc_travel (gearbox output −3°, the slip shaft 1400 mm at +2°, pinion −4°, one
@@ -393,7 +393,7 @@ private slots:
         QVERIFY(!page->hasRun());
     }
 
-    // Each page's box on the report tab; the bending page's part ticked: its picture, then its figures.
+    // Each page's box on the report tab; the bending page's box ticked: its picture, then its figures.
     void reportPart()
     {
         DutyWindow d;
