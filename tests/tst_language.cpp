@@ -73,6 +73,8 @@ struct CalculatedWindow {
         click(w, "РасчитатьСкорУскВар1");
         click(w, "Rash_Kritih_chastotu");
         click(w, "РассчитатьАнализ");
+        click(w, "РассчитатьХод");
+        click(w, "РассчитатьИзгиб");
     }
 };
 

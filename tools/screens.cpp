@@ -1,7 +1,9 @@
 // Writes pictures of the main window into a folder, for the documentation: the start state, then
 // each inner tab after connecting and running the calculations on the first stored data set, a chart's
 // context menu (context-menu.png), the wait for a silent team server (server-wait.png), the report of that
-// state (report.docx) and the guide opened from the angles tab (guide.png). Usage: kardval-screens [--lang
+// state (report.docx), the analysis of a three-joint line with that line over the suspension's travel
+// (travel.png), a two-piece line's bending critical speeds (bending.png) and the joints' lives over a duty
+// cycle (jointlife.png), and the guide opened from the angles tab (guide.png). Usage: kardval-screens [--lang
 // en|ru] OUTPUT_FOLDER; the window speaks Russian unless --lang en is given, on the shipped data sets.
 #include <QApplication>
 #include <QChartView>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QThread>
 #include <cstdio>
 
@@ -31,6 +34,9 @@
 #include "tab3d.h"
 #include "tabanalysis.h"
 #include "tabangles.h"
+#include "tabbending.h"
+#include "tabjointlife.h"
+#include "tabtravel.h"
 #include "tabvelocity.h"
 #include "testsupport.h"
 
@@ -167,6 +173,38 @@ int main(int argc, char* argv[])
     click(w, "РассчитатьАнализ");
     QCursor::setPos(w.mapToGlobal(QPoint(w.width() - 2, 2))); // no hover mark on the table
     save(w, out.filePath(QStringLiteral("analysis.png")));
+
+    // That line over the rear axle's travel: the arm's pivot 550 mm ahead of the axle's joint and 60 mm
+    // above it, 80 mm bump, 100 mm rebound, the pinion turning with the arm.
+    mainTabs(w)->setCurrentWidget(w.page<TabTravel>());
+    click(w, "РассчитатьХод");
+    save(w, out.filePath(QStringLiteral("travel.png")));
+
+    // A two-piece line's bending critical speeds: 1100 and 1400 mm of 90 × 3 mm steel tube, 3 kg of joint
+    // at each end of the hinge, the centre bearing 20 kN/mm with 2 kg, at 3000 min-1.
+    TabBending* bending = w.page<TabBending>();
+    mainTabs(w)->setCurrentWidget(bending);
+    named<QComboBox>(bending, "ЧислоЧастей")->setCurrentIndex(1);
+    named<TbsSkinNumericEdit>(bending, "NE_Длина1")->setValue(1100);
+    named<TbsSkinNumericEdit>(bending, "NE_Длина2")->setValue(1400);
+    named<TbsSkinNumericEdit>(bending, "NE_МассаСзади1")->setValue(3);
+    named<TbsSkinNumericEdit>(bending, "NE_МассаСпереди2")->setValue(3);
+    named<TbsSkinNumericEdit>(bending, "NE_Жёсткость1")->setValue(20000);
+    click(w, "РассчитатьИзгиб");
+    save(w, out.filePath(QStringLiteral("bending.png")));
+
+    // The three joints' lives over a cycle of three load points, their angles taken from the analysis.
+    TabJointLife* life = w.page<TabJointLife>();
+    mainTabs(w)->setCurrentWidget(life);
+    click(w, "ДобавитьТочку");
+    click(w, "ДобавитьТочку");
+    auto* cycle = named<QTableWidget>(life, "ТаблицаЦикла");
+    const char* const points[3][3] = {{"60", "800", "2000"}, {"30", "1500", "1200"}, {"10", "2500", "600"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            cycle->item(r, c)->setText(QString::fromLatin1(points[r][c]));
+    click(w, "РассчитатьРесурс");
+    save(w, out.filePath(QStringLiteral("jointlife.png")));
 
     // The guide, opened from the angles tab.
     mainTabs(w)->setCurrentIndex(0);

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>BendingCritical</name>
+    <message>
+        <source>Вал должен состоять из одной, двух или трёх частей</source>
+        <translation>The shaft must have one, two or three pieces</translation>
+    </message>
+    <message>
+        <source>Промежуточная опора нужна между каждыми двумя частями вала</source>
+        <translation>A centre bearing is needed between every two pieces of the shaft</translation>
+    </message>
+    <message>
+        <source>Длина, диаметр и толщина стенки трубы должны быть больше нуля</source>
+        <translation>The tube&apos;s length, diameter and wall must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Толщина стенки должна быть меньше половины диаметра трубы</source>
+        <translation>The wall must be less than half the tube&apos;s diameter</translation>
+    </message>
+    <message>
+        <source>Модуль упругости и плотность должны быть больше нуля, коэффициент Пуассона — от 0 до 0,5</source>
+        <translation>The modulus and density must be greater than zero, Poisson&apos;s ratio from 0 to 0.5</translation>
+    </message>
+    <message>
+        <source>Масса шарнира не может быть отрицательной</source>
+        <translation>A joint&apos;s mass cannot be negative</translation>
+    </message>
+    <message>
+        <source>Жёсткость промежуточной опоры должна быть больше нуля</source>
+        <translation>The centre bearing&apos;s stiffness must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Масса промежуточной опоры не может быть отрицательной</source>
+        <translation>The centre bearing&apos;s mass cannot be negative</translation>
+    </message>
+    <message>
+        <source>Вылет шарнира за опорой должен быть от нуля до длины части вала</source>
+        <translation>The joint&apos;s overhang behind the bearing must be from zero to the piece&apos;s length</translation>
+    </message>
+    <message>
+        <source>Рабочая частота вращения не может быть отрицательной</source>
+        <translation>The operating speed cannot be negative</translation>
+    </message>
+    <message>
+        <source>Допустимая доля критической частоты должна быть больше нуля</source>
+        <translation>The permitted share of the critical speed must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Число элементов на часть вала должно быть от 2 до 60</source>
+        <translation>The number of elements per piece must be from 2 to 60</translation>
+    </message>
+    <message>
+        <source>Не удалось найти собственные частоты вала</source>
+        <translation>The shaft&apos;s natural frequencies could not be found</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionDialog</name>
     <message>
         <source>Источник данных</source>
@@ -82,61 +137,6 @@
     <message>
         <source>Заполните поля: %1.</source>
         <translation>Fill in: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>BendingCritical</name>
-    <message>
-        <source>Вал должен состоять из одной, двух или трёх частей</source>
-        <translation>The shaft must have one, two or three pieces</translation>
-    </message>
-    <message>
-        <source>Промежуточная опора нужна между каждыми двумя частями вала</source>
-        <translation>A centre bearing is needed between every two pieces of the shaft</translation>
-    </message>
-    <message>
-        <source>Длина, диаметр и толщина стенки трубы должны быть больше нуля</source>
-        <translation>The tube's length, diameter and wall must be greater than zero</translation>
-    </message>
-    <message>
-        <source>Толщина стенки должна быть меньше половины диаметра трубы</source>
-        <translation>The wall must be less than half the tube's diameter</translation>
-    </message>
-    <message>
-        <source>Модуль упругости и плотность должны быть больше нуля, коэффициент Пуассона — от 0 до 0,5</source>
-        <translation>The modulus and density must be greater than zero, Poisson's ratio from 0 to 0.5</translation>
-    </message>
-    <message>
-        <source>Масса шарнира не может быть отрицательной</source>
-        <translation>A joint's mass cannot be negative</translation>
-    </message>
-    <message>
-        <source>Жёсткость промежуточной опоры должна быть больше нуля</source>
-        <translation>The centre bearing's stiffness must be greater than zero</translation>
-    </message>
-    <message>
-        <source>Масса промежуточной опоры не может быть отрицательной</source>
-        <translation>The centre bearing's mass cannot be negative</translation>
-    </message>
-    <message>
-        <source>Вылет шарнира за опорой должен быть от нуля до длины части вала</source>
-        <translation>The joint's overhang behind the bearing must be from zero to the piece's length</translation>
-    </message>
-    <message>
-        <source>Рабочая частота вращения не может быть отрицательной</source>
-        <translation>The operating speed cannot be negative</translation>
-    </message>
-    <message>
-        <source>Допустимая доля критической частоты должна быть больше нуля</source>
-        <translation>The permitted share of the critical speed must be greater than zero</translation>
-    </message>
-    <message>
-        <source>Число элементов на часть вала должно быть от 2 до 60</source>
-        <translation>The number of elements per piece must be from 2 to 60</translation>
-    </message>
-    <message>
-        <source>Не удалось найти собственные частоты вала</source>
-        <translation>The shaft's natural frequencies could not be found</translation>
     </message>
 </context>
 <context>
@@ -419,6 +419,57 @@
     <message>
         <source>Справка: методы расчёта</source>
         <translation>Help: calculation methods</translation>
+    </message>
+</context>
+<context>
+    <name>JointLife</name>
+    <message>
+        <source>Нужна хотя бы одна точка нагрузки с углами шарниров</source>
+        <translation>At least one load point with the joints&apos; angles is needed</translation>
+    </message>
+    <message>
+        <source>Нужна одна характеристика шарнира для всех или по одной на каждый шарнир</source>
+        <translation>One joint rating for all joints, or one for each joint, is needed</translation>
+    </message>
+    <message>
+        <source>Момент, частота, угол и ресурс характеристики шарнира должны быть больше нуля</source>
+        <translation>The rating&apos;s torque, speed, angle and life must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Наименьший угол шарнира должен лежать между 0 и 90 градусами</source>
+        <translation>The joint&apos;s minimum angle must lie between 0 and 90 degrees</translation>
+    </message>
+    <message>
+        <source>Показатель распределения Вейбулла должен быть больше нуля</source>
+        <translation>The Weibull slope must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Передаточное число нужно для каждого шарнира</source>
+        <translation>A ratio is needed for each joint</translation>
+    </message>
+    <message>
+        <source>Передаточное число до шарнира должно быть больше нуля</source>
+        <translation>The ratio up to a joint must be greater than zero</translation>
+    </message>
+    <message>
+        <source>В каждой точке нагрузки нужен угол каждого шарнира</source>
+        <translation>Every load point needs every joint&apos;s angle</translation>
+    </message>
+    <message>
+        <source>Доля времени, момент и частота вращения должны быть числами</source>
+        <translation>The share of time, torque and speed must be numbers</translation>
+    </message>
+    <message>
+        <source>Доля времени не может быть отрицательной</source>
+        <translation>A share of time cannot be negative</translation>
+    </message>
+    <message>
+        <source>Угол шарнира должен лежать между -90 и 90 градусами</source>
+        <translation>A joint&apos;s angle must lie between -90 and 90 degrees</translation>
+    </message>
+    <message>
+        <source>Сумма долей времени должна быть больше нуля</source>
+        <translation>The shares of time must add up to more than zero</translation>
     </message>
 </context>
 <context>
@@ -1505,6 +1556,29 @@
     </message>
 </context>
 <context>
+    <name>SuspensionTravel</name>
+    <message>
+        <source>Линия не может занять положение на ходе подвески (рычаг не достаёт или шарнир изгибается на 90° и более)</source>
+        <translation>The line cannot take a position of the suspension travel (the arm does not reach it, or a joint bends by 90° or more)</translation>
+    </message>
+    <message>
+        <source>Длина последнего вала должна быть больше нуля</source>
+        <translation>The last shaft&apos;s length must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Ось качания рычага должна отстоять от шарнира моста</source>
+        <translation>The arm&apos;s pivot must lie away from the axle&apos;s joint</translation>
+    </message>
+    <message>
+        <source>Ход сжатия и отбоя не может быть отрицательным, положений — от 2 до 1001</source>
+        <translation>Bump and rebound travel cannot be negative, positions from 2 to 1001</translation>
+    </message>
+    <message>
+        <source>Передаточное отношение поворота, запас шлицевого соединения и диапазон поиска угла должны быть числами (запас — не отрицательным, диапазон — до 45°)</source>
+        <translation>The pinion&apos;s turn ratio, the slip joint&apos;s room and the angle search range must be numbers (the room not negative, the range up to 45°)</translation>
+    </message>
+</context>
+<context>
     <name>TDBGrid</name>
     <message>
         <source>Изменения строки не записаны в базу. Исправьте значения или отмените изменения.</source>
@@ -2303,6 +2377,269 @@ The last three rows: “Exact” — the optimal phases (least non-uniformity) a
     </message>
 </context>
 <context>
+    <name>TabBending</name>
+    <message>
+        <source>Вал по частям (от КП к мосту)</source>
+        <translation>The shaft by pieces (gearbox to axle)</translation>
+    </message>
+    <message>
+        <source>L
+мм</source>
+        <translation>L
+mm</translation>
+    </message>
+    <message>
+        <source>D
+мм</source>
+        <translation>D
+mm</translation>
+    </message>
+    <message>
+        <source>стенка
+мм</source>
+        <translation>wall
+mm</translation>
+    </message>
+    <message>
+        <source>E
+ГПа</source>
+        <translation>E
+GPa</translation>
+    </message>
+    <message>
+        <source>ρ
+кг/м³</source>
+        <translation>ρ
+kg/m³</translation>
+    </message>
+    <message>
+        <source>m спереди
+кг</source>
+        <translation>m front
+kg</translation>
+    </message>
+    <message>
+        <source>m сзади
+кг</source>
+        <translation>m rear
+kg</translation>
+    </message>
+    <message>
+        <source>Длина части между центрами её шарниров</source>
+        <translation>The piece&apos;s length between its joints&apos; centres</translation>
+    </message>
+    <message>
+        <source>Наружный диаметр трубы</source>
+        <translation>The tube&apos;s outer diameter</translation>
+    </message>
+    <message>
+        <source>Толщина стенки трубы</source>
+        <translation>The tube&apos;s wall thickness</translation>
+    </message>
+    <message>
+        <source>Модуль упругости материала (сталь — 210 ГПа)</source>
+        <translation>The material&apos;s Young&apos;s modulus (steel: 210 GPa)</translation>
+    </message>
+    <message>
+        <source>Плотность материала (сталь — 7850 кг/м³)</source>
+        <translation>The material&apos;s density (steel: 7850 kg/m³)</translation>
+    </message>
+    <message>
+        <source>Масса шарнира (вилок, крестовины, фланца) на конце части со стороны КП</source>
+        <translation>The joint&apos;s mass (yokes, cross, flange) at the piece&apos;s gearbox end</translation>
+    </message>
+    <message>
+        <source>Масса шарнира на конце части со стороны моста</source>
+        <translation>The joint&apos;s mass at the piece&apos;s axle end</translation>
+    </message>
+    <message>
+        <source>Часть %1</source>
+        <translation>Piece %1</translation>
+    </message>
+    <message>
+        <source>жёсткость
+Н/мм</source>
+        <translation>stiffness
+N/mm</translation>
+    </message>
+    <message>
+        <source>масса
+кг</source>
+        <translation>mass
+kg</translation>
+    </message>
+    <message>
+        <source>вылет
+мм</source>
+        <translation>overhang
+mm</translation>
+    </message>
+    <message>
+        <source>Радиальная жёсткость промежуточной опоры</source>
+        <translation>The centre bearing&apos;s radial stiffness</translation>
+    </message>
+    <message>
+        <source>Масса опоры, движущаяся с валом (подшипник, обойма, доля резины)</source>
+        <translation>The bearing&apos;s mass moving with the shaft (bearing, housing, the rubber&apos;s share)</translation>
+    </message>
+    <message>
+        <source>Расстояние от опоры до центра шарнира за ней (0 — опора у шарнира)</source>
+        <translation>From the bearing to the centre of the joint behind it (0: the bearing at the joint)</translation>
+    </message>
+    <message>
+        <source>Опора %1</source>
+        <translation>Bearing %1</translation>
+    </message>
+    <message>
+        <source>Промежуточная опора за частью %1</source>
+        <translation>The centre bearing behind piece %1</translation>
+    </message>
+    <message>
+        <source>Концы у КП и у моста — шарнирные опоры; части соединены шарниром, который не передаёт изгибающий момент.</source>
+        <translation>The gearbox and axle ends are pinned; the pieces meet at a joint that passes no bending moment.</translation>
+    </message>
+    <message>
+        <source>Частей</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Число частей вала; между частями — промежуточные опоры</source>
+        <translation>The number of pieces; centre bearings between them</translation>
+    </message>
+    <message>
+        <source>n раб. =</source>
+        <translation>n oper. =</translation>
+    </message>
+    <message>
+        <source>мин⁻¹</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>Наибольшая рабочая частота вращения вала</source>
+        <translation>The shaft&apos;s highest operating speed</translation>
+    </message>
+    <message>
+        <source>не более</source>
+        <translation>at most</translation>
+    </message>
+    <message>
+        <source>× n кр1</source>
+        <translation>× n cr1</translation>
+    </message>
+    <message>
+        <source>Рабочая частота может быть не больше этой доли первой критической</source>
+        <translation>The operating speed may be at most this share of the first critical speed</translation>
+    </message>
+    <message>
+        <source>сдвиг (балка Тимошенко)</source>
+        <translation>shear (Timoshenko beam)</translation>
+    </message>
+    <message>
+        <source>инерция поворота сечений</source>
+        <translation>the sections&apos; rotary inertia</translation>
+    </message>
+    <message>
+        <source>Рассчитать</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Форма</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>n кр, мин⁻¹</source>
+        <translation>n cr, rpm</translation>
+    </message>
+    <message>
+        <source>f, Гц</source>
+        <translation>f, Hz</translation>
+    </message>
+    <message>
+        <source>n раб / n кр, %</source>
+        <translation>n oper / n cr, %</translation>
+    </message>
+    <message>
+        <source>у ½ n кр ±10 %</source>
+        <translation>near ½ n cr ±10 %</translation>
+    </message>
+    <message>
+        <source>Формы изгибных колебаний на первых трёх критических частотах</source>
+        <translation>Bending mode shapes at the first three critical speeds</translation>
+    </message>
+    <message>
+        <source>Расстояние от шарнира КП, мм</source>
+        <translation>Distance from the gearbox joint, mm</translation>
+    </message>
+    <message>
+        <source>Прогиб (наибольший = 1)</source>
+        <translation>Deflection (largest = 1)</translation>
+    </message>
+    <message>
+        <source>форма %1</source>
+        <translation>mode %1</translation>
+    </message>
+    <message>
+        <source>Изгибные частоты</source>
+        <translation>Bending speeds</translation>
+    </message>
+    <message>
+        <source>Добавить изгибные критические частоты</source>
+        <translation>Add the bending critical speeds</translation>
+    </message>
+    <message>
+        <source>Критические частоты не рассчитаны: %1</source>
+        <translation>The critical speeds were not calculated: %1</translation>
+    </message>
+    <message>
+        <source>Рабочая частота %1 мин⁻¹ не больше %2 × n кр1 = %3 мин⁻¹: OK</source>
+        <translation>Operating speed %1 rpm is within %2 × n cr1 = %3 rpm: OK</translation>
+    </message>
+    <message>
+        <source>Рабочая частота %1 мин⁻¹ больше %2 × n кр1 = %3 мин⁻¹: NO</source>
+        <translation>Operating speed %1 rpm is over %2 × n cr1 = %3 rpm: NO</translation>
+    </message>
+    <message>
+        <source>Рабочая частота не ближе 10 % к половине ни одной из трёх критических.</source>
+        <translation>The operating speed is not within 10 % of half of any of the three critical speeds.</translation>
+    </message>
+    <message>
+        <source>Рабочая частота в пределах ±10 % от половины критической %1: шарниры возбуждают вал дважды за оборот, на этой частоте он раскачивается.</source>
+        <translation>The operating speed is within ±10 % of half of critical speed %1: the joints excite the shaft twice a turn, and it resonates there.</translation>
+    </message>
+    <message>
+        <source>Сравнение с вкладкой «Расчёт критической частоты карданного вала» — только для вала из одной части.</source>
+        <translation>The comparison with the tab &quot;Critical speed of the propeller shaft&quot; is for a one-piece shaft only.</translation>
+    </message>
+    <message>
+        <source>Одна труба на вкладке критической частоты: %1 мин⁻¹ (сталь её формулы, без сдвига). Материал этой трубы (E, ρ): %2 % → %3 мин⁻¹; сдвиг, инерция поворота сечений и массы шарниров: %4 % → %5 мин⁻¹.</source>
+        <translation>The single tube on the critical speed tab: %1 rpm (its formula&apos;s steel, no shear). This tube&apos;s material (E, ρ): %2 % → %3 rpm; shear, the sections&apos; rotary inertia and the joints&apos; masses: %4 % → %5 rpm.</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Изгибные критические частоты не рассчитаны.</source>
+        <translation>The bending critical speeds were not calculated.</translation>
+    </message>
+    <message>
+        <source>%1 мм, труба %2 × %3 мм, E %4 ГПа, ρ %5 кг/м³</source>
+        <translation>%1 mm, tube %2 × %3 mm, E %4 GPa, ρ %5 kg/m³</translation>
+    </message>
+    <message>
+        <source>Изгибные критические частоты вала из частей: %1; рабочая частота %2 мин⁻¹</source>
+        <translation>Bending critical speeds of the shaft of pieces: %1; operating speed %2 rpm</translation>
+    </message>
+    <message>
+        <source>n кр%1 = %2 мин⁻¹ (%3 Гц); рабочая частота — %4 % от неё</source>
+        <translation>n cr%1 = %2 rpm (%3 Hz); the operating speed is %4 % of it</translation>
+    </message>
+</context>
+<context>
     <name>TabCritical</name>
     <message>
         <source>min-1 это 0% от n cr</source>
@@ -2377,6 +2714,205 @@ The last three rows: “Exact” — the optimal phases (least non-uniformity) a
     </message>
 </context>
 <context>
+    <name>TabJointLife</name>
+    <message>
+        <source>Номинал шарнира (по каталогу изготовителя)</source>
+        <translation>The joint&apos;s rating (from the maker&apos;s catalogue)</translation>
+    </message>
+    <message>
+        <source>Момент Tном</source>
+        <translation>Torque Tref</translation>
+    </message>
+    <message>
+        <source>Н·м</source>
+        <translation>N·m</translation>
+    </message>
+    <message>
+        <source>Момент, при котором шарнир служит номинальный ресурс</source>
+        <translation>The torque at which the joint lasts its rated life</translation>
+    </message>
+    <message>
+        <source>Частота nном</source>
+        <translation>Speed nref</translation>
+    </message>
+    <message>
+        <source>мин⁻¹</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>Частота вращения номинала</source>
+        <translation>The rating&apos;s speed</translation>
+    </message>
+    <message>
+        <source>Угол βном</source>
+        <translation>Angle βref</translation>
+    </message>
+    <message>
+        <source>град</source>
+        <translation>deg</translation>
+    </message>
+    <message>
+        <source>Рабочий угол шарнира номинала</source>
+        <translation>The rating&apos;s working angle</translation>
+    </message>
+    <message>
+        <source>Ресурс Lном (B10)</source>
+        <translation>Life Lref (B10)</translation>
+    </message>
+    <message>
+        <source>ч</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Ресурс при номинале, который достигают девять шарниров из десяти</source>
+        <translation>The life at the rating that nine joints in ten reach</translation>
+    </message>
+    <message>
+        <source>Наименьший угол</source>
+        <translation>Minimum angle</translation>
+    </message>
+    <message>
+        <source>Меньший рабочий угол считается равным этому: шарнир без качания изнашивает дорожки вмятинами, и его ресурс не растёт без предела</source>
+        <translation>A smaller working angle is taken as this: a joint that does not swing brinells its races, and its life does not grow without end</translation>
+    </message>
+    <message>
+        <source>Момент шарнира / момент на выходе КП</source>
+        <translation>Joint torque / gearbox output torque</translation>
+    </message>
+    <message>
+        <source>Шарнир %1</source>
+        <translation>Joint %1</translation>
+    </message>
+    <message>
+        <source>Передаточное число от выхода КП до шарнира (1 — без раздаточной коробки между ними)</source>
+        <translation>The ratio from the gearbox output to the joint (1: no transfer box between them)</translation>
+    </message>
+    <message>
+        <source>Цикл нагружения</source>
+        <translation>Duty cycle</translation>
+    </message>
+    <message>
+        <source>Шарниров</source>
+        <translation>Joints</translation>
+    </message>
+    <message>
+        <source>Добавить точку</source>
+        <translation>Add a point</translation>
+    </message>
+    <message>
+        <source>Удалить точку</source>
+        <translation>Remove a point</translation>
+    </message>
+    <message>
+        <source>Взять углы анализа</source>
+        <translation>Take analysis angles</translation>
+    </message>
+    <message>
+        <source>Рабочие углы шарниров последнего расчёта на вкладке «Анализ карданной передачи» — в каждую точку цикла</source>
+        <translation>The joints&apos; working angles of the last run on the tab &quot;Drive line analysis&quot;, into every point of the cycle</translation>
+    </message>
+    <message>
+        <source>Точки цикла: доля времени (в любых единицах — берётся в отношении к сумме), момент на выходе КП, частота входного вала и рабочий угол каждого шарнира</source>
+        <translation>The cycle&apos;s points: the share of time (any unit: taken against the sum), the gearbox output torque, the input shaft&apos;s speed and each joint&apos;s working angle</translation>
+    </message>
+    <message>
+        <source>Углы берутся из расчёта на вкладке «Анализ карданной передачи»: сначала рассчитайте передачу.</source>
+        <translation>The angles come from the run on the tab &quot;Drive line analysis&quot;: calculate the line there first.</translation>
+    </message>
+    <message>
+        <source>Рассчитать</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>L = Lном · (nном·βном)/(n·β) · (Tном/T)^(10/3) в каждой точке; точки складываются по правилу Майнера. Средний момент шарнира — момент КП, умноженный на отношение; пиковый — средний / cos β.</source>
+        <translation>L = Lref · (nref·βref)/(n·β) · (Tref/T)^(10/3) at each point; the points add up by Miner&apos;s rule. A joint&apos;s mean torque is the gearbox torque times its ratio; its peak is the mean / cos β.</translation>
+    </message>
+    <message>
+        <source>Шарнир</source>
+        <translation>Joint</translation>
+    </message>
+    <message>
+        <source>Ресурс, ч</source>
+        <translation>Life, h</translation>
+    </message>
+    <message>
+        <source>Больше всего расходует точка</source>
+        <translation>Point consuming most</translation>
+    </message>
+    <message>
+        <source>Её доля повреждения, %</source>
+        <translation>Its share of the damage, %</translation>
+    </message>
+    <message>
+        <source>Момент в ней: средний / пиковый, Н·м</source>
+        <translation>Torque there: mean / peak, N·m</translation>
+    </message>
+    <message>
+        <source>Пиковый момент за цикл, Н·м</source>
+        <translation>Peak torque over the cycle, N·m</translation>
+    </message>
+    <message>
+        <source>Ресурс шарниров</source>
+        <translation>Joint life</translation>
+    </message>
+    <message>
+        <source>Добавить ресурс шарниров</source>
+        <translation>Add the joints&apos; life</translation>
+    </message>
+    <message>
+        <source>Доля, %</source>
+        <translation>Share, %</translation>
+    </message>
+    <message>
+        <source>Момент, Н·м</source>
+        <translation>Torque, N·m</translation>
+    </message>
+    <message>
+        <source>n, мин⁻¹</source>
+        <translation>n, rpm</translation>
+    </message>
+    <message>
+        <source>β%1, град</source>
+        <translation>β%1, deg</translation>
+    </message>
+    <message>
+        <source>Точка %1, «%2»: «%3» — не число.</source>
+        <translation>Point %1, &quot;%2&quot;: &quot;%3&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>Ресурс шарниров не рассчитан: %1</source>
+        <translation>The joints&apos; life was not calculated: %1</translation>
+    </message>
+    <message>
+        <source>Ни одна точка цикла не расходует ресурс (момент или частота 0): ресурс не ограничен.</source>
+        <translation>No point of the cycle consumes life (torque or speed 0): the life is unlimited.</translation>
+    </message>
+    <message>
+        <source>Ресурс передачи — наименьший из шарниров: %1 ч (шарнир %2). Все шарниры вместе (B10 последовательно, наклон Вейбулла 9/8): %3 ч.</source>
+        <translation>The line&apos;s life, the shortest joint&apos;s: %1 h (joint %2). All joints together (B10 in series, Weibull slope 9/8): %3 h.</translation>
+    </message>
+    <message>
+        <source>Шарнир %1: ресурс не ограничен; пиковый момент за цикл %2 Н·м</source>
+        <translation>Joint %1: life unlimited; peak torque over the cycle %2 N·m</translation>
+    </message>
+    <message>
+        <source>Шарнир %1: ресурс %2 ч; больше всего расходует точка %3 (%4 % повреждения), момент в ней %5, пиковый %6 Н·м; пиковый за цикл %7 Н·м</source>
+        <translation>Joint %1: life %2 h; point %3 consumes most (%4 % of the damage), torque there %5, peak %6 N·m; peak over the cycle %7 N·m</translation>
+    </message>
+    <message>
+        <source>Сумма долей точек: %1; каждая доля взята в отношении к ней.</source>
+        <translation>The points&apos; shares add up to %1; each share is taken against that sum.</translation>
+    </message>
+    <message>
+        <source>Ресурс шарниров не рассчитан.</source>
+        <translation>The joints&apos; life was not calculated.</translation>
+    </message>
+    <message>
+        <source>Ресурс шарниров: номинал %1 Н·м, %2 мин⁻¹, %3 град — %4 ч (B10); наименьший угол %5 град; точек цикла %6</source>
+        <translation>Joints&apos; life: rating %1 N·m, %2 rpm, %3 deg: %4 h (B10); minimum angle %5 deg; %6 points in the cycle</translation>
+    </message>
+</context>
+<context>
     <name>TabReport</name>
     <message>
         <source>Заголовок отчёта:</source>
@@ -2401,6 +2937,281 @@ The last three rows: “Exact” — the optimal phases (least non-uniformity) a
     <message>
         <source>Устарели (исходные данные изменены после расчёта): %1.</source>
         <translation>Out of date (the input data changed after the calculation): %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TabTravel</name>
+    <message>
+        <source>Исходные данные хода</source>
+        <translation>Travel input</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Сжатие (ход вверх)</source>
+        <translation>Bump (travel up)</translation>
+    </message>
+    <message>
+        <source>Ход шарнира моста вверх от положения при расчётной нагрузке</source>
+        <translation>The axle joint&apos;s travel upwards from its position at design load</translation>
+    </message>
+    <message>
+        <source>Отбой (ход вниз)</source>
+        <translation>Rebound (travel down)</translation>
+    </message>
+    <message>
+        <source>Ход шарнира моста вниз от положения при расчётной нагрузке</source>
+        <translation>The axle joint&apos;s travel downwards from its position at design load</translation>
+    </message>
+    <message>
+        <source>Положений по ходу</source>
+        <translation>Positions</translation>
+    </message>
+    <message>
+        <source>Положения равномерно от полного отбоя до полного сжатия, оба включены (2…1001)</source>
+        <translation>Positions evenly from full rebound to full bump, both included (2…1001)</translation>
+    </message>
+    <message>
+        <source>Ось рычага по X</source>
+        <translation>Arm pivot, X</translation>
+    </message>
+    <message>
+        <source>Ось качания рычага (или эквивалентного звена рессоры) от центра шарнира моста: «+» — в сторону моста</source>
+        <translation>The arm&apos;s pivot (or the leaf spring&apos;s equivalent link) from the axle joint&apos;s centre: + towards the axle</translation>
+    </message>
+    <message>
+        <source>Ось рычага по Z</source>
+        <translation>Arm pivot, Z</translation>
+    </message>
+    <message>
+        <source>Ось качания рычага от центра шарнира моста: «+» — вверх</source>
+        <translation>The arm&apos;s pivot from the axle joint&apos;s centre: + up</translation>
+    </message>
+    <message>
+        <source>Длина последнего вала</source>
+        <translation>Last shaft length</translation>
+    </message>
+    <message>
+        <source>Последний промежуточный вал между центрами его шарниров при расчётной нагрузке</source>
+        <translation>The last intermediate shaft between its joints&apos; centres at design load</translation>
+    </message>
+    <message>
+        <source>Поворот шестерни / рычага</source>
+        <translation>Pinion turn / arm turn</translation>
+    </message>
+    <message>
+        <source>1 — шестерня моста поворачивается вместе с рычагом, 0 — сохраняет угол, между ними — закрутка рессоры</source>
+        <translation>1: the axle&apos;s pinion turns with the arm; 0: it keeps its angle; between them: a leaf spring&apos;s wind-up</translation>
+    </message>
+    <message>
+        <source>Запас шлицев на укорочение</source>
+        <translation>Slip room to shorten</translation>
+    </message>
+    <message>
+        <source>Насколько шлицевое соединение может укоротиться от расчётного положения</source>
+        <translation>How far the slip joint can shorten from its design position</translation>
+    </message>
+    <message>
+        <source>Запас шлицев на удлинение</source>
+        <translation>Slip room to lengthen</translation>
+    </message>
+    <message>
+        <source>Насколько шлицевое соединение может удлиниться от расчётного положения</source>
+        <translation>How far the slip joint can lengthen from its design position</translation>
+    </message>
+    <message>
+        <source>Поиск угла шестерни ±</source>
+        <translation>Pinion search ±</translation>
+    </message>
+    <message>
+        <source>град</source>
+        <translation>deg</translation>
+    </message>
+    <message>
+        <source>Оптимальный угол шестерни ищется в этих пределах от угла передачи (0…45°)</source>
+        <translation>The optimal pinion angle is searched within this of the line&apos;s (0…45°)</translation>
+    </message>
+    <message>
+        <source>X — по направлению передачи мощности (к мосту), Z — вверх; радиус рычага — расстояние от оси до шарнира. Передача при ходе 0 и пределы — последнего расчёта на вкладке «Анализ карданной передачи».</source>
+        <translation>X along the power flow (towards the axle), Z up; the arm&apos;s radius is the distance from the pivot to the joint. The line at travel 0 and the limits: the last run on the tab &quot;Drive line analysis&quot;.</translation>
+    </message>
+    <message>
+        <source>Рассчитать</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Передача не рассчитана</source>
+        <translation>No line calculated</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Ход, мм</source>
+        <translation>Travel, mm</translation>
+    </message>
+    <message>
+        <source>Предел</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>Вывод</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Вывод меняется</source>
+        <translation>Verdict flips</translation>
+    </message>
+    <message>
+        <source>Вывод при большем ходе</source>
+        <translation>Verdict towards bump</translation>
+    </message>
+    <message>
+        <source>Исходные данные хода или передача анализа изменены после расчёта: нажмите «Рассчитать».</source>
+        <translation>The travel input or the analysed line changed after the run: press &quot;Calculate&quot;.</translation>
+    </message>
+    <message>
+        <source>Ход подвески (+ сжатие), мм</source>
+        <translation>Suspension travel (+ bump), mm</translation>
+    </message>
+    <message>
+        <source>Рабочие углы шарниров по ходу подвески</source>
+        <translation>The joints&apos; working angles over the travel</translation>
+    </message>
+    <message>
+        <source>Угол, град</source>
+        <translation>Angle, deg</translation>
+    </message>
+    <message>
+        <source>шарнир %1</source>
+        <translation>joint %1</translation>
+    </message>
+    <message>
+        <source>Крутильное возбуждение по ходу подвески</source>
+        <translation>Torsional excitation over the travel</translation>
+    </message>
+    <message>
+        <source>Ускорение, рад/с²</source>
+        <translation>Acceleration, rad/s²</translation>
+    </message>
+    <message>
+        <source>при угле шестерни передачи</source>
+        <translation>at the line&apos;s pinion angle</translation>
+    </message>
+    <message>
+        <source>при оптимальном угле</source>
+        <translation>at the optimal angle</translation>
+    </message>
+    <message>
+        <source>предел</source>
+        <translation>limit</translation>
+    </message>
+    <message>
+        <source>Ход шлицев по ходу подвески (+ удлинение)</source>
+        <translation>Slip over the travel (+ lengthening)</translation>
+    </message>
+    <message>
+        <source>Ход шлицев, мм</source>
+        <translation>Slip, mm</translation>
+    </message>
+    <message>
+        <source>нужно</source>
+        <translation>needed</translation>
+    </message>
+    <message>
+        <source>запас шлицев</source>
+        <translation>slip room</translation>
+    </message>
+    <message>
+        <source>Ход подвески</source>
+        <translation>Suspension travel</translation>
+    </message>
+    <message>
+        <source>Добавить ход подвески</source>
+        <translation>Add the suspension travel</translation>
+    </message>
+    <message>
+        <source>Ход подвески считается от передачи при расчётной нагрузке: сначала рассчитайте её на вкладке «Анализ карданной передачи».</source>
+        <translation>The travel starts from the line at design load: calculate it first on the tab &quot;Drive line analysis&quot;.</translation>
+    </message>
+    <message>
+        <source>Ход подвески не рассчитан: %1</source>
+        <translation>The suspension travel was not calculated: %1</translation>
+    </message>
+    <message>
+        <source>Крутильное возбуждение, рад/с²</source>
+        <translation>Torsional excitation, rad/s²</translation>
+    </message>
+    <message>
+        <source>Неравномерность (ωmax − ωmin)/ω1</source>
+        <translation>Fluctuation (ωmax − ωmin)/ω1</translation>
+    </message>
+    <message>
+        <source>Инерционное, ведущий конец, рад/с²</source>
+        <translation>Inertia, driving end, rad/s²</translation>
+    </message>
+    <message>
+        <source>Инерционное, вал %1, ведущий конец, рад/с²</source>
+        <translation>Inertia, shaft %1, driving end, rad/s²</translation>
+    </message>
+    <message>
+        <source>Инерционное, ведомый конец, рад/с²</source>
+        <translation>Inertia, driven end, rad/s²</translation>
+    </message>
+    <message>
+        <source>Инерционное, вал %1, ведомый конец, рад/с²</source>
+        <translation>Inertia, shaft %1, driven end, rad/s²</translation>
+    </message>
+    <message>
+        <source>Рабочий угол шарнира %1, град</source>
+        <translation>Working angle of joint %1, deg</translation>
+    </message>
+    <message>
+        <source>Ход шлицев (+ удлинение), мм</source>
+        <translation>Slip (+ lengthening), mm</translation>
+    </message>
+    <message>
+        <source>Передача последнего анализа: шарниров %1, n = %2 мин⁻¹, пределы %3 / %4 рад/с²</source>
+        <translation>The last analysed line: %1 joints, n = %2 rpm, limits %3 / %4 rad/s²</translation>
+    </message>
+    <message>
+        <source>Угол шестерни: в передаче %1°, оптимальный %2° (изменить на %3°); наихудшее крутильное возбуждение %4 → %5 рад/с².</source>
+        <translation>Pinion angle: the line&apos;s %1°, optimal %2° (change by %3°); worst torsional excitation %4 → %5 rad/s².</translation>
+    </message>
+    <message>
+        <source>Ход подвески не рассчитан.</source>
+        <translation>The suspension travel was not calculated.</translation>
+    </message>
+    <message>
+        <source>Ход подвески: сжатие %1 мм, отбой %2 мм, положений %3; ось рычага X %4, Z %5 мм; поворот шестерни %6 от поворота рычага; последний вал %7 мм</source>
+        <translation>Suspension travel: bump %1 mm, rebound %2 mm, %3 positions; arm pivot X %4, Z %5 mm; pinion turn %6 of the arm&apos;s; last shaft %7 mm</translation>
+    </message>
+    <message>
+        <source>%1: наихудшее %2 при ходе %3 мм</source>
+        <translation>%1: worst %2 at travel %3 mm</translation>
+    </message>
+    <message>
+        <source>Выводы по всему ходу не меняются.</source>
+        <translation>No verdict flips over the travel.</translation>
+    </message>
+    <message>
+        <source>%1 при %2 мм (при большем ходе %3)</source>
+        <translation>%1 at %2 mm (towards bump %3)</translation>
+    </message>
+    <message>
+        <source>Вывод меняется: %1</source>
+        <translation>Verdict flips: %1</translation>
+    </message>
+    <message>
+        <source>Опт. шестерня</source>
+        <translation>Opt. pinion</translation>
+    </message>
+    <message>
+        <source>Худшая</source>
+        <translation>Worst</translation>
     </message>
 </context>
 <context>
@@ -2617,80 +3428,6 @@ The last three rows: “Exact” — the optimal phases (least non-uniformity) a
     <message>
         <source>«%1»: разряды отделяются группами по три цифры. Значение не изменено.</source>
         <translation>“%1”: digits are grouped in threes. The value is unchanged.</translation>
-    </message>
-</context>
-<context>
-    <name>SuspensionTravel</name>
-    <message>
-        <source>Линия не может занять положение на ходе подвески (рычаг не достаёт или шарнир изгибается на 90° и более)</source>
-        <translation>The line cannot take a position of the suspension travel (the arm does not reach it, or a joint bends by 90° or more)</translation>
-    </message>
-    <message>
-        <source>Длина последнего вала должна быть больше нуля</source>
-        <translation>The last shaft's length must be greater than zero</translation>
-    </message>
-    <message>
-        <source>Ось качания рычага должна отстоять от шарнира моста</source>
-        <translation>The arm's pivot must lie away from the axle's joint</translation>
-    </message>
-    <message>
-        <source>Ход сжатия и отбоя не может быть отрицательным, положений — от 2 до 1001</source>
-        <translation>Bump and rebound travel cannot be negative, positions from 2 to 1001</translation>
-    </message>
-    <message>
-        <source>Передаточное отношение поворота, запас шлицевого соединения и диапазон поиска угла должны быть числами (запас — не отрицательным, диапазон — до 45°)</source>
-        <translation>The pinion's turn ratio, the slip joint's room and the angle search range must be numbers (the room not negative, the range up to 45°)</translation>
-    </message>
-</context>
-<context>
-    <name>JointLife</name>
-    <message>
-        <source>Нужна хотя бы одна точка нагрузки с углами шарниров</source>
-        <translation>At least one load point with the joints' angles is needed</translation>
-    </message>
-    <message>
-        <source>Нужна одна характеристика шарнира для всех или по одной на каждый шарнир</source>
-        <translation>One joint rating for all joints, or one for each joint, is needed</translation>
-    </message>
-    <message>
-        <source>Момент, частота, угол и ресурс характеристики шарнира должны быть больше нуля</source>
-        <translation>The rating's torque, speed, angle and life must be greater than zero</translation>
-    </message>
-    <message>
-        <source>Наименьший угол шарнира должен лежать между 0 и 90 градусами</source>
-        <translation>The joint's minimum angle must lie between 0 and 90 degrees</translation>
-    </message>
-    <message>
-        <source>Показатель распределения Вейбулла должен быть больше нуля</source>
-        <translation>The Weibull slope must be greater than zero</translation>
-    </message>
-    <message>
-        <source>Передаточное число нужно для каждого шарнира</source>
-        <translation>A ratio is needed for each joint</translation>
-    </message>
-    <message>
-        <source>Передаточное число до шарнира должно быть больше нуля</source>
-        <translation>The ratio up to a joint must be greater than zero</translation>
-    </message>
-    <message>
-        <source>В каждой точке нагрузки нужен угол каждого шарнира</source>
-        <translation>Every load point needs every joint's angle</translation>
-    </message>
-    <message>
-        <source>Доля времени, момент и частота вращения должны быть числами</source>
-        <translation>The share of time, torque and speed must be numbers</translation>
-    </message>
-    <message>
-        <source>Доля времени не может быть отрицательной</source>
-        <translation>A share of time cannot be negative</translation>
-    </message>
-    <message>
-        <source>Угол шарнира должен лежать между -90 и 90 градусами</source>
-        <translation>A joint's angle must lie between -90 and 90 degrees</translation>
-    </message>
-    <message>
-        <source>Сумма долей времени должна быть больше нуля</source>
-        <translation>The shares of time must add up to more than zero</translation>
     </message>
 </context>
 </TS>

@@ -3,10 +3,13 @@
 #include "tab3d.h"
 #include "tabanalysis.h"
 #include "tabangles.h"
+#include "tabbending.h"
 #include "tabcritical.h"
 #include "tabdatabase.h"
 #include "tabinputpage.h"
+#include "tabjointlife.h"
 #include "tabreport.h"
+#include "tabtravel.h"
 #include "tabvelocity.h"
 
 std::vector<PageFactory> windowPages()
@@ -22,5 +25,8 @@ std::vector<PageFactory> windowPages()
         // The outer row, after the joint's tab.
         pageOf<TabCritical>(),
         pageOf<TabAnalysis>(),
+        pageOf<TabTravel>(),
+        pageOf<TabBending>(),
+        pageOf<TabJointLife>(),
     };
 }
