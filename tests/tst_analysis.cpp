@@ -261,7 +261,7 @@ private slots:
         RuntimeFolder folder;
         WindowFixture fx(folder);
         QTabWidget* outer = mainTabs(fx.window);
-        QCOMPARE(outer->count(), 3);
+        // Third in the outer row (the drive line's duty pages follow it).
         QCOMPARE(outer->indexOf(fx.window->page<TabCritical>()), 1);
         QCOMPARE(outer->indexOf(fx.window->page<TabAnalysis>()), 2);
         QCOMPARE(outer->tabText(2), QStringLiteral("Анализ карданной передачи"));
