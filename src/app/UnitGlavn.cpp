@@ -14,6 +14,7 @@
 
 #include "dataaccess.h"
 #include "datasource.h"
+#include "jointtabcontrol.h"
 #include "recordset.h"
 #include "serverwait.h"
 #include "storedsets.h"
@@ -81,7 +82,7 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
     installCalculateKey(this, m_tabs, [this] { return !m_mainPanel->isHidden(); });
     m_placeTabBars = pinTabBars(m_clientScroll, m_client, m_tabs);
     m_pictures = std::make_unique<WindowPictures>(m_tabs, m_client, m_clientScroll, m_mainPanel,
-                                                  m_placeTabBars, [this] { ЗDмодельShow(); });
+                                                  m_placeTabBars, [this] { m_joint->ЗDмодельShow(); });
 
     // The window's size is fixed: the client area is 1242 x 763 below the menu bar (less where
     // the screen is smaller).

@@ -19,6 +19,7 @@
 class DataAccess;
 class DataSource;
 class StoredSets;
+class JointTabControl;
 class WindowPictures;
 class HelpWindow;
 class ConnectionDialog;
@@ -156,22 +157,13 @@ private:
     void ОптимальнаяФазаClick();
 
     // ---- 3D joint (handlers_3d.cpp) ----
-    /// Switches both rotation timers off and writes the reset texts of the W readouts.
-    void stopRotation();
+    // The tab's show, rotation, views and frame-rate caption are JointTabControl's; the mouse on the
+    // viewer is the tab's (JointViewControl); the wheel is the window's.
     void NE_Betta1_Вар1Change();
     /// Joint 1's component angles handed to the 3D model at the end of the angles handler.
     void JointAnglesTo3D();
-    // The views of the context menu and the mouse on the viewer are the 3D tab's (JointViewControl).
     /// Zooms by 1.1^(wheelDelta / 150): 120 (away from the user) backs the camera off.
     void FormMouseWheel(int wheelDelta);
-    void GLCadencer1Progress();
-    void ЗDмодельShow();
-    void ВращениеClick();
-    void СтопВращенияClick();
-    void Timer3DTimer();
-    void Timer3DрасчётTimer();
-    /// The rotation's driving angle, radians (for the W2 readout).
-    double Alfa3D() const { return m_alfa3D; }
 
     // ---- report (handlers_report.cpp) ----
     /// Whether the document writer can be used.
@@ -191,7 +183,6 @@ private:
     void wireCriticalHandlers(); // handlers_critical.cpp
     void wire3DHandlers();       // handlers_3d.cpp
     void loadJointModels();      // handlers_3d.cpp: the three meshes, once, in FormCreate
-    void writeRotationResetTexts();
     void wireReportHandlers();   // handlers_report.cpp
     void wireAnalysisHandlers(); // handlers_analysis.cpp
     void wireExportMenus();      // handlers_export.cpp: every grid's and chart's context menu
@@ -215,7 +206,6 @@ private:
     std::unique_ptr<DataSource> m_source;       // the file or a server, and its connect
     std::unique_ptr<WindowPictures> m_pictures; // the pages' pictures for the report, clipboard and paper
     std::unique_ptr<StoredSets> m_sets;         // loading and saving the input tab's sets
-    double m_alfa3D = 0;                        // radians, for the W2 readout
 
     std::unique_ptr<MessageService> m_messages;
     PrintPreview m_printPreview;
@@ -231,7 +221,7 @@ private:
     std::function<void(int dy)> m_placeTabBars; // the tab bars pinned at the top of the view (windowparts)
     QWidget* m_mainPanel = nullptr;             // ПанельГлавная: the tabs, shown once connected
     WindowTabs m_tabs;
-    QTimer* m_cadencer = nullptr;
+    std::unique_ptr<JointTabControl> m_joint; // the 3D tab's rotation, views and caption
     TspSkinSaveDialog* m_reportDialog = nullptr;
     TspSkinSaveDialog* m_exportDialog = nullptr;
     HelpWindow* m_help = nullptr;

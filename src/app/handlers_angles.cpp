@@ -4,6 +4,7 @@
 
 #include "UnitGlavn.h"
 #include "dataaccess.h"
+#include "jointtabcontrol.h"
 #include "tab3d.h"
 #include "tabangles.h"
 #include "tabinput.h"
@@ -26,7 +27,7 @@ void TFormGlavn::РасчитатьУгВар1Click()
     }
     // A running rotation reads the angles about to change: stop it first.
     m_tabs.angles->clearMarkers();
-    stopRotation();
+    m_joint->stopRotation();
     if (!runJointAngles())
         return;
 
