@@ -1,48 +1,18 @@
 // The menu's guide (F1) and language choice.
 #include <QAction>
-#include <QActionGroup>
 #include <QMenu>
-#include <QMenuBar>
-#include <QTabWidget>
 
 #include "UnitGlavn.h"
 #include "helpwindow.h"
 #include "language.h"
 #include "messageservice.h"
 #include "programsettings.h"
-#include "tab3d.h"
-#include "tabanalysis.h"
-#include "tabangles.h"
-#include "tabcritical.h"
-#include "tabdatabase.h"
-#include "tabinput.h"
-#include "tabreport.h"
-#include "tabvelocity.h"
 
 void TFormGlavn::wireHelpAndLanguage()
 {
-    // Named in both languages, so a user who cannot read the one shown still finds it.
-    QMenu* language = menuBar()->addMenu(QStringLiteral("Язык / Language"));
-    language->setObjectName(QStringLiteral("МенюЯзык"));
-    m_menus.language = language;
-    auto* group = new QActionGroup(language);
-    // The language the window speaks is ticked: a run with --lang speaks another than the one stored.
-    const lang::Language shown = lang::current();
-    for (const auto& [name, text, l] : {std::tuple{"ЯзыкРусский", "Русский", lang::Language::Russian},
-                                        std::tuple{"ЯзыкEnglish", "English", lang::Language::English}}) {
-        QAction* a = language->addAction(QString::fromUtf8(text));
-        a->setObjectName(QString::fromUtf8(name));
-        a->setCheckable(true);
-        a->setChecked(l == shown);
-        a->setData(lang::code(l));
-        group->addAction(a);
-        connect(a, &QAction::triggered, this, [this, l = l] { ЯзыкClick(l); });
-    }
-
-    m_menus.help = menuBar()->addAction(tr("Справка"));
-    m_menus.help->setObjectName(QStringLiteral("Справка"));
-    m_menus.help->setShortcut(QKeySequence::HelpContents);
-    m_menus.help->setShortcutContext(Qt::WindowShortcut);
+    for (QAction* a : m_menus.language->actions())
+        connect(a, &QAction::triggered, this, [this, a] { ЯзыкClick(*lang::parse(a->data().toString())); });
+    // F1 wherever the focus is in the window.
     addAction(m_menus.help);
     connect(m_menus.help, &QAction::triggered, this, [this] { СправкаClick(); });
 }

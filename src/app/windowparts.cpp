@@ -1,6 +1,7 @@
 #include "windowparts.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 
+#include "language.h"
 #include "pictures.h"
 #include "tab3d.h"
 #include "tabanalysis.h"
@@ -110,6 +112,26 @@ WindowMenus buildWindowMenus(QMainWindow* window)
     add(QStringLiteral("N_vid_sboku"), QCoreApplication::translate("TFormGlavn", "Вид сбоку"));
     add(QStringLiteral("N_vid_3D"), QCoreApplication::translate("TFormGlavn", "Вид 3D"));
     add(QStringLiteral("N_polosa2"), QCoreApplication::translate("TFormGlavn", "Вид спереди"));
+
+    // Named in both languages, so a user who cannot read the one shown still finds it.
+    m.language = bar->addMenu(QStringLiteral("Язык / Language"));
+    m.language->setObjectName(QStringLiteral("МенюЯзык"));
+    auto* group = new QActionGroup(m.language);
+    // The language the window speaks is ticked: a run with --lang speaks another than the one stored.
+    const lang::Language shown = lang::current();
+    for (const auto& [name, text, l] : {std::tuple{"ЯзыкРусский", "Русский", lang::Language::Russian},
+                                        std::tuple{"ЯзыкEnglish", "English", lang::Language::English}}) {
+        QAction* a = m.language->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromUtf8(name));
+        a->setCheckable(true);
+        a->setChecked(l == shown);
+        a->setData(lang::code(l));
+        group->addAction(a);
+    }
+    m.help = bar->addAction(QCoreApplication::translate("TFormGlavn", "Справка"));
+    m.help->setObjectName(QStringLiteral("Справка"));
+    m.help->setShortcut(QKeySequence::HelpContents);
+    m.help->setShortcutContext(Qt::WindowShortcut);
     return m;
 }
 
