@@ -16,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMenu>
@@ -49,6 +50,7 @@
 #include "tabcritical.h"
 #include "tabinput.h"
 #include "tableexport.h"
+#include "tabreport.h"
 #include "tabvelocity.h"
 #include "testsupport.h"
 #include "widgets.h"
@@ -730,6 +732,56 @@ private slots:
         QCOMPARE(name == left, whole);
         if (!whole)
             QVERIFY2(name.endsWith(QChar(0x2026)), qPrintable(name));
+    }
+
+    // The settings file cannot be written (a folder stands in its place): the file or report is
+    // written, or the limit applies, and the user is told that the setting behind it is not kept.
+    void settingsThatCannotBeKept_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("export") << "export"
+                                << "Папка файла не запомнена: файл настроек ";
+        QTest::newRow("report") << "report"
+                                << "Папка отчёта не запомнена: файл настроек ";
+        QTest::newRow("analysis limit") << "limit"
+                                        << "Пределы возбуждений не сохранены в файле настроек ";
+    }
+    void settingsThatCannotBeKept()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, said);
+        ExportWindow ew;
+        settings::write(settings::keys::ExportLastFolder, QString());
+        const QString file = settings::fileName();
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkpath(file));
+        const auto restore = qScopeGuard([file] { QDir(file).removeRecursively(); });
+
+        const QString written = ew.out.filePath(action == QLatin1String("report") ? "r.docx" : "t.csv");
+        const auto answer = [written](TspSkinSaveDialog& d) {
+            d.FileName = written;
+            d.FilterIndex = 1;
+            return true;
+        };
+        if (action == QLatin1String("export")) {
+            exportDialog(ew.w)->answer = answer;
+            menuItem(ew.grid(QStringLiteral("DBGrid2")), QStringLiteral("СохранитьCSV"))->trigger();
+        } else if (action == QLatin1String("report")) {
+            reportDialog(ew.w)->answer = answer;
+            click(ew.w->page<TabReport>(), "SpeedButton1");
+        } else {
+            named<TbsSkinNumericEdit>(ew.w->page<TabAnalysis>(), "NE_ПределКрут")
+                ->setText(QStringLiteral("250"));
+        }
+        const QStringList texts = ew.fx->messages->texts();
+        const QString told = texts.filter(said).value(0);
+        QVERIFY2(told.contains(QDir::toNativeSeparators(file)), qPrintable(texts.join('|')));
+        QCOMPARE(ew.fx->messages->messages[texts.indexOf(told)].type, MessageService::Type::Error);
+        if (action != QLatin1String("limit"))
+            QVERIFY(QFileInfo::exists(written));
+        else
+            QCOMPARE(ew.w->page<TabAnalysis>()->limits().torsional, 250.0);
     }
 };
 

@@ -543,7 +543,9 @@ void TestKardvalCalc::settingsOfTheProgram()
     const QString shipped = databasePassword();
     const QString other = QStringLiteral("пароль отдела");
     QVERIFY(setDatabasePassword(other));
-    storeTorsionalLimit(50);
+    DrivelineLimits lower;
+    lower.torsional = 50;
+    QVERIFY(storeDrivelineLimits(lower));
     RuntimeFolder folder; // made with the setting's password
     const CalcRun r = runCalc({QStringLiteral("--folder"), folder.path(), QStringLiteral("--set"),
                                QStringLiteral("Легковой автомобиль"), QStringLiteral("--json")});
@@ -551,7 +553,7 @@ void TestKardvalCalc::settingsOfTheProgram()
                                    QStringLiteral("--password-stdin")},
                                   other.toUtf8() + "\n");
     QVERIFY(setDatabasePassword(shipped));
-    storeTorsionalLimit(DrivelineLimits{}.torsional);
+    QVERIFY(storeDrivelineLimits(DrivelineLimits{}));
 
     QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
     const QJsonObject j = jsonObject(r.out);

@@ -1853,6 +1853,14 @@
         <source>Выбор источника данных не сохранён в файле настроек %1: он действует, пока программа открыта, а при следующем запуске будет прежним.</source>
         <translation>The choice of the data source was not saved in the settings file %1: it holds while the program is open, and the next start will use the earlier one.</translation>
     </message>
+    <message>
+        <source>Пределы возбуждений не сохранены в файле настроек %1: они действуют, пока программа открыта, а при следующем запуске будут прежними.</source>
+        <translation>The excitation limits were not saved in the settings file %1: they apply while the program is open and will be the old ones at the next start.</translation>
+    </message>
+    <message>
+        <source>Папка отчёта не запомнена: файл настроек %1 не записан.</source>
+        <translation>The report&apos;s folder was not remembered: the settings file %1 could not be written.</translation>
+    </message>
 </context>
 <context>
     <name>TForm_o_prilojenii</name>
@@ -3413,6 +3421,10 @@ mm</translation>
     <message>
         <source>таблица</source>
         <translation>table</translation>
+    </message>
+    <message>
+        <source>Папка файла не запомнена: файл настроек %1 не записан.</source>
+        <translation>The file&apos;s folder was not remembered: the settings file %1 could not be written.</translation>
     </message>
 </context>
 <context>

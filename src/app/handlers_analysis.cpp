@@ -2,8 +2,11 @@
 // limits kept as settings, the entry switched between joints and shafts, the run and the optimal phases.
 #include <QTabWidget>
 
+#include <QDir>
+
 #include "UnitGlavn.h"
 #include "analysissettings.h"
+#include "programsettings.h"
 #include "tabanalysis.h"
 #include "tabinput.h"
 
@@ -16,10 +19,13 @@ void TFormGlavn::wireAnalysisHandlers()
     TabAnalysis* tab = m_tabs.analysis;
     // The limits are settings: shown from them, and every edit stored at once.
     tab->showLimits(storedDrivelineLimits());
-    connect(tab, &TabAnalysis::limitsEdited, this, [tab] {
-        const DrivelineLimits limits = tab->limits();
-        storeTorsionalLimit(limits.torsional);
-        storeInertiaLimit(limits.inertia);
+    connect(tab, &TabAnalysis::limitsEdited, this, [this, tab] {
+        if (!storeDrivelineLimits(tab->limits()))
+            Message_Glav().show(
+                tr("Пределы возбуждений не сохранены в файле настроек %1: они действуют, пока "
+                   "программа открыта, а при следующем запуске будут прежними.")
+                    .arg(QDir::toNativeSeparators(settings::fileName())),
+                MessageService::Type::Error);
     });
     // Figures of an earlier run no longer describe the inputs once one of them changes.
     connect(tab, &TabAnalysis::inputEdited, this, [this, tab] {

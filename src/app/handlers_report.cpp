@@ -7,6 +7,7 @@
 
 #include "UnitGlavn.h"
 #include "localefmt.h"
+#include "programsettings.h"
 #include "report.h"
 #include "reportfiles.h"
 #include "reportlines.h"
@@ -71,7 +72,10 @@ void TFormGlavn::SpeedButton1Click()
         Message_Glav().show(error, MessageService::Type::Error);
         return;
     }
-    RememberReportFolder(file);
+    if (!RememberReportFolder(file))
+        Message_Glav().show(tr("Папка отчёта не запомнена: файл настроек %1 не записан.")
+                                .arg(QDir::toNativeSeparators(settings::fileName())),
+                            MessageService::Type::Error);
     if (!OpenSavedReport(file))
         Message_Glav().show(tr("Отчёт сохранён в файл %1").arg(QDir::toNativeSeparators(file)));
 }

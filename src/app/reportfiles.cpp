@@ -18,9 +18,9 @@ QString ReportStartFolder()
     return QDir(d).exists() ? d : tableexport::documentsFolder();
 }
 
-void RememberReportFolder(const QString& file)
+bool RememberReportFolder(const QString& file)
 {
-    settings::write(settings::keys::ReportLastFolder, QFileInfo(file).absolutePath());
+    return settings::write(settings::keys::ReportLastFolder, QFileInfo(file).absolutePath());
 }
 
 bool OpenSavedReport(const QString& file)

@@ -103,7 +103,16 @@ int runApplication(int argc, char* argv[])
     // Russian whatever the system's language, unless English is chosen (the menu's setting, or
     // `--lang` for this run); Qt's own dialogs follow.
     QString languageError;
-    lang::apply(lang::chosen(QCoreApplication::arguments(), &languageError));
+    const lang::Language language = lang::chosen(QCoreApplication::arguments(), &languageError);
+    // Said in both languages: the texts of the one chosen are what is missing.
+    const QString untranslated =
+        lang::apply(language) ? QString()
+        : language == lang::Language::English
+            ? QStringLiteral("Английский перевод программы не загружен: она говорит по-русски.\n"
+                             "The program's English translation could not be loaded: it speaks Russian.")
+            : QStringLiteral("Русский перевод стандартных окон Qt не найден (пакет qt6-translations-l10n): "
+                             "их кнопки будут на английском.\nQt's Russian translation is missing: its "
+                             "standard dialogs speak English.");
     const bool styled = TrySetStyle(app, "Windows10 Blue");
 
     // The launcher's first start failed (no space, an unwritable home): only its reason is shown,
@@ -117,8 +126,9 @@ int runApplication(int argc, char* argv[])
     // The splash is created first and is the main form: when it closes, the program ends.
     ProgramWindows windows(styled);
     app.mainWindow = windows.main.get();
-    if (!languageError.isEmpty())
-        windows.main->Message_Glav().show(languageError, MessageService::Type::Error);
+    for (const QString& error : {languageError, untranslated})
+        if (!error.isEmpty())
+            windows.main->Message_Glav().show(error, MessageService::Type::Error);
     QObject::connect(&windows.splash, &TFarmZastavka::closed, &app, &QApplication::quit);
     windows.start();
     return app.exec();

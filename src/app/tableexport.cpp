@@ -132,7 +132,12 @@ bool saveThroughDialog(const Context& context, const QString& title, const QStri
                       MessageService::Type::Error, out.errorString());
         return false;
     }
-    settings::write(settings::keys::ExportLastFolder, QFileInfo(file).absolutePath());
+    // The file is written; a folder the settings cannot keep is said, not hidden.
+    if (!settings::write(settings::keys::ExportLastFolder, QFileInfo(file).absolutePath()))
+        messages.show(QCoreApplication::translate("TableExport",
+                                                  "Папка файла не запомнена: файл настроек %1 не записан.")
+                          .arg(QDir::toNativeSeparators(settings::fileName())),
+                      MessageService::Type::Error);
     return true;
 }
 

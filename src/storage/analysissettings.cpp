@@ -10,12 +10,8 @@ DrivelineLimits storedDrivelineLimits()
     return limits;
 }
 
-void storeTorsionalLimit(double radPerS2)
+bool storeDrivelineLimits(const DrivelineLimits& limits)
 {
-    settings::write(settings::keys::AnalysisTorsionalLimit, radPerS2);
-}
-
-void storeInertiaLimit(double radPerS2)
-{
-    settings::write(settings::keys::AnalysisInertiaLimit, radPerS2);
+    const bool torsional = settings::write(settings::keys::AnalysisTorsionalLimit, limits.torsional);
+    return settings::write(settings::keys::AnalysisInertiaLimit, limits.inertia) && torsional;
 }

@@ -7,6 +7,5 @@
 /// The limits as the settings hold them (Analysis/TorsionalLimit, Analysis/InertiaLimit, rad/s²);
 /// DrivelineLimits' usual figures where a setting is missing.
 DrivelineLimits storedDrivelineLimits();
-/// Store one limit, rad/s²; a settings file that cannot be written keeps the old value.
-void storeTorsionalLimit(double radPerS2);
-void storeInertiaLimit(double radPerS2);
+/// Stores both limits, rad/s². False when the settings file cannot be written (it keeps the old values).
+bool storeDrivelineLimits(const DrivelineLimits& limits);

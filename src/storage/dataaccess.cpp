@@ -374,13 +374,18 @@ VelocityExtremes DataAccess::replaceVelocityRows(const std::vector<VelocityRow>&
     VelocityExtremes x;
     try {
         x = ReplaceVelocityTable(*m_connection, *m_aggregates, rows);
-    } catch (...) {
-        // The snapshot shows the rows the rollback kept; the first failure is the one reported.
+    } catch (const StorageError& failure) {
+        // The snapshot shows the rows the rollback kept. When even they cannot be read back the caller
+        // hears both: the replacement's failure (its kind kept) and the re-read's.
+        std::string reread;
         try {
             m_velocity->open();
-        } catch (const StorageError&) {
+        } catch (const StorageError& again) {
+            reread = again.what();
         }
-        throw;
+        if (reread.empty())
+            throw;
+        throw StorageError(std::string(failure.what()) + '\n' + reread, failure.code());
     }
     m_velocity->open();
     return x;

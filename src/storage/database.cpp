@@ -746,7 +746,10 @@ void Database::rollback() noexcept
             try {
                 m_server->pg.exec(QStringLiteral("ROLLBACK"));
             } catch (...) {
-                // A lost connection has dropped the transaction with it.
+                // The transaction must not outlive this: closed, the connection takes it with it on
+                // the server, and the next statement reports the connection lost (a lost one has
+                // dropped the transaction already).
+                m_server->pg.close();
             }
         }
         return;
