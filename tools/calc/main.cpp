@@ -4,6 +4,7 @@
 //   kardval-calc --folder RUNTIME_FOLDER --set NAME [--json] [--password-stdin] [--lang en|ru]
 //   kardval-calc --folder RUNTIME_FOLDER --all [--json] [--password-stdin] [--lang en|ru]
 //   kardval-calc --input FILE.json [--folder RUNTIME_FOLDER] [--json] [--password-stdin] [--lang en|ru]
+//   kardval-calc --line FILE.json [--json] [--lang en|ru]
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +24,8 @@
 #include "calchelp.h"
 #include "database.h"
 #include "language.h"
+#include "lineoutput.h"
+#include "linerun.h"
 #include "output.h"
 #include "programsettings.h"
 #include "setrun.h"
@@ -35,6 +38,7 @@ struct Options {
     QString folder; // null when not given
     QString set;
     QString input;
+    QString line;
     bool all = false;
     bool json = false;
     bool passwordStdin = false;
@@ -62,6 +66,7 @@ bool parseOptions(const QStringList& args, Options& o, QString& error)
         QString* target = name == QLatin1String("--folder")  ? &o.folder
                           : name == QLatin1String("--set")   ? &o.set
                           : name == QLatin1String("--input") ? &o.input
+                          : name == QLatin1String("--line")  ? &o.line
                                                              : nullptr;
         bool* flag = name == QLatin1String("--all")              ? &o.all
                      : name == QLatin1String("--json")           ? &o.json
@@ -97,14 +102,23 @@ bool parseOptions(const QStringList& args, Options& o, QString& error)
     }
     if (o.help)
         return true;
-    const int sources = int(!o.set.isNull()) + int(o.all) + int(!o.input.isNull());
+    const int sources = int(!o.set.isNull()) + int(o.all) + int(!o.input.isNull()) + int(!o.line.isNull());
     if (sources != 1) {
         error = sources == 0
-                    ? KardvalCalc::tr("Не указано, что считать: --set NAME, --all или --input FILE.json "
-                                      "(справка: kardval-calc --help)")
-                    : KardvalCalc::tr("--set, --all и --input исключают друг друга (справка: "
+                    ? KardvalCalc::tr("Не указано, что считать: --set NAME, --all, --input FILE.json или "
+                                      "--line FILE.json (справка: kardval-calc --help)")
+                    : KardvalCalc::tr("--set, --all, --input и --line исключают друг друга (справка: "
                                       "kardval-calc --help)");
         return false;
+    }
+    if (!o.line.isNull()) {
+        // The line's file holds everything its run reads: no database, no limits from the settings.
+        if (!o.folder.isNull() || o.passwordStdin) {
+            error = KardvalCalc::tr("С --line база данных не читается: --folder и --password-stdin не "
+                                    "указываются (справка: kardval-calc --help)");
+            return false;
+        }
+        return true;
     }
     if (o.input.isNull() && o.folder.isNull()) {
         error = KardvalCalc::tr(
@@ -160,6 +174,25 @@ void write(const QByteArray& bytes)
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
 }
 
+/// The line of `path` and its sections: printed, and the exit status of its verdicts.
+int runLineFile(const QString& path, bool json)
+{
+    LineFile file;
+    LineRun run;
+    QString error;
+    if (!readLineFile(path, file, &error) || !runLine(file, run, &error))
+        return fail(error);
+    if (json)
+        write(QJsonDocument(jsonOfLine(run)).toJson(QJsonDocument::Indented));
+    else
+        write(textOfLine(run).toUtf8());
+    std::fflush(stdout);
+    for (const Verdict& v : verdictsOfLine(run))
+        if (!v.ok)
+            return SomeNo;
+    return AllOk;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -188,6 +221,9 @@ int main(int argc, char** argv)
         write(help.toUtf8());
         return AllOk;
     }
+
+    if (!o.line.isNull())
+        return runLineFile(o.line, o.json);
 
     std::vector<NamedDataSet> sets;
     if (!o.input.isNull()) {
