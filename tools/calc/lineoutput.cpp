@@ -342,10 +342,14 @@ QString hoursText(double hours)
     return std::isfinite(hours) ? fmtFixed(hours, 0) : KardvalCalc::tr("не расходуется");
 }
 
+QString hoursUnit(double hours)
+{
+    return std::isfinite(hours) ? KardvalCalc::tr("ч") : QString();
+}
+
 void lifeRows(Table& t, const JointLifeResult& r)
 {
     t.heading(KardvalCalc::tr("Ресурс шарниров (B10): доли цикла в сумме %1").arg(fmtGeneral(r.shareSum, 6)));
-    const QString hours = KardvalCalc::tr("ч");
     for (std::size_t k = 0; k < r.joints.size(); ++k) {
         const JointLife& j = r.joints[k];
         const QString what =
@@ -355,12 +359,13 @@ void lifeRows(Table& t, const JointLifeResult& r)
                                    .arg(k + 1)
                                    .arg(j.worstPoint + 1)
                                    .arg(fmtFixed(j.peakTorqueNm, 0));
-        t.row(what, hoursText(j.lifeHours), hours);
+        t.row(what, hoursText(j.lifeHours), hoursUnit(j.lifeHours));
     }
     t.row(r.shortestJoint < 0 ? KardvalCalc::tr("Ресурс передачи")
                               : KardvalCalc::tr("Ресурс передачи (шарнир %1)").arg(r.shortestJoint + 1),
-          hoursText(r.lineLifeHours), hours);
-    t.row(KardvalCalc::tr("Шарниры вместе (B10 последовательно)"), hoursText(r.seriesLifeHours), hours);
+          hoursText(r.lineLifeHours), hoursUnit(r.lineLifeHours));
+    t.row(KardvalCalc::tr("Шарниры вместе (B10 последовательно)"), hoursText(r.seriesLifeHours),
+          hoursUnit(r.seriesLifeHours));
 }
 
 } // namespace
