@@ -26,6 +26,7 @@
 #include "language.h"
 #include "lineoutput.h"
 #include "linerun.h"
+#include "options.h"
 #include "output.h"
 #include "programsettings.h"
 #include "setrun.h"
@@ -53,53 +54,23 @@ QString native(const QString& path)
 /// Reads the command line (without --lang) into `o`; false with the cause in `error`.
 bool parseOptions(const QStringList& args, Options& o, QString& error)
 {
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        QString name = args[i];
-        QString value;
-        bool inlineValue = false;
-        const qsizetype equals = name.indexOf(QLatin1Char('='));
-        if (name.startsWith(QStringLiteral("--")) && equals > 2) {
-            value = name.mid(equals + 1);
-            name.truncate(equals);
-            inlineValue = true;
-        }
-        QString* target = name == QLatin1String("--folder")  ? &o.folder
-                          : name == QLatin1String("--set")   ? &o.set
-                          : name == QLatin1String("--input") ? &o.input
-                          : name == QLatin1String("--line")  ? &o.line
-                                                             : nullptr;
-        bool* flag = name == QLatin1String("--all")              ? &o.all
-                     : name == QLatin1String("--json")           ? &o.json
-                     : name == QLatin1String("--password-stdin") ? &o.passwordStdin
-                     : name == QLatin1String("--help")           ? &o.help
-                                                                 : nullptr;
-        if (target) {
-            if (!target->isNull()) {
-                error = KardvalCalc::tr("Параметр %1 указан дважды").arg(name);
-                return false;
-            }
-            if (!inlineValue) {
-                if (i + 1 >= args.size()) {
-                    error =
-                        KardvalCalc::tr("После %1 нужно значение (справка: kardval-calc --help)").arg(name);
-                    return false;
-                }
-                value = args[++i];
-            }
-            // An empty value stays distinguishable from a missing option.
-            *target = value.isNull() ? QStringLiteral("") : value;
-        } else if (flag && !inlineValue) {
-            *flag = true;
-        } else if (name == QLatin1String("--password")) {
-            error =
-                KardvalCalc::tr("Пароль в командной строке не принимается: он берётся из настройки программы "
-                                "или со стандартного ввода (--password-stdin)");
-            return false;
-        } else {
-            error = KardvalCalc::tr("Неизвестный параметр «%1» (справка: kardval-calc --help)").arg(args[i]);
-            return false;
-        }
-    }
+    cli::OptionSpec spec;
+    spec.valued = {{QStringLiteral("--folder"), &o.folder},
+                   {QStringLiteral("--set"), &o.set},
+                   {QStringLiteral("--input"), &o.input},
+                   {QStringLiteral("--line"), &o.line}};
+    spec.flags = {{QStringLiteral("--all"), &o.all},
+                  {QStringLiteral("--json"), &o.json},
+                  {QStringLiteral("--password-stdin"), &o.passwordStdin},
+                  {QStringLiteral("--help"), &o.help}};
+    spec.duplicate = KardvalCalc::tr("Параметр %1 указан дважды");
+    spec.missingValue = KardvalCalc::tr("После %1 нужно значение (справка: kardval-calc --help)");
+    spec.unknown = KardvalCalc::tr("Неизвестный параметр «%1» (справка: kardval-calc --help)");
+    spec.refused = {{QStringLiteral("--password"),
+                     KardvalCalc::tr("Пароль в командной строке не принимается: он берётся из настройки "
+                                     "программы или со стандартного ввода (--password-stdin)")}};
+    if (!cli::readOptions(args.mid(1), spec, &error))
+        return false;
     if (o.help)
         return true;
     const int sources = int(!o.set.isNull()) + int(o.all) + int(!o.input.isNull()) + int(!o.line.isNull());
