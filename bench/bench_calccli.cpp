@@ -204,7 +204,11 @@ int main(int argc, char* argv[])
     std::printf("kardval-calc --line docs/line-example.json (travel, bending, life), median of %d runs "
                 "(whole process)\n",
                 lineRuns);
-    for (const auto& form : forms) {
+    const struct {
+        const char* what;
+        QStringList extra;
+    } lineForms[] = {{"text table", {}}, {"JSON", {QStringLiteral("--json")}}};
+    for (const auto& form : lineForms) {
         std::vector<double> ms = timeLineRuns(form.extra, lineRuns);
         if (ms.empty())
             return 1;
