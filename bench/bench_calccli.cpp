@@ -145,7 +145,7 @@ std::vector<double> timeLineRuns(const QStringList& extra, int runs)
         p.closeWriteChannel();
         p.waitForFinished(60000);
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-        // The example exits 1: its torsional excitation exceeds the limit over part of the travel.
+        // The example exits 1: its torsional excitation exceeds the limit over some of the travel.
         if (p.exitStatus() != QProcess::NormalExit || p.exitCode() == 2) {
             std::fprintf(stderr, "kardval-calc --line failed: %s\n", p.readAllStandardError().constData());
             return {};

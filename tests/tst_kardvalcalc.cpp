@@ -1107,7 +1107,7 @@ void TestKardvalCalc::lineRefused_data()
 {
     QTest::addColumn<QStringList>("args"); // FILE stands for the file
     QTest::addColumn<QByteArray>("file");  // LINE stands for a line within its limits
-    QTest::addColumn<QString>("message");  // a part of the one line on standard error
+    QTest::addColumn<QString>("message");  // what the one line on standard error holds
     const QStringList line{"--line", "FILE"};
     const QByteArray tube = R"({"lengthMm": 1500, "outerDiameterMm": 90, "wallMm": 3})";
     auto travelAt = [](const char* positions) {

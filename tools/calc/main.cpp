@@ -54,22 +54,22 @@ QString native(const QString& path)
 /// Reads the command line (without --lang) into `o`; false with the cause in `error`.
 bool parseOptions(const QStringList& args, Options& o, QString& error)
 {
-    cli::OptionSpec spec;
-    spec.valued = {{QStringLiteral("--folder"), &o.folder},
-                   {QStringLiteral("--set"), &o.set},
-                   {QStringLiteral("--input"), &o.input},
-                   {QStringLiteral("--line"), &o.line}};
-    spec.flags = {{QStringLiteral("--all"), &o.all},
-                  {QStringLiteral("--json"), &o.json},
-                  {QStringLiteral("--password-stdin"), &o.passwordStdin},
-                  {QStringLiteral("--help"), &o.help}};
-    spec.duplicate = KardvalCalc::tr("Параметр %1 указан дважды");
-    spec.missingValue = KardvalCalc::tr("После %1 нужно значение (справка: kardval-calc --help)");
-    spec.unknown = KardvalCalc::tr("Неизвестный параметр «%1» (справка: kardval-calc --help)");
-    spec.refused = {{QStringLiteral("--password"),
-                     KardvalCalc::tr("Пароль в командной строке не принимается: он берётся из настройки "
-                                     "программы или со стандартного ввода (--password-stdin)")}};
-    if (!cli::readOptions(args.mid(1), spec, &error))
+    cli::OptionTable table;
+    table.valued = {{QStringLiteral("--folder"), &o.folder},
+                    {QStringLiteral("--set"), &o.set},
+                    {QStringLiteral("--input"), &o.input},
+                    {QStringLiteral("--line"), &o.line}};
+    table.flags = {{QStringLiteral("--all"), &o.all},
+                   {QStringLiteral("--json"), &o.json},
+                   {QStringLiteral("--password-stdin"), &o.passwordStdin},
+                   {QStringLiteral("--help"), &o.help}};
+    table.duplicate = KardvalCalc::tr("Параметр %1 указан дважды");
+    table.missingValue = KardvalCalc::tr("После %1 нужно значение (справка: kardval-calc --help)");
+    table.unknown = KardvalCalc::tr("Неизвестный параметр «%1» (справка: kardval-calc --help)");
+    table.refused = {{QStringLiteral("--password"),
+                      KardvalCalc::tr("Пароль в командной строке не принимается: он берётся из настройки "
+                                      "программы или со стандартного ввода (--password-stdin)")}};
+    if (!cli::readOptions(args.mid(1), table, &error))
         return false;
     if (o.help)
         return true;

@@ -14,7 +14,7 @@ template <class T> T* find(const std::vector<std::pair<QString, T*>>& options, c
 
 } // namespace
 
-bool readOptions(const QStringList& args, const OptionSpec& spec, QString* error)
+bool readOptions(const QStringList& args, const OptionTable& table, QString* error)
 {
     for (qsizetype i = 0; i < args.size(); ++i) {
         QString name = args[i];
@@ -26,14 +26,14 @@ bool readOptions(const QStringList& args, const OptionSpec& spec, QString* error
             name.truncate(equals);
             inlineValue = true;
         }
-        if (QString* target = find(spec.valued, name)) {
+        if (QString* target = find(table.valued, name)) {
             if (!target->isNull()) {
-                *error = spec.duplicate.arg(name);
+                *error = table.duplicate.arg(name);
                 return false;
             }
             if (!inlineValue) {
                 if (i + 1 >= args.size()) {
-                    *error = spec.missingValue.arg(name);
+                    *error = table.missingValue.arg(name);
                     return false;
                 }
                 value = args[++i];
@@ -42,20 +42,20 @@ bool readOptions(const QStringList& args, const OptionSpec& spec, QString* error
             *target = value.isNull() ? QStringLiteral("") : value;
             continue;
         }
-        if (bool* flag = find(spec.flags, name); flag && !inlineValue) {
+        if (bool* flag = find(table.flags, name); flag && !inlineValue) {
             *flag = true;
             continue;
         }
-        for (const auto& [option, message] : spec.refused)
+        for (const auto& [option, message] : table.refused)
             if (option == name) {
                 *error = message;
                 return false;
             }
-        if (spec.command && spec.command->isNull() && !name.startsWith(QLatin1Char('-'))) {
-            *spec.command = args[i];
+        if (table.command && table.command->isNull() && !name.startsWith(QLatin1Char('-'))) {
+            *table.command = args[i];
             continue;
         }
-        *error = spec.unknown.arg(spec.shown ? spec.shown(args[i]) : args[i]);
+        *error = table.unknown.arg(table.shown ? table.shown(args[i]) : args[i]);
         return false;
     }
     return true;

@@ -14,7 +14,7 @@ namespace cli {
 
 /// What a tool accepts and what it says when the command line is wrong. Option names are written whole,
 /// with their dashes ("--folder").
-struct OptionSpec {
+struct OptionTable {
     std::vector<std::pair<QString, QString*>> valued; // left null unless given; "" when given empty
     std::vector<std::pair<QString, bool*>> flags;     // a flag given twice is still the flag
     QString* command = nullptr; // when set, the first word not starting with '-' (kept as given)
@@ -29,8 +29,8 @@ struct OptionSpec {
     std::vector<std::pair<QString, QString>> refused;
 };
 
-/// Reads `args` (the arguments after the program's name) into the spec's fields, left to right. False
-/// at the first argument that does not fit, with the spec's message for it in *error.
-bool readOptions(const QStringList& args, const OptionSpec& spec, QString* error);
+/// Reads `args` (the arguments after the program's name) into the table's fields, left to right. False
+/// at the first argument that does not fit, with the table's message for it in *error.
+bool readOptions(const QStringList& args, const OptionTable& table, QString* error);
 
 } // namespace cli

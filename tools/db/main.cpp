@@ -63,21 +63,21 @@ int fail(const QString& message, ExitStatus status = Refused)
 /// Reads the command line (without --lang) into `o`; false with the cause in `error`.
 bool parseOptions(const QStringList& args, Options& o, QString& error)
 {
-    cli::OptionSpec spec;
-    spec.valued = {{QStringLiteral("--from"), &o.from}, {QStringLiteral("--to"), &o.to}};
-    spec.flags = {{QStringLiteral("--replace"), &o.replace},
-                  {QStringLiteral("--password-stdin"), &o.passwordStdin},
-                  {QStringLiteral("--password-from-env"), &o.passwordFromEnv},
-                  {QStringLiteral("--help"), &o.help}};
-    spec.command = &o.command;
-    spec.duplicate = KardvalDb::tr("Параметр %1 указан дважды");
-    spec.missingValue = KardvalDb::tr("После %1 нужно значение (справка: kardval-db --help)");
-    spec.unknown = KardvalDb::tr("Неизвестный параметр «%1» (справка: kardval-db --help)");
-    spec.shown = shownArgument;
-    spec.refused = {{QStringLiteral("--password"),
-                     KardvalDb::tr("Пароль в командной строке не принимается: он вводится с терминала или "
-                                   "со стандартного ввода (--password-stdin)")}};
-    if (!cli::readOptions(args.mid(1), spec, &error))
+    cli::OptionTable table;
+    table.valued = {{QStringLiteral("--from"), &o.from}, {QStringLiteral("--to"), &o.to}};
+    table.flags = {{QStringLiteral("--replace"), &o.replace},
+                   {QStringLiteral("--password-stdin"), &o.passwordStdin},
+                   {QStringLiteral("--password-from-env"), &o.passwordFromEnv},
+                   {QStringLiteral("--help"), &o.help}};
+    table.command = &o.command;
+    table.duplicate = KardvalDb::tr("Параметр %1 указан дважды");
+    table.missingValue = KardvalDb::tr("После %1 нужно значение (справка: kardval-db --help)");
+    table.unknown = KardvalDb::tr("Неизвестный параметр «%1» (справка: kardval-db --help)");
+    table.shown = shownArgument;
+    table.refused = {{QStringLiteral("--password"),
+                      KardvalDb::tr("Пароль в командной строке не принимается: он вводится с терминала или "
+                                    "со стандартного ввода (--password-stdin)")}};
+    if (!cli::readOptions(args.mid(1), table, &error))
         return false;
     if (o.help)
         return true;
