@@ -1,7 +1,10 @@
 // kardval-calc --all over 1 000 stored data sets in a temporary runtime folder: the whole process, from
 // start to the last line printed (opening the encrypted file, reading the sets and the curve, every
 // calculation of each set, the output), as a script sees it. Target: under 2 s, text or JSON Lines.
-//   bench_calccli [repetitions]   (the best of them is printed; 3 by default)
+// Then kardval-calc --line over the documentation's example line (docs/line-example.json: a three-joint
+// line at design height, its suspension travel, bending critical speeds and joint lives), the whole
+// process again. Target: under 200 ms, the median of its runs.
+//   bench_calccli [repetitions]   (the best of them is printed; 3 by default; the line runs 5 times as many)
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +29,7 @@ namespace {
 
 constexpr int kSets = 1000;
 constexpr double kTargetMs = 2000;
+constexpr double kLineTargetMs = 200;
 
 // Sets spread over the range of real installations: speeds 1500–6000 min-1, unit angles up to 8°,
 // offsets across 400–1600 mm, so that every branch of the checks is taken by some of them.
@@ -125,6 +129,31 @@ double timeRuns(const QString& folder, const QStringList& extra, int repetitions
     return best;
 }
 
+// Milliseconds of each of `runs` runs of kardval-calc --line over the example line, or nothing when a
+// run failed.
+std::vector<double> timeLineRuns(const QStringList& extra, int runs)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QProcess p;
+        QElapsedTimer timer;
+        timer.start();
+        p.start(QStringLiteral(KARDVAL_CALC),
+                QStringList{QStringLiteral("--line"),
+                            QStringLiteral(KARDVAL_SOURCE_DIR "/docs/line-example.json")}
+                    + extra);
+        p.closeWriteChannel();
+        p.waitForFinished(60000);
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+        // The example exits 1: its torsional excitation exceeds the limit over some of the travel.
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() == 2) {
+            std::fprintf(stderr, "kardval-calc --line failed: %s\n", p.readAllStandardError().constData());
+            return {};
+        }
+    }
+    return ms;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -169,6 +198,26 @@ int main(int argc, char* argv[])
             "  %-10s %8.1f ms   target < %.0f ms   %s   (processor time %.0f ms on %u cores; %lld lines)\n",
             form.what, ms, kTargetMs, ms < kTargetMs ? "met" : "MISSED", cpuMs,
             std::thread::hardware_concurrency(), static_cast<long long>(lines));
+    }
+
+    const int lineRuns = 5 * repetitions;
+    std::printf("kardval-calc --line docs/line-example.json (travel, bending, life), median of %d runs "
+                "(whole process)\n",
+                lineRuns);
+    const struct {
+        const char* what;
+        QStringList extra;
+    } lineForms[] = {{"text table", {}}, {"JSON", {QStringLiteral("--json")}}};
+    for (const auto& form : lineForms) {
+        std::vector<double> ms = timeLineRuns(form.extra, lineRuns);
+        if (ms.empty())
+            return 1;
+        std::sort(ms.begin(), ms.end());
+        const double median =
+            ms.size() % 2 ? ms[ms.size() / 2] : (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]) / 2;
+        std::printf("  %-10s %8.1f ms   target < %.0f ms   %s   (fastest %.1f ms, slowest %.1f ms)\n",
+                    form.what, median, kLineTargetMs, median < kLineTargetMs ? "met" : "MISSED", ms.front(),
+                    ms.back());
     }
     return 0;
 }

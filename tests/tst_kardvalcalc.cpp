@@ -1,7 +1,9 @@
 // kardval-calc run as a script runs it (a separate process) on a runtime folder of its own: its JSON for
 // every seed data set against what the window shows after the same runs, --all, the matching of set
 // names, the JSON input file, its failures and their messages, the settings it reads, the database
-// file left byte for byte as it was, and the exit status following the verdicts.
+// file left byte for byte as it was, and the exit status following the verdicts. A drive line from a
+// file (--line) with its suspension travel, bending critical speeds and joint lives, against the
+// calculations' own reference cases.
 //
 // The window is the reference for the figures: its texts are compared with the JSON numbers written
 // with the window's own number formats to the digits it shows. Hand-derived values from the seed script
@@ -121,6 +123,71 @@ const QString kNoLcardSet = QStringLiteral(
     " \"Lsвар1\", \"Lsвар2\", Betv, Betta1, Betta2) VALUES ('Без Lcard', 3000, 0.04, 500, 0.12, 1.2, 0.1,"
     " 0.08, 0.08, 0.1, 1, 1, 0, 0, 20, 20, 1000, 0, 3, 2, 2)");
 
+// The line of the suspension travel's reference cases (tests/tst_calc_travel.cpp, from
+// tests/ref/travel_ref.py): gearbox output −3°, the slip shaft at +2°, the pinion at −4°, all in one
+// plane, 3000 min⁻¹; the arm's pivot 550 mm ahead of the axle's joint and 60 mm above, the slip shaft
+// 1400 mm, bump 80, rebound 100, 19 positions.
+const QByteArray kTravelLine =
+    R"({"shafts": [{"slopeDeg": -3}, {"slopeDeg": 2}, {"slopeDeg": -4}], "nPerMin": 3000})";
+const QByteArray kTravelSection =
+    R"({"lastShaftLengthMm": 1400, "pivotDxMm": -550, "pivotDzMm": 60, "pinionRatio": RATIO})";
+// A line within its limits: two joints of 2° in one plane in the Z arrangement at 3000 min⁻¹ (the
+// output uniform; each shaft end about ω1²·β² = 120 rad/s², under 1000).
+const QByteArray kQuietLine =
+    R"({"shafts": [{"slopeDeg": 0}, {"slopeDeg": 2}, {"slopeDeg": 0}], "nPerMin": 3000})";
+// The joint lives' reference duty (tests/tst_calc_jointlife.cpp, every life written out by hand from the
+// rating formula): rating 1000 N·m, 1000 min⁻¹, 3°, 5000 h; points A (1000 N·m, 1000 min⁻¹, joints at
+// 3° and 6°), B (500 N·m, 2000 min⁻¹, 0.2° held at 0.5°, and 1.5°), C (no torque) with shares SCALE
+// times 0.5, 0.3, 0.2. ANGLES_A stands for point A's angles.
+const QByteArray kLifeSection =
+    R"({"ratings": [{"torqueNm": 1000, "speedPerMin": 1000, "angleDeg": 3, "lifeHours": 5000}],
+ "points": [{"share": 0.5SCALE, "torqueNm": 1000, "speedPerMin": 1000ANGLES_A},
+            {"share": 0.3SCALE, "torqueNm": 500, "speedPerMin": 2000, "jointAngleDeg": [0.2, 1.5]},
+            {"share": 0.2SCALE, "torqueNm": 0, "speedPerMin": 3000, "jointAngleDeg": [4, 4]}]})";
+// One 90 × 3 mm steel tube of 1500 mm, Euler–Bernoulli (tests/tst_calc_bending.cpp: critical speeds
+// 6668.002 min⁻¹ and up, the script's closed form), at OPERATING min⁻¹.
+const QByteArray kOneTube = R"({"pieces": [{"lengthMm": 1500, "outerDiameterMm": 90, "wallMm": 3}],
+ "operatingSpeedPerMin": OPERATING, "shear": false, "rotaryInertia": false})";
+constexpr double kOneTubeFirstPerMin = 6668.002213;
+
+QString exampleLine()
+{
+    return QStringLiteral(KARDVAL_SOURCE_DIR "/docs/line-example.json");
+}
+
+/// The number at `path` in `o`: keys and array indices (from 0) in turn; fails the test when it is
+/// not there.
+double numberAt(const QJsonValue& o, const QList<QVariant>& path)
+{
+    QJsonValue v = o;
+    for (const QVariant& step : path)
+        v = step.typeId() == QMetaType::Int ? v.toArray().at(step.toInt())
+                                            : v.toObject().value(step.toString());
+    if (!v.isDouble())
+        qFatal("no number at %s", qPrintable(QVariant(path).toStringList().join(QLatin1Char('/'))));
+    return v.toDouble();
+}
+
+/// The names of the false verdicts.
+QStringList failing(const QJsonObject& out)
+{
+    QStringList no;
+    const QJsonObject verdicts = out.value(QStringLiteral("verdicts")).toObject();
+    for (auto it = verdicts.begin(); it != verdicts.end(); ++it)
+        if (!it.value().toBool())
+            no << it.key();
+    return no;
+}
+
+/// Whether one of the text's lines starts with `start` and ends with `end` (the table pads between).
+bool hasRow(const QString& text, const QString& start, const QString& end)
+{
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.startsWith(start) && line.endsWith(end))
+            return true;
+    return false;
+}
+
 } // namespace
 
 class TestKardvalCalc : public QObject {
@@ -146,6 +213,18 @@ private slots:
     void helpIsTheManualPage();
     void languageOption_data();
     void languageOption();
+    void lineOverTheTravel_data();
+    void lineOverTheTravel();
+    void lineBending_data();
+    void lineBending();
+    void lineJointLife_data();
+    void lineJointLife();
+    void lineExitStatus_data();
+    void lineExitStatus();
+    void lineText_data();
+    void lineText();
+    void lineRefused_data();
+    void lineRefused();
 };
 
 void TestKardvalCalc::windowShowsTheJson_data()
@@ -703,6 +782,427 @@ void TestKardvalCalc::languageOption()
     if (status != 2)
         QCOMPARE(runCalc(lang + args + QStringList{QStringLiteral("--json")}).out,
                  runCalc(args + QStringList{QStringLiteral("--json")}).out);
+}
+
+void TestKardvalCalc::lineOverTheTravel_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QVariantMap>("geometry");  // mm and degrees, by the position's key
+    QTest::addColumn<QList<double>>("joints");  // working angles β1, β2 (degrees) and the fluctuation
+    QTest::addColumn<double>("worstTorsional"); // at the line's pinion angle, rad/s²
+    QTest::addColumn<int>("worstPosition");     // from 1
+    QTest::addColumn<double>("optimalPinion");  // degrees
+    // The reference cases' rows (tests/tst_calc_travel.cpp, the script's values).
+    QTest::newRow("rigid pinion, full rebound")
+        << 1.0 << 0
+        << QVariantMap{{"travelMm", -100},
+                       {"axleJointXMm", -20.377492925},
+                       {"axleJointZMm", -100},
+                       {"armDeg", -10.583840794},
+                       {"lastShaftSlopeDeg", -2.124215502},
+                       {"pinionSlopeDeg", -14.583840794},
+                       {"lastShaftLengthMm", 1379.717782925},
+                       {"slipMm", -20.282217075}}
+        << QList<double>{0.875784498, 12.459625292, 0.0474377788348} << 4684.55361 << 1 << 5.838090;
+    QTest::newRow("half the arm's turn, full bump, optimum at the search's edge")
+        << 0.5 << 18
+        << QVariantMap{{"travelMm", 80},
+                       {"axleJointXMm", 2.901437871},
+                       {"axleJointZMm", 80},
+                       {"armDeg", 8.297475300},
+                       {"lastShaftSlopeDeg", 5.251180351},
+                       {"pinionSlopeDeg", 0.148737650},
+                       {"lastShaftLengthMm", 1407.957734701},
+                       {"slipMm", 7.957734701}}
+        << QList<double>{8.251180351, 5.102442701, 0.012869932567} << 1525.687 << 1 << 6.0;
+}
+
+// The travel section of a line file gives the calculation's figures for the same line and travel:
+// each position's geometry and angles, the worst torsional excitation and its position, the optimal
+// pinion angle; a worst figure over its limit is a NO, and the exit status 1.
+void TestKardvalCalc::lineOverTheTravel()
+{
+    QFETCH(double, ratio);
+    QFETCH(int, index);
+    QFETCH(QVariantMap, geometry);
+    QFETCH(QList<double>, joints);
+    QFETCH(double, worstTorsional);
+    QFETCH(int, worstPosition);
+    QFETCH(double, optimalPinion);
+    QTemporaryDir dir;
+    QByteArray travel = kTravelSection;
+    travel.replace("RATIO", QByteArray::number(ratio));
+    const QString path = writeFile(dir, QStringLiteral("ход.json"),
+                                   "{\"line\": " + kTravelLine + ", \"travel\": " + travel + "}");
+    const CalcRun r = runCalc({QStringLiteral("--line"), path, QStringLiteral("--json")});
+    QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    QCOMPARE(r.exitCode, 1);
+    const QJsonObject out = jsonObject(r.out);
+    QVERIFY(failing(out).contains(QStringLiteral("travelTorsional")));
+    const QJsonObject t = out.value(QStringLiteral("travel")).toObject();
+    const QJsonArray positions =
+        t.value(QStringLiteral("design")).toObject().value(QStringLiteral("positions")).toArray();
+    QCOMPARE(positions.size(), 19);
+    const QJsonObject p = positions.at(index).toObject();
+    for (auto it = geometry.begin(); it != geometry.end(); ++it)
+        QCOMPARE_NEAR(numberAt(p, {it.key()}), it.value().toDouble(), 1e-8, it.key());
+    for (int j = 0; j < 2; ++j)
+        QCOMPARE_NEAR(numberAt(p, {QStringLiteral("jointAngleDeg"), j}), joints[j], 1e-8);
+    QCOMPARE_NEAR(numberAt(p, {QStringLiteral("fluctuation")}), joints[2], 1e-9 * joints[2]);
+
+    const QJsonObject design = t.value(QStringLiteral("design")).toObject();
+    QCOMPARE_NEAR(numberAt(design, {QStringLiteral("worstTorsional")}), worstTorsional,
+                  1e-6 * worstTorsional);
+    const QJsonObject worst = design.value(QStringLiteral("worst")).toArray().at(0).toObject();
+    QCOMPARE(worst.value(QStringLiteral("figure")).toString(), QStringLiteral("torsional"));
+    QCOMPARE(worst.value(QStringLiteral("position")).toInt(), worstPosition);
+    QCOMPARE_NEAR(numberAt(t, {QStringLiteral("designPinionSlopeDeg")}), -4.0, 1e-12);
+    QCOMPARE_NEAR(numberAt(t, {QStringLiteral("optimalPinionSlopeDeg")}), optimalPinion, 1e-3);
+    QCOMPARE_NEAR(numberAt(t, {QStringLiteral("pinionShimDeg")}), optimalPinion + 4, 1e-3);
+}
+
+void TestKardvalCalc::lineBending_data()
+{
+    QTest::addColumn<double>("stiffnessNPerMm");
+    QTest::addColumn<double>("massKg"); // on the hinge, split as joints 2 + 2 and bearing 2
+    QTest::addColumn<QList<double>>("omega");
+    // Two equal 1200 mm pieces on a hinge over the centre bearing (tests/tst_calc_bending.cpp, the
+    // script's roots of the frequency equation), rad/s.
+    QTest::newRow("200 N/mm, 6 kg on the hinge")
+        << 200.0 << 6.0 << QList<double>{133.6436208, 1091.049311, 1287.37414};
+    QTest::newRow("10 kN/mm") << 1e4 << 0.0 << QList<double>{906.5388371, 1091.049311, 2462.622846};
+}
+
+// A two-piece bending section: the three critical speeds, in Hz and min⁻¹, as the beam model's
+// reference roots; the pieces' joint masses and the bearing's mass reach the model.
+void TestKardvalCalc::lineBending()
+{
+    QFETCH(double, stiffnessNPerMm);
+    QFETCH(double, massKg);
+    QFETCH(QList<double>, omega);
+    const QByteArray third = QByteArray::number(massKg / 3, 'g', 17);
+    const QByteArray bending =
+        R"({"pieces": [{"lengthMm": 1200, "outerDiameterMm": 90, "wallMm": 3, "rearJointMassKg": MASS},
+                      {"lengthMm": 1200, "outerDiameterMm": 90, "wallMm": 3, "frontJointMassKg": MASS}],
+            "bearings": [{"stiffnessNPerMm": STIFFNESS, "massKg": MASS}], "operatingSpeedPerMin": 0,
+            "shear": false, "rotaryInertia": false, "elementsPerPiece": 30})";
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("изгиб.json"),
+                                   "{\"line\": " + kQuietLine + ", \"bending\": "
+                                       + QByteArray(bending)
+                                             .replace("MASS", third)
+                                             .replace("STIFFNESS", QByteArray::number(stiffnessNPerMm))
+                                       + "}");
+    const CalcRun r = runCalc({QStringLiteral("--line"), path, QStringLiteral("--json")});
+    QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    QCOMPARE(r.exitCode, 0);
+    const QJsonArray modes = jsonObject(r.out)
+                                 .value(QStringLiteral("bending"))
+                                 .toObject()
+                                 .value(QStringLiteral("modes"))
+                                 .toArray();
+    QCOMPARE(modes.size(), 3);
+    for (int m = 0; m < 3; ++m) {
+        const double hz = numberAt(modes, {m, QStringLiteral("hz")});
+        QCOMPARE_NEAR(hz * 2 * std::numbers::pi, omega[m], 2e-6 * omega[m], QByteArray::number(m + 1));
+        QCOMPARE_NEAR(numberAt(modes, {m, QStringLiteral("nPerMin")}), 60 * hz, 1e-9 * hz);
+    }
+}
+
+void TestKardvalCalc::lineJointLife_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("scale");
+    QTest::addColumn<QByteArray>("anglesA");
+    const QByteArray given = R"(, "jointAngleDeg": [3, 6])";
+    QTest::newRow("fractions") << kQuietLine << QByteArray() << given;
+    QTest::newRow("per cent") << kQuietLine << QByteArray("e2") << given;
+    // Point A without angles takes the line's working angles at design height: shafts at 0°, +3°
+    // and −3° in one plane bend the joints by 3° and 6°.
+    QTest::newRow("angles from the line")
+        << QByteArray(R"({"shafts": [{"slopeDeg": 0}, {"slopeDeg": 3}, {"slopeDeg": -3}], "nPerMin": 1000})")
+        << QByteArray() << QByteArray();
+}
+
+// The life section: each joint's life, the line's (the shortest joint's, joint 2) and the joints' B10
+// together as the reference cycle's; a point that consumes nothing (no torque) has no life (null), and
+// point A does 97 % of joint 2's damage.
+void TestKardvalCalc::lineJointLife()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, scale);
+    QFETCH(QByteArray, anglesA);
+    QTemporaryDir dir;
+    const QByteArray life = QByteArray(kLifeSection).replace("SCALE", scale).replace("ANGLES_A", anglesA);
+    const QString path =
+        writeFile(dir, QStringLiteral("ресурс.json"), "{\"line\": " + line + ", \"life\": " + life + "}");
+    const CalcRun r = runCalc({QStringLiteral("--line"), path, QStringLiteral("--json")});
+    QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    const QJsonObject l = jsonObject(r.out).value(QStringLiteral("life")).toObject();
+    QCOMPARE_NEAR(numberAt(l, {QStringLiteral("joints"), 0, QStringLiteral("lifeHours")}), 9805.435517, 1e-5);
+    QCOMPARE_NEAR(numberAt(l, {QStringLiteral("joints"), 1, QStringLiteral("lifeHours")}), 4855.482536, 1e-5);
+    QCOMPARE_NEAR(numberAt(l, {QStringLiteral("lineLifeHours")}), 4855.482536, 1e-5);
+    QCOMPARE_NEAR(numberAt(l, {QStringLiteral("seriesLifeHours")}), 3482.202892, 1e-5);
+    QCOMPARE(l.value(QStringLiteral("shortestJoint")).toInt(), 2);
+    const QJsonObject joint2 = l.value(QStringLiteral("joints")).toArray().at(1).toObject();
+    QCOMPARE(joint2.value(QStringLiteral("worstPoint")).toInt(), 1);
+    const QJsonArray points = joint2.value(QStringLiteral("points")).toArray();
+    QCOMPARE_NEAR(numberAt(points, {0, QStringLiteral("lifeHours")}), 2500.0, 1e-8);
+    QCOMPARE_NEAR(numberAt(points, {1, QStringLiteral("lifeHours")}), 50396.842, 1e-3);
+    QCOMPARE_NEAR(numberAt(points, {0, QStringLiteral("damageShare")}), 0.9710965072, 1e-9);
+    QVERIFY(points.at(2).toObject().value(QStringLiteral("lifeHours")).isNull());
+}
+
+void TestKardvalCalc::lineExitStatus_data()
+{
+    QTest::addColumn<QByteArray>("file"); // "" for the example of docs/
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("verdicts"); // every verdict's key
+    QTest::addColumn<QStringList>("failing");
+    const QStringList lineOnly{"inertia", "torsional"};
+    const QStringList withBending{"bending", "inertia", "torsional"};
+    auto tube = [](double operating) {
+        return "{\"line\": " + kQuietLine + ", \"bending\": "
+               + QByteArray(kOneTube).replace("OPERATING", QByteArray::number(operating, 'g', 17)) + "}";
+    };
+    QTest::newRow("a line within its limits")
+        << "{\"line\": " + kQuietLine + "}" << 0 << lineOnly << QStringList{};
+    QTest::newRow("0.74 of the first critical speed")
+        << tube(0.74 * kOneTubeFirstPerMin) << 0 << withBending << QStringList{};
+    QTest::newRow("0.76 of the first critical speed")
+        << tube(0.76 * kOneTubeFirstPerMin) << 1 << withBending << QStringList{"bending"};
+    // The lives carry no check of their own.
+    QTest::newRow("joint lives")
+        << "{\"line\": " + kQuietLine
+               + ", \"life\": " + QByteArray(kLifeSection).replace("SCALE", "").replace("ANGLES_A", "") + "}"
+        << 0 << lineOnly << QStringList{};
+    // The example of the documentation: within its limits at design height, but not over the whole
+    // travel.
+    QTest::newRow("the documentation's example")
+        << QByteArray() << 1
+        << QStringList{"bending", "inertia", "torsional", "travelInertia", "travelSlip", "travelTorsional"}
+        << QStringList{"travelTorsional"};
+}
+
+// The exit status follows the verdicts of the sections the file holds, as for the data sets.
+void TestKardvalCalc::lineExitStatus()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, status);
+    QFETCH(QStringList, verdicts);
+    QFETCH(QStringList, failing);
+    QTemporaryDir dir;
+    const QString path = file.isEmpty() ? exampleLine() : writeFile(dir, QStringLiteral("линия.json"), file);
+    const CalcRun r = runCalc({QStringLiteral("--line"), path, QStringLiteral("--json")});
+    QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    QCOMPARE(r.exitCode, status);
+    const QJsonObject out = jsonObject(r.out);
+    QCOMPARE(out.value(QStringLiteral("verdicts")).toObject().keys(), verdicts);
+    QCOMPARE(::failing(out), failing);
+    // The table says the same.
+    const CalcRun text = runCalc({QStringLiteral("--line"), path});
+    QCOMPARE(text.exitCode, status);
+    QVERIFY2(text.out.contains(status == 0 ? "Итог: OK" : "Итог: NO"), text.out.constData());
+}
+
+void TestKardvalCalc::lineText_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QByteArray>("file");  // "" for the example of docs/
+    QTest::addColumn<QStringList>("rows"); // pairs: a line's start and its end
+    QByteArray travel = kTravelSection;
+    const QByteArray travelFile =
+        "{\"line\": " + kTravelLine + ", \"travel\": " + travel.replace("RATIO", "1") + "}";
+    const QByteArray tubeFile = "{\"line\": " + kQuietLine
+                                + ", \"bending\": " + QByteArray(kOneTube).replace("OPERATING", "4000") + "}";
+    const QByteArray lifeFile =
+        "{\"line\": " + kQuietLine + ", \"life\": "
+        + QByteArray(kLifeSection).replace("SCALE", "").replace("ANGLES_A", R"(, "jointAngleDeg": [3, 6])")
+        + "}";
+    // A duty of no torque consumes nothing.
+    const QByteArray idleFile =
+        "{\"line\": " + kQuietLine
+        + R"(, "life": {"ratings": [{"torqueNm": 1000, "speedPerMin": 1000, "angleDeg": 3, "lifeHours": 5000}],
+                        "points": [{"share": 1, "torqueNm": 0, "speedPerMin": 2000}]}})";
+    // Worst torsional 4684.55361 rad/s² at full rebound; the optimal pinion angle 5.838° (9.838° up from
+    // −4°): the travel's reference cases.
+    QTest::newRow("travel, Russian") << "ru" << travelFile
+                                     << QStringList{
+                                            "  Крутильное возбуждение (наихудшее, ход -100,0 мм)",
+                                            "4684,6 рад/с²  NO (предел 300)",
+                                            "  Угол шестерни в передаче",
+                                            "-4,00 град",
+                                            "  Оптимальный угол шестерни (изменить на 9,84)",
+                                            "5,84 град",
+                                            "Ход подвески: сжатие 80,0 мм, отбой 100,0 мм, положений 19",
+                                            "поворот шестерни 1,00 от поворота рычага"};
+    QTest::newRow("travel, English") << "en" << travelFile
+                                     << QStringList{"  Torsional excitation (worst, travel -100.0 mm)",
+                                                    "4684.6 rad/s²  NO (limit 300)",
+                                                    "  Optimal pinion angle (change by 9.84)", "5.84 deg"};
+    // The tube's critical speeds 6668.002 and 26672.009 min⁻¹ (111.133 and 444.534 Hz); 4000 min⁻¹ is
+    // 60.0 % and 15.0 % of them, and within 0.75 of the first, 5001.0.
+    // (The mesh holds the first to 1e-6, the second only to some 4e-6: its 0.1 min⁻¹ is not compared.)
+    QTest::newRow("bending, Russian")
+        << "ru" << tubeFile
+        << QStringList{"  Критическая частота 1 (111,13 Гц), рабочая — 60,0 % её",
+                       "6668,0 мин⁻¹",
+                       "  Критическая частота 2 (444,53 Гц), рабочая — 15,0 % её",
+                       "мин⁻¹",
+                       "  Допустимая рабочая частота (0,75 первой)",
+                       "5001,0 мин⁻¹   OK"};
+    QTest::newRow("bending, English")
+        << "en" << tubeFile
+        << QStringList{"  Critical speed 1 (111.13 Hz), the operating speed 60.0 % of it", "6668.0 rpm",
+                       "  Permissible operating speed (0.75 of the first)", "5001.0 rpm     OK"};
+    QTest::newRow("life, Russian") << "ru" << lifeFile
+                                   << QStringList{"  Шарнир 2 (больше всего расходует точка 1",
+                                                  "4855 ч",
+                                                  "  Ресурс передачи (шарнир 2)",
+                                                  "4855 ч",
+                                                  "  Шарниры вместе (B10 последовательно)",
+                                                  "3482 ч",
+                                                  "Ресурс шарниров (B10): доли цикла в сумме 1",
+                                                  "1"};
+    QTest::newRow("life, English") << "en" << lifeFile
+                                   << QStringList{"  Life of the line (joint 2)", "4855 h",
+                                                  "  The joints together (B10 in series)", "3482 h"};
+    QTest::newRow("nothing consumed")
+        << "ru" << idleFile
+        << QStringList{"  Ресурс передачи", "не расходуется", "  Шарнир 1", "не расходуется"};
+    QTest::newRow("the example, Russian")
+        << "ru" << QByteArray()
+        << QStringList{
+               "Передача при расчётной нагрузке: шарниров 3, n = 2500 мин⁻¹, фазы 0,00 / 0,00 град", "град",
+               "Итог: NO, не выполнено: Крутильное возбуждение в пределе на всём ходе подвески", "подвески"};
+    QTest::newRow("the example, English")
+        << "en" << QByteArray()
+        << QStringList{"Drive line at design height: 3 joints, n = 2500 rpm, phases 0.00 / 0.00 deg", "deg",
+                       "Result: NO, failed: Torsional excitation within the limit over the whole suspension "
+                       "travel",
+                       "travel"};
+}
+
+// The table in the asked language with its number format; the JSON the same in every language.
+void TestKardvalCalc::lineText()
+{
+    QFETCH(QString, lang);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, rows);
+    QTemporaryDir dir;
+    const QString path = file.isEmpty() ? exampleLine() : writeFile(dir, QStringLiteral("линия.json"), file);
+    const CalcRun r = runCalc({QStringLiteral("--line"), path, QStringLiteral("--lang"), lang});
+    QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    const QString text = QString::fromUtf8(r.out);
+    for (qsizetype i = 0; i + 1 < rows.size(); i += 2)
+        QVERIFY2(hasRow(text, rows[i], rows[i + 1]), qPrintable(rows[i] + QStringLiteral(" … ") + rows[i + 1]
+                                                                + QStringLiteral(" not in:\n") + text));
+    QVERIFY(!text.contains(lang == QLatin1String("ru") ? QStringLiteral(" deg") : QStringLiteral("град")));
+    QCOMPARE(
+        runCalc({QStringLiteral("--line"), path, QStringLiteral("--json"), QStringLiteral("--lang"), lang})
+            .out,
+        runCalc({QStringLiteral("--line"), path, QStringLiteral("--json")}).out);
+}
+
+void TestKardvalCalc::lineRefused_data()
+{
+    QTest::addColumn<QStringList>("args"); // FILE stands for the file
+    QTest::addColumn<QByteArray>("file");  // LINE stands for a line within its limits
+    QTest::addColumn<QString>("message");  // what the one line on standard error holds
+    const QStringList line{"--line", "FILE"};
+    const QByteArray tube = R"({"lengthMm": 1500, "outerDiameterMm": 90, "wallMm": 3})";
+    auto travelAt = [](const char* positions) {
+        return R"({"line": LINE, "travel": {"lastShaftLengthMm": 1400, "pivotDxMm": -550, "pivotDzMm": 60,
+                   "positions": )"
+               + QByteArray(positions) + "}}";
+    };
+    QTest::newRow("malformed, its line named")
+        << line << QByteArray("{\"line\": LINE,\n \"travel\": {\n  \"bumpMm\": 80,,\n}}")
+        << "не разобран как JSON: строка 3, столбец";
+    QTest::newRow("not an object") << line << QByteArray("[LINE]") << "должен содержать один объект JSON";
+    QTest::newRow("no line") << line << QByteArray("{}") << "нет ключа «line»";
+    QTest::newRow("unknown section")
+        << line << QByteArray(R"({"line": LINE, "travels": {}})")
+        << "неизвестный ключ «travels» (здесь допустимы: line, travel, bending, life)";
+    QTest::newRow("unknown key in a piece")
+        << line
+        << R"({"line": LINE, "bending": {"operatingSpeedPerMin": 3000, "pieces": [)" + tube
+               + R"(, {"lenghtMm": 1}]}})"
+        << "неизвестный ключ «bending.pieces[2].lenghtMm»";
+    QTest::newRow("a number as text")
+        << line
+        << QByteArray(R"({"line": {"shafts": [{"slopeDeg": 0}, {"slopeDeg": 2}], "nPerMin": "3000"}})")
+        << "Значение «line.nPerMin» в файле передачи FILE должно быть числом";
+    QTest::newRow("positions not whole")
+        << line << travelAt("19.5") << "«travel.positions» в файле передачи FILE должно быть целым числом";
+    QTest::newRow("a switch as text")
+        << line
+        << R"({"line": LINE, "bending": {"operatingSpeedPerMin": 3000, "shear": "yes", "pieces": [)" + tube
+               + "]}}"
+        << "«bending.shear» в файле передачи FILE должно быть true или false";
+    QTest::newRow("a section as an array") << line << QByteArray(R"({"line": LINE, "travel": []})")
+                                           << "«travel» в файле передачи FILE должно быть объектом JSON";
+    QTest::newRow("no speed") << line
+                              << QByteArray(R"({"line": {"shafts": [{"slopeDeg": 0}, {"slopeDeg": 2}]}})")
+                              << "нет ключа «line.nPerMin»";
+    QTest::newRow("a duty point without torque")
+        << line
+        << QByteArray(R"({"line": LINE, "life": {"ratings": [{"torqueNm": 1, "speedPerMin": 1, "angleDeg": 3,
+                     "lifeHours": 1}], "points": [{"share": 1, "speedPerMin": 2000}]}})")
+        << "нет ключа «life.points[1].torqueNm»";
+    QTest::newRow("shafts and joints both")
+        << line
+        << QByteArray(
+               R"({"line": {"shafts": [{"slopeDeg": 0}], "joints": [{"BvDeg": 1, "BhDeg": 0}], "nPerMin": 1}})")
+        << "либо валами («line.shafts»), либо шарнирами («line.joints»)";
+    // Out of range: the calculations' own reasons.
+    QTest::newRow("one position of the travel") << line << travelAt("1") << "Ход подвески не рассчитан: ";
+    QTest::newRow("a bearing without stiffness")
+        << line
+        << R"({"line": LINE, "bending": {"operatingSpeedPerMin": 3000, "bearings": [{"stiffnessNPerMm": 0}],
+              "pieces": [)"
+               + tube + "," + tube + "]}}"
+        << "Изгибные критические частоты не рассчитаны: Жёсткость промежуточной опоры должна быть больше нуля";
+    QTest::newRow("a negative share")
+        << line
+        << QByteArray(R"({"line": LINE, "life": {"ratings": [{"torqueNm": 1, "speedPerMin": 1, "angleDeg": 3,
+                     "lifeHours": 1}], "points": [{"share": -1, "torqueNm": 1, "speedPerMin": 2000}]}})")
+        << "Ресурс шарниров не рассчитан: Доля времени не может быть отрицательной";
+    QTest::newRow("a shaft turning back")
+        << line
+        << QByteArray(
+               R"({"line": {"shafts": [{"slopeDeg": 0}, {"slopeDeg": 95}, {"slopeDeg": 0}], "nPerMin": 1}})")
+        << "Передача не рассчитана: ";
+    QTest::newRow("no file") << QStringList{"--line", "FILE.нет"} << QByteArray("{}") << "не открыт";
+    QTest::newRow("with a database folder")
+        << QStringList{"--line", "FILE", "--folder", "."} << QByteArray("{\"line\": LINE}")
+        << "С --line база данных не читается";
+    QTest::newRow("with a data set") << QStringList{"--line", "FILE", "--all"}
+                                     << QByteArray("{\"line\": LINE}")
+                                     << "--set, --all, --input и --line исключают друг друга";
+    QTest::newRow("in English") << QStringList{"--lang", "en", "--line", "FILE"}
+                                << QByteArray(R"({"line": LINE, "travels": {}})")
+                                << "Line file FILE: unknown key “travels”";
+}
+
+// A file the line cannot be read from or calculated with: exit 2, nothing on standard output, one line
+// on standard error naming the key (by its path, arrays counted from 1) or the calculation's reason.
+void TestKardvalCalc::lineRefused()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("линия.json"), file.replace("LINE", kQuietLine));
+    for (QString& a : args)
+        a.replace(QStringLiteral("FILE"), path);
+    const CalcRun r = runCalc(args);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.out.isEmpty(), r.out.constData());
+    QVERIFY2(r.err.startsWith(QStringLiteral("kardval-calc: ")), qPrintable(r.err));
+    QVERIFY2(r.err.endsWith(QLatin1Char('\n')) && r.err.count(QLatin1Char('\n')) == 1, qPrintable(r.err));
+    QVERIFY2(r.err.contains(message.replace(QStringLiteral("FILE"), path)), qPrintable(r.err));
 }
 
 QTEST_MAIN(TestKardvalCalc)

@@ -498,14 +498,6 @@
         <translation>Unknown option “%1” (help: kardval-calc --help)</translation>
     </message>
     <message>
-        <source>Не указано, что считать: --set NAME, --all или --input FILE.json (справка: kardval-calc --help)</source>
-        <translation>Nothing to calculate is given: --set NAME, --all or --input FILE.json (help: kardval-calc --help)</translation>
-    </message>
-    <message>
-        <source>--set, --all и --input исключают друг друга (справка: kardval-calc --help)</source>
-        <translation>--set, --all and --input exclude each other (help: kardval-calc --help)</translation>
-    </message>
-    <message>
         <source>Для --set и --all нужна папка программы с базой данных: --folder RUNTIME_FOLDER</source>
         <translation>--set and --all need the program&apos;s folder with the database: --folder RUNTIME_FOLDER</translation>
     </message>
@@ -808,6 +800,234 @@
     <message>
         <source>Критическая частота вала: не хранится (набор не хранит ни передаточного числа КПП, ни диаметров трубы)</source>
         <translation>Critical shaft speed: not stored (a data set holds neither the gearbox ratio nor the tube diameters)</translation>
+    </message>
+    <message>
+        <source>ведущий конец</source>
+        <translation>driving end</translation>
+    </message>
+    <message>
+        <source>ведомый конец</source>
+        <translation>driven end</translation>
+    </message>
+    <message>
+        <source>вал %1, %2</source>
+        <translation>shaft %1, %2</translation>
+    </message>
+    <message>
+        <source>Передача при расчётной нагрузке: шарниров %1, n = %2 мин⁻¹, фазы %3 град</source>
+        <translation>Drive line at design height: %1 joints, n = %2 rpm, phases %3 deg</translation>
+    </message>
+    <message>
+        <source>Рабочий угол шарнира %1 (плоскость изгиба %2 град)</source>
+        <translation>Working angle of joint %1 (bending plane %2 deg)</translation>
+    </message>
+    <message>
+        <source>Эквивалентный угол</source>
+        <translation>Equivalent angle</translation>
+    </message>
+    <message>
+        <source>Неравномерность (ωmax − ωmin)/ω1</source>
+        <translation>Fluctuation (ωmax − ωmin)/ω1</translation>
+    </message>
+    <message>
+        <source>Крутильное возбуждение</source>
+        <translation>Torsional excitation</translation>
+    </message>
+    <message>
+        <source>Инерционное возбуждение, %1</source>
+        <translation>Inertia excitation, %1</translation>
+    </message>
+    <message>
+        <source>Оптимальные фазы</source>
+        <translation>Optimal phases</translation>
+    </message>
+    <message>
+        <source>Неравномерность при оптимальных фазах</source>
+        <translation>Fluctuation at the optimal phases</translation>
+    </message>
+    <message>
+        <source>Неравномерность</source>
+        <translation>Fluctuation</translation>
+    </message>
+    <message>
+        <source>Рабочий угол шарнира %1</source>
+        <translation>Working angle of joint %1</translation>
+    </message>
+    <message>
+        <source>Ход шлицев (+ удлинение)</source>
+        <translation>Slip (+ lengthening)</translation>
+    </message>
+    <message>
+        <source>Ход подвески: сжатие %1 мм, отбой %2 мм, положений %3, поворот шестерни %4 от поворота рычага</source>
+        <translation>Suspension travel: bump %1 mm, rebound %2 mm, %3 positions, pinion turn %4 of the arm's</translation>
+    </message>
+    <message>
+        <source>%1 (наихудшее, ход %2 мм)</source>
+        <translation>%1 (worst, travel %2 mm)</translation>
+    </message>
+    <message>
+        <source>%1: вывод меняется при ходе %2 мм, при большем ходе %3</source>
+        <translation>%1: the verdict changes at a travel of %2 mm, above it %3</translation>
+    </message>
+    <message>
+        <source>Угол шестерни в передаче</source>
+        <translation>Pinion angle of the line</translation>
+    </message>
+    <message>
+        <source>Оптимальный угол шестерни (изменить на %1)</source>
+        <translation>Optimal pinion angle (change by %1)</translation>
+    </message>
+    <message>
+        <source>Наихудшее крутильное возбуждение при оптимальном угле</source>
+        <translation>Worst torsional excitation at the optimal angle</translation>
+    </message>
+    <message>
+        <source>Изгибные критические частоты: частей %1, рабочая частота %2 мин⁻¹</source>
+        <translation>Bending critical speeds: %1 pieces, operating speed %2 rpm</translation>
+    </message>
+    <message>
+        <source>Критическая частота %1 (%2 Гц), рабочая — %3 % её</source>
+        <translation>Critical speed %1 (%2 Hz), the operating speed %3 % of it</translation>
+    </message>
+    <message>
+        <source>, у её половины</source>
+        <translation>, near its half</translation>
+    </message>
+    <message>
+        <source>Допустимая рабочая частота (%1 первой)</source>
+        <translation>Permissible operating speed (%1 of the first)</translation>
+    </message>
+    <message>
+        <source>не расходуется</source>
+        <translation>not consumed</translation>
+    </message>
+    <message>
+        <source>Ресурс шарниров (B10): доли цикла в сумме %1</source>
+        <translation>Joint life (B10): the cycle's shares add up to %1</translation>
+    </message>
+    <message>
+        <source>ч</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Шарнир %1</source>
+        <translation>Joint %1</translation>
+    </message>
+    <message>
+        <source>Шарнир %1 (больше всего расходует точка %2, пиковый момент %3 Н·м)</source>
+        <translation>Joint %1 (point %2 consumes most, peak torque %3 N·m)</translation>
+    </message>
+    <message>
+        <source>Ресурс передачи</source>
+        <translation>Life of the line</translation>
+    </message>
+    <message>
+        <source>Ресурс передачи (шарнир %1)</source>
+        <translation>Life of the line (joint %1)</translation>
+    </message>
+    <message>
+        <source>Шарниры вместе (B10 последовательно)</source>
+        <translation>The joints together (B10 in series)</translation>
+    </message>
+    <message>
+        <source>В файле передачи %1 неизвестный ключ «%2» (здесь допустимы: %3)</source>
+        <translation>Line file %1: unknown key “%2” (allowed here: %3)</translation>
+    </message>
+    <message>
+        <source>В файле передачи %1 нет ключа «%2»</source>
+        <translation>Line file %1: key “%2” is missing</translation>
+    </message>
+    <message>
+        <source>объектом JSON</source>
+        <translation>a JSON object</translation>
+    </message>
+    <message>
+        <source>массивом JSON</source>
+        <translation>a JSON array</translation>
+    </message>
+    <message>
+        <source>числом</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>целым числом</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>true или false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>Значение «%2» в файле передачи %1 должно быть %3</source>
+        <translation>Line file %1: “%2” must be %3</translation>
+    </message>
+    <message>
+        <source>В файле передачи %1 передача задаётся либо валами («line.shafts»), либо шарнирами («line.joints»): одним из двух</source>
+        <translation>Line file %1: the line is given either by its shafts (“line.shafts”) or by its joints (“line.joints”): one of the two</translation>
+    </message>
+    <message>
+        <source>В файле передачи %1 «line.inputShaft» задаётся только с «line.joints»: при «line.shafts» первый вал — входной</source>
+        <translation>Line file %1: “line.inputShaft” goes only with “line.joints”: with “line.shafts” the first shaft is the input shaft</translation>
+    </message>
+    <message>
+        <source>Файл передачи %1 не открыт: %2</source>
+        <translation>Line file %1 not opened: %2</translation>
+    </message>
+    <message>
+        <source>Файл передачи %1 не разобран как JSON: строка %2, столбец %3: %4</source>
+        <translation>Line file %1 is not valid JSON: line %2, column %3: %4</translation>
+    </message>
+    <message>
+        <source>Файл передачи %1 должен содержать один объект JSON</source>
+        <translation>Line file %1 must hold one JSON object</translation>
+    </message>
+    <message>
+        <source>Передача не рассчитана: %1</source>
+        <translation>Drive line not calculated: %1</translation>
+    </message>
+    <message>
+        <source>Ход подвески не рассчитан: %1</source>
+        <translation>Suspension travel not calculated: %1</translation>
+    </message>
+    <message>
+        <source>Изгибные критические частоты не рассчитаны: %1</source>
+        <translation>Bending critical speeds not calculated: %1</translation>
+    </message>
+    <message>
+        <source>Ресурс шарниров не рассчитан: %1</source>
+        <translation>Joint life not calculated: %1</translation>
+    </message>
+    <message>
+        <source>Инерционное возбуждение на концах валов в пределе</source>
+        <translation>Inertia excitation at the shaft ends within the limit</translation>
+    </message>
+    <message>
+        <source>Крутильное возбуждение в пределе на всём ходе подвески</source>
+        <translation>Torsional excitation within the limit over the whole suspension travel</translation>
+    </message>
+    <message>
+        <source>Инерционное возбуждение в пределе на всём ходе подвески</source>
+        <translation>Inertia excitation within the limit over the whole suspension travel</translation>
+    </message>
+    <message>
+        <source>Ход шлицев в пределах их запаса</source>
+        <translation>Slip within the slip joint's room</translation>
+    </message>
+    <message>
+        <source>Рабочая частота не выше допустимой доли первой критической</source>
+        <translation>Operating speed within the permissible share of the first critical speed</translation>
+    </message>
+    <message>
+        <source>Не указано, что считать: --set NAME, --all, --input FILE.json или --line FILE.json (справка: kardval-calc --help)</source>
+        <translation>Nothing to calculate is given: --set NAME, --all, --input FILE.json or --line FILE.json (help: kardval-calc --help)</translation>
+    </message>
+    <message>
+        <source>--set, --all, --input и --line исключают друг друга (справка: kardval-calc --help)</source>
+        <translation>--set, --all, --input and --line exclude each other (help: kardval-calc --help)</translation>
+    </message>
+    <message>
+        <source>С --line база данных не читается: --folder и --password-stdin не указываются (справка: kardval-calc --help)</source>
+        <translation>With --line no database is read: --folder and --password-stdin are not given (help: kardval-calc --help)</translation>
     </message>
 </context>
 <context>

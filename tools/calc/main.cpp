@@ -4,6 +4,7 @@
 //   kardval-calc --folder RUNTIME_FOLDER --set NAME [--json] [--password-stdin] [--lang en|ru]
 //   kardval-calc --folder RUNTIME_FOLDER --all [--json] [--password-stdin] [--lang en|ru]
 //   kardval-calc --input FILE.json [--folder RUNTIME_FOLDER] [--json] [--password-stdin] [--lang en|ru]
+//   kardval-calc --line FILE.json [--json] [--lang en|ru]
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +24,9 @@
 #include "calchelp.h"
 #include "database.h"
 #include "language.h"
+#include "lineoutput.h"
+#include "linerun.h"
+#include "options.h"
 #include "output.h"
 #include "programsettings.h"
 #include "setrun.h"
@@ -35,6 +39,7 @@ struct Options {
     QString folder; // null when not given
     QString set;
     QString input;
+    QString line;
     bool all = false;
     bool json = false;
     bool passwordStdin = false;
@@ -49,62 +54,42 @@ QString native(const QString& path)
 /// Reads the command line (without --lang) into `o`; false with the cause in `error`.
 bool parseOptions(const QStringList& args, Options& o, QString& error)
 {
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        QString name = args[i];
-        QString value;
-        bool inlineValue = false;
-        const qsizetype equals = name.indexOf(QLatin1Char('='));
-        if (name.startsWith(QStringLiteral("--")) && equals > 2) {
-            value = name.mid(equals + 1);
-            name.truncate(equals);
-            inlineValue = true;
-        }
-        QString* target = name == QLatin1String("--folder")  ? &o.folder
-                          : name == QLatin1String("--set")   ? &o.set
-                          : name == QLatin1String("--input") ? &o.input
-                                                             : nullptr;
-        bool* flag = name == QLatin1String("--all")              ? &o.all
-                     : name == QLatin1String("--json")           ? &o.json
-                     : name == QLatin1String("--password-stdin") ? &o.passwordStdin
-                     : name == QLatin1String("--help")           ? &o.help
-                                                                 : nullptr;
-        if (target) {
-            if (!target->isNull()) {
-                error = KardvalCalc::tr("Параметр %1 указан дважды").arg(name);
-                return false;
-            }
-            if (!inlineValue) {
-                if (i + 1 >= args.size()) {
-                    error =
-                        KardvalCalc::tr("После %1 нужно значение (справка: kardval-calc --help)").arg(name);
-                    return false;
-                }
-                value = args[++i];
-            }
-            // An empty value stays distinguishable from a missing option.
-            *target = value.isNull() ? QStringLiteral("") : value;
-        } else if (flag && !inlineValue) {
-            *flag = true;
-        } else if (name == QLatin1String("--password")) {
-            error =
-                KardvalCalc::tr("Пароль в командной строке не принимается: он берётся из настройки программы "
-                                "или со стандартного ввода (--password-stdin)");
-            return false;
-        } else {
-            error = KardvalCalc::tr("Неизвестный параметр «%1» (справка: kardval-calc --help)").arg(args[i]);
-            return false;
-        }
-    }
+    cli::OptionTable table;
+    table.valued = {{QStringLiteral("--folder"), &o.folder},
+                    {QStringLiteral("--set"), &o.set},
+                    {QStringLiteral("--input"), &o.input},
+                    {QStringLiteral("--line"), &o.line}};
+    table.flags = {{QStringLiteral("--all"), &o.all},
+                   {QStringLiteral("--json"), &o.json},
+                   {QStringLiteral("--password-stdin"), &o.passwordStdin},
+                   {QStringLiteral("--help"), &o.help}};
+    table.duplicate = KardvalCalc::tr("Параметр %1 указан дважды");
+    table.missingValue = KardvalCalc::tr("После %1 нужно значение (справка: kardval-calc --help)");
+    table.unknown = KardvalCalc::tr("Неизвестный параметр «%1» (справка: kardval-calc --help)");
+    table.refused = {{QStringLiteral("--password"),
+                      KardvalCalc::tr("Пароль в командной строке не принимается: он берётся из настройки "
+                                      "программы или со стандартного ввода (--password-stdin)")}};
+    if (!cli::readOptions(args.mid(1), table, &error))
+        return false;
     if (o.help)
         return true;
-    const int sources = int(!o.set.isNull()) + int(o.all) + int(!o.input.isNull());
+    const int sources = int(!o.set.isNull()) + int(o.all) + int(!o.input.isNull()) + int(!o.line.isNull());
     if (sources != 1) {
         error = sources == 0
-                    ? KardvalCalc::tr("Не указано, что считать: --set NAME, --all или --input FILE.json "
-                                      "(справка: kardval-calc --help)")
-                    : KardvalCalc::tr("--set, --all и --input исключают друг друга (справка: "
+                    ? KardvalCalc::tr("Не указано, что считать: --set NAME, --all, --input FILE.json или "
+                                      "--line FILE.json (справка: kardval-calc --help)")
+                    : KardvalCalc::tr("--set, --all, --input и --line исключают друг друга (справка: "
                                       "kardval-calc --help)");
         return false;
+    }
+    if (!o.line.isNull()) {
+        // The line's file holds everything its run reads: no database, no limits from the settings.
+        if (!o.folder.isNull() || o.passwordStdin) {
+            error = KardvalCalc::tr("С --line база данных не читается: --folder и --password-stdin не "
+                                    "указываются (справка: kardval-calc --help)");
+            return false;
+        }
+        return true;
     }
     if (o.input.isNull() && o.folder.isNull()) {
         error = KardvalCalc::tr(
@@ -160,6 +145,25 @@ void write(const QByteArray& bytes)
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
 }
 
+/// The line of `path` and its sections: printed, and the exit status of its verdicts.
+int runLineFile(const QString& path, bool json)
+{
+    LineFile file;
+    LineRun run;
+    QString error;
+    if (!readLineFile(path, file, &error) || !runLine(file, run, &error))
+        return fail(error);
+    if (json)
+        write(QJsonDocument(jsonOfLine(run)).toJson(QJsonDocument::Indented));
+    else
+        write(textOfLine(run).toUtf8());
+    std::fflush(stdout);
+    for (const Verdict& v : verdictsOfLine(run))
+        if (!v.ok)
+            return SomeNo;
+    return AllOk;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -188,6 +192,9 @@ int main(int argc, char** argv)
         write(help.toUtf8());
         return AllOk;
     }
+
+    if (!o.line.isNull())
+        return runLineFile(o.line, o.json);
 
     std::vector<NamedDataSet> sets;
     if (!o.input.isNull()) {

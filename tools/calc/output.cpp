@@ -7,19 +7,13 @@
 
 #include "localefmt.h"
 #include "setrun.h"
+#include "texttable.h"
 
 namespace {
 
 const QString kCriticalNotStored = QStringLiteral("not stored");
 const QString kNoCurve = QStringLiteral("no curve");
 
-// A JSON number, or null for what JSON cannot hold (the window shows "INF" or "NAN" there).
-QJsonValue number(double v)
-{
-    return std::isfinite(v) ? QJsonValue(v + 0.0) : QJsonValue(QJsonValue::Null);
-}
-
-// The texts of the window's labels and fields.
 QString angleText(double deg)
 {
     return fmtPattern("00.00", deg);
@@ -40,31 +34,6 @@ QString nonUniformityText(double u)
     return std::isfinite(u) ? fmtPattern("0.0000", u) : KardvalCalc::tr("не определена");
 }
 
-/// The text table: a quantity, its value right-aligned, its unit, a check's verdict.
-class Table {
-public:
-    void heading(const QString& text) { m_lines << text; }
-    void row(const QString& what, const QString& value, const QString& unit = {}, const QString& verdict = {})
-    {
-        QString line = QStringLiteral("  ") + what.leftJustified(62) + QLatin1Char(' ')
-                       + value.rightJustified(14) + QLatin1Char(' ') + unit.leftJustified(7)
-                       + QLatin1Char(' ') + verdict;
-        while (line.endsWith(QLatin1Char(' ')))
-            line.chop(1);
-        m_lines << line;
-    }
-    void note(const QString& text) { m_lines << QStringLiteral("  ") + text; }
-    QString text() const { return m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
-
-private:
-    QStringList m_lines;
-};
-
-QString verdictText(bool ok)
-{
-    return ok ? QStringLiteral("OK") : QStringLiteral("NO");
-}
-
 } // namespace
 
 QJsonObject jsonOfRun(const SetRun& run)
@@ -76,24 +45,25 @@ QJsonObject jsonOfRun(const SetRun& run)
 
     if (s.angles.done) {
         const JointAnglesResult& m = s.angles.measured;
-        out.insert(QStringLiteral("angles"), QJsonObject{
-                                                 {QStringLiteral("B1v"), number(m.B1v)},
-                                                 {QStringLiteral("B2v"), number(m.B2v)},
-                                                 {QStringLiteral("B1h"), number(m.B1h)},
-                                                 {QStringLiteral("B2h"), number(m.B2h)},
-                                                 {QStringLiteral("Bres1"), number(m.Bres1)},
-                                                 {QStringLiteral("Bres2"), number(m.Bres2)},
-                                                 {QStringLiteral("BettaE"), number(s.angles.checks.betaE)},
-                                             });
+        out.insert(QStringLiteral("angles"),
+                   QJsonObject{
+                       {QStringLiteral("B1v"), jsonNumber(m.B1v)},
+                       {QStringLiteral("B2v"), jsonNumber(m.B2v)},
+                       {QStringLiteral("B1h"), jsonNumber(m.B1h)},
+                       {QStringLiteral("B2h"), jsonNumber(m.B2h)},
+                       {QStringLiteral("Bres1"), jsonNumber(m.Bres1)},
+                       {QStringLiteral("Bres2"), jsonNumber(m.Bres2)},
+                       {QStringLiteral("BettaE"), jsonNumber(s.angles.checks.betaE)},
+                   });
         if (s.permissible.done) {
             const PermissibleRun& p = s.permissible;
             out.insert(QStringLiteral("permissible"),
                        QJsonObject{
-                           {QStringLiteral("n"), number(s.anglesState.nLine)},
+                           {QStringLiteral("n"), jsonNumber(s.anglesState.nLine)},
                            {QStringLiteral("found"), p.result.found},
                            {QStringLiteral("BettaDop"),
-                            p.result.found ? number(p.result.betaDop) : QJsonValue(QJsonValue::Null)},
-                           {QStringLiteral("Betta1"), number(p.beta1Deg)},
+                            p.result.found ? jsonNumber(p.result.betaDop) : QJsonValue(QJsonValue::Null)},
+                           {QStringLiteral("Betta1"), jsonNumber(p.beta1Deg)},
                        });
         } else {
             out.insert(QStringLiteral("permissible"), kNoCurve);
@@ -102,20 +72,20 @@ QJsonObject jsonOfRun(const SetRun& run)
     if (s.forces.done) {
         const SupportForcesResult& f = s.forces.result;
         out.insert(QStringLiteral("forces"), QJsonObject{
-                                                 {QStringLiteral("M2max"), number(f.M2max)},
-                                                 {QStringLiteral("Fa"), number(f.Fa)},
-                                                 {QStringLiteral("A1z"), number(f.A1z)},
-                                                 {QStringLiteral("B1z"), number(f.B1z)},
-                                                 {QStringLiteral("F1z"), number(f.F1z)},
-                                                 {QStringLiteral("E1z"), number(f.E1z)},
-                                                 {QStringLiteral("A2B2z"), number(f.A2B2z)},
-                                                 {QStringLiteral("F2E2z"), number(f.F2E2z)},
-                                                 {QStringLiteral("A1w"), number(f.A1w)},
-                                                 {QStringLiteral("B1w"), number(f.B1w)},
-                                                 {QStringLiteral("F1w"), number(f.F1w)},
-                                                 {QStringLiteral("E1w"), number(f.E1w)},
-                                                 {QStringLiteral("A2B2w"), number(f.A2B2w)},
-                                                 {QStringLiteral("F2E2w"), number(f.F2E2w)},
+                                                 {QStringLiteral("M2max"), jsonNumber(f.M2max)},
+                                                 {QStringLiteral("Fa"), jsonNumber(f.Fa)},
+                                                 {QStringLiteral("A1z"), jsonNumber(f.A1z)},
+                                                 {QStringLiteral("B1z"), jsonNumber(f.B1z)},
+                                                 {QStringLiteral("F1z"), jsonNumber(f.F1z)},
+                                                 {QStringLiteral("E1z"), jsonNumber(f.E1z)},
+                                                 {QStringLiteral("A2B2z"), jsonNumber(f.A2B2z)},
+                                                 {QStringLiteral("F2E2z"), jsonNumber(f.F2E2z)},
+                                                 {QStringLiteral("A1w"), jsonNumber(f.A1w)},
+                                                 {QStringLiteral("B1w"), jsonNumber(f.B1w)},
+                                                 {QStringLiteral("F1w"), jsonNumber(f.F1w)},
+                                                 {QStringLiteral("E1w"), jsonNumber(f.E1w)},
+                                                 {QStringLiteral("A2B2w"), jsonNumber(f.A2B2w)},
+                                                 {QStringLiteral("F2E2w"), jsonNumber(f.F2E2w)},
                                              });
     }
     if (s.velocity.done) {
@@ -124,13 +94,13 @@ QJsonObject jsonOfRun(const SetRun& run)
                                                    {QStringLiteral("from"), 0},
                                                    {QStringLiteral("to"), w.input.endAngleDeg},
                                                    {QStringLiteral("step"), w.input.stepDeg},
-                                                   {QStringLiteral("W1"), number(w.result.W1)},
-                                                   {QStringLiteral("Wmax"), number(w.Wmax)},
-                                                   {QStringLiteral("Wmin"), number(w.Wmin)},
-                                                   {QStringLiteral("Emax"), number(w.Emax)},
-                                                   {QStringLiteral("Emin"), number(w.Emin)},
-                                                   {QStringLiteral("U"), number(w.U)},
-                                                   {QStringLiteral("fullCycle"), number(w.fullCycle)},
+                                                   {QStringLiteral("W1"), jsonNumber(w.result.W1)},
+                                                   {QStringLiteral("Wmax"), jsonNumber(w.Wmax)},
+                                                   {QStringLiteral("Wmin"), jsonNumber(w.Wmin)},
+                                                   {QStringLiteral("Emax"), jsonNumber(w.Emax)},
+                                                   {QStringLiteral("Emin"), jsonNumber(w.Emin)},
+                                                   {QStringLiteral("U"), jsonNumber(w.U)},
+                                                   {QStringLiteral("fullCycle"), jsonNumber(w.fullCycle)},
                                                });
         out.insert(QStringLiteral("critical"), kCriticalNotStored);
     }
@@ -139,32 +109,32 @@ QJsonObject jsonOfRun(const SetRun& run)
         const DrivelineResult& r = d.result;
         out.insert(QStringLiteral("driveline"),
                    QJsonObject{
-                       {QStringLiteral("B1v"), number(d.input.B1vDeg)},
-                       {QStringLiteral("B1h"), number(d.input.B1hDeg)},
-                       {QStringLiteral("B2v"), number(d.input.B2vDeg)},
-                       {QStringLiteral("B2h"), number(d.input.B2hDeg)},
-                       {QStringLiteral("n"), number(d.input.nPerMin)},
-                       {QStringLiteral("phase"), number(d.input.phaseDeg)},
-                       {QStringLiteral("beta1"), number(r.beta1Deg)},
-                       {QStringLiteral("beta2"), number(r.beta2Deg)},
-                       {QStringLiteral("plane1"), number(r.plane1Deg)},
-                       {QStringLiteral("plane2"), number(r.plane2Deg)},
-                       {QStringLiteral("equivalentAngle"), number(r.equivalentAngleDeg)},
-                       {QStringLiteral("fluctuation"), number(r.fluctuation)},
-                       {QStringLiteral("torsional"), number(r.torsional)},
-                       {QStringLiteral("inertiaDriving"), number(r.inertiaDriving)},
-                       {QStringLiteral("inertiaDriven"), number(r.inertiaDriven)},
-                       {QStringLiteral("optimalPhase"), number(r.optimalPhaseDeg)},
-                       {QStringLiteral("optimalFluctuation"), number(r.optimalFluctuation)},
-                       {QStringLiteral("planarBetaE"), number(r.planarBetaEDeg)},
-                       {QStringLiteral("planarBetaEff"), number(r.planarBetaEffDeg)},
-                       {QStringLiteral("planarFluctuation"), number(r.planarFluctuation)},
-                       {QStringLiteral("planarTorsional"), number(r.planarTorsional)},
-                       {QStringLiteral("planarInertiaDriving"), number(r.planarInertiaDriving)},
-                       {QStringLiteral("planarInertiaDriven"), number(r.planarInertiaDriven)},
-                       {QStringLiteral("planarPhase"), number(r.planarPhaseDeg)},
-                       {QStringLiteral("torsionalLimit"), number(d.limits.torsional)},
-                       {QStringLiteral("inertiaLimit"), number(d.limits.inertia)},
+                       {QStringLiteral("B1v"), jsonNumber(d.input.B1vDeg)},
+                       {QStringLiteral("B1h"), jsonNumber(d.input.B1hDeg)},
+                       {QStringLiteral("B2v"), jsonNumber(d.input.B2vDeg)},
+                       {QStringLiteral("B2h"), jsonNumber(d.input.B2hDeg)},
+                       {QStringLiteral("n"), jsonNumber(d.input.nPerMin)},
+                       {QStringLiteral("phase"), jsonNumber(d.input.phaseDeg)},
+                       {QStringLiteral("beta1"), jsonNumber(r.beta1Deg)},
+                       {QStringLiteral("beta2"), jsonNumber(r.beta2Deg)},
+                       {QStringLiteral("plane1"), jsonNumber(r.plane1Deg)},
+                       {QStringLiteral("plane2"), jsonNumber(r.plane2Deg)},
+                       {QStringLiteral("equivalentAngle"), jsonNumber(r.equivalentAngleDeg)},
+                       {QStringLiteral("fluctuation"), jsonNumber(r.fluctuation)},
+                       {QStringLiteral("torsional"), jsonNumber(r.torsional)},
+                       {QStringLiteral("inertiaDriving"), jsonNumber(r.inertiaDriving)},
+                       {QStringLiteral("inertiaDriven"), jsonNumber(r.inertiaDriven)},
+                       {QStringLiteral("optimalPhase"), jsonNumber(r.optimalPhaseDeg)},
+                       {QStringLiteral("optimalFluctuation"), jsonNumber(r.optimalFluctuation)},
+                       {QStringLiteral("planarBetaE"), jsonNumber(r.planarBetaEDeg)},
+                       {QStringLiteral("planarBetaEff"), jsonNumber(r.planarBetaEffDeg)},
+                       {QStringLiteral("planarFluctuation"), jsonNumber(r.planarFluctuation)},
+                       {QStringLiteral("planarTorsional"), jsonNumber(r.planarTorsional)},
+                       {QStringLiteral("planarInertiaDriving"), jsonNumber(r.planarInertiaDriving)},
+                       {QStringLiteral("planarInertiaDriven"), jsonNumber(r.planarInertiaDriven)},
+                       {QStringLiteral("planarPhase"), jsonNumber(r.planarPhaseDeg)},
+                       {QStringLiteral("torsionalLimit"), jsonNumber(d.limits.torsional)},
+                       {QStringLiteral("inertiaLimit"), jsonNumber(d.limits.inertia)},
                    });
     }
     QJsonObject verdicts;

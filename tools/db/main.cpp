@@ -23,6 +23,7 @@
 #include "dbcopy.h"
 #include "dbhelp.h"
 #include "language.h"
+#include "options.h"
 #include "programsettings.h"
 
 namespace {
@@ -62,51 +63,22 @@ int fail(const QString& message, ExitStatus status = Refused)
 /// Reads the command line (without --lang) into `o`; false with the cause in `error`.
 bool parseOptions(const QStringList& args, Options& o, QString& error)
 {
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        QString name = args[i];
-        QString value;
-        bool inlineValue = false;
-        const qsizetype equals = name.indexOf(QLatin1Char('='));
-        if (name.startsWith(QStringLiteral("--")) && equals > 2) {
-            value = name.mid(equals + 1);
-            name.truncate(equals);
-            inlineValue = true;
-        }
-        QString* target = name == QLatin1String("--from") ? &o.from
-                          : name == QLatin1String("--to") ? &o.to
-                                                          : nullptr;
-        bool* flag = name == QLatin1String("--replace")             ? &o.replace
-                     : name == QLatin1String("--password-stdin")    ? &o.passwordStdin
-                     : name == QLatin1String("--password-from-env") ? &o.passwordFromEnv
-                     : name == QLatin1String("--help")              ? &o.help
-                                                                    : nullptr;
-        if (target) {
-            if (!target->isNull()) {
-                error = KardvalDb::tr("Параметр %1 указан дважды").arg(name);
-                return false;
-            }
-            if (!inlineValue) {
-                if (i + 1 >= args.size()) {
-                    error = KardvalDb::tr("После %1 нужно значение (справка: kardval-db --help)").arg(name);
-                    return false;
-                }
-                value = args[++i];
-            }
-            *target = value.isNull() ? QStringLiteral("") : value;
-        } else if (flag && !inlineValue) {
-            *flag = true;
-        } else if (name == QLatin1String("--password")) {
-            error = KardvalDb::tr("Пароль в командной строке не принимается: он вводится с терминала или "
-                                  "со стандартного ввода (--password-stdin)");
-            return false;
-        } else if (o.command.isNull() && !name.startsWith(QLatin1Char('-'))) {
-            o.command = args[i];
-        } else {
-            error = KardvalDb::tr("Неизвестный параметр «%1» (справка: kardval-db --help)")
-                        .arg(shownArgument(args[i]));
-            return false;
-        }
-    }
+    cli::OptionTable table;
+    table.valued = {{QStringLiteral("--from"), &o.from}, {QStringLiteral("--to"), &o.to}};
+    table.flags = {{QStringLiteral("--replace"), &o.replace},
+                   {QStringLiteral("--password-stdin"), &o.passwordStdin},
+                   {QStringLiteral("--password-from-env"), &o.passwordFromEnv},
+                   {QStringLiteral("--help"), &o.help}};
+    table.command = &o.command;
+    table.duplicate = KardvalDb::tr("Параметр %1 указан дважды");
+    table.missingValue = KardvalDb::tr("После %1 нужно значение (справка: kardval-db --help)");
+    table.unknown = KardvalDb::tr("Неизвестный параметр «%1» (справка: kardval-db --help)");
+    table.shown = shownArgument;
+    table.refused = {{QStringLiteral("--password"),
+                      KardvalDb::tr("Пароль в командной строке не принимается: он вводится с терминала или "
+                                    "со стандартного ввода (--password-stdin)")}};
+    if (!cli::readOptions(args.mid(1), table, &error))
+        return false;
     if (o.help)
         return true;
     if (o.command != QLatin1String("copy") && o.command != QLatin1String("migrate")) {
