@@ -26,6 +26,7 @@
 #include "drivelinesketch.h"
 #include "localefmt.h"
 #include "numericedit.h"
+#include "pagekit.h"
 #include "pictures.h"
 #include "widgets.h"
 
@@ -65,36 +66,14 @@ QString numbers(int count, int first = 1)
     return joined(count, [first](int i) { return QString::number(first + i); });
 }
 
-// A chart over the input shaft's angle: black 14-pixel titles, the locale's numbers on the axes.
+// A chart over the input shaft's angle, as the duty pages' charts are made, with its legend on top.
 QChartView* makeChart(QWidget* parent, const QString& name, const QRect& place, const QString& title,
                       const QString& leftTitle)
 {
-    const QFont titleFont = pixelFont(13, false);
-    auto* chart = new QChart;
-    chart->setObjectName(name);
-    chart->setTitle(title);
-    chart->setTitleFont(pixelFont(14, false));
-    chart->setTitleBrush(Qt::black);
-    chart->setLocalizeNumbers(true);
-    chart->setLocale(QLocale());
-    chart->setMargins(QMargins(4, 2, 8, 2));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setBackgroundRoundness(0);
-    chart->legend()->setFont(pixelFont(12, false));
-    auto axis = [&](Qt::Alignment side, const QString& text) {
-        auto* a = new QValueAxis;
-        a->setTitleText(text);
-        a->setTitleFont(titleFont);
-        a->setTitleBrush(Qt::black);
-        a->setLabelsFont(pixelFont(12, false));
-        chart->addAxis(a, side);
-    };
-    axis(Qt::AlignBottom, QCoreApplication::translate("TabAnalysis", "Угол поворота входного вала, град"));
-    axis(Qt::AlignLeft, leftTitle);
-    auto* view = new QChartView(chart, parent);
-    view->setObjectName(name);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setGeometry(place);
+    QChartView* view = makeValueChart(
+        parent, name, place, title,
+        QCoreApplication::translate("TabAnalysis", "Угол поворота входного вала, град"), leftTitle);
+    view->chart()->legend()->setAlignment(Qt::AlignTop);
     return view;
 }
 
