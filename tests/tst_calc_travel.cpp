@@ -1,6 +1,7 @@
 // The drive line over the axle's suspension travel: the arm's geometry, the slip shaft's slope and
-// length, the pinion's turn, the joints' angles and the excitations at each position, the worst
-// positions, the verdicts' flips and the pinion angle that keeps the worst torsional figure least.
+// length, the pinion's turn, the shafts' axes, the joints' angles and the excitations at each position,
+// the worst positions, the verdicts' flips and the pinion angle that keeps the worst torsional figure
+// least.
 // Reference values: printed by tests/ref/travel_ref.py (the joint placed on the arm's circle by
 // bisection on the circle's angle, slopes by atan2 and lengths as distances between the joints in space;
 // for a line in one plane with in-phase yokes the working angles as differences of slopes and the
@@ -211,6 +212,48 @@ private slots:
         QCOMPARE_NEAR(p.lastShaftPlanDeg, 2.993794547, 1e-8);
         QCOMPARE_NEAR(p.lastShaftLengthMm, 1407.949988012, 1e-8);
         QCOMPARE_NEAR(r.design.positions[10].slipMm, 0.0, 1e-9); // design height: no slip
+    }
+
+    // The shafts' axes at the ends of the travel, the pinion turning with the arm: the gearbox output as
+    // at design, the slip shaft and the pinion as they stand there; with a plan angle on the slip shaft
+    // its axis leans sideways too. The script builds each from its slope and plan angle, (1, tan plan,
+    // tan slope) normalised; to 1e-10.
+    void axes_data()
+    {
+        QTest::addColumn<double>("slipShaftPlanDeg");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QList<double>>("expected"); // x, y, z of the input, the slip shaft, the pinion
+        QTest::newRow("full rebound") << 0.0 << 0 << QList<double>{0.998629534755, 0, -0.052335956243,
+                                                                   0.999312817421, 0, -0.037066061806,
+                                                                   0.967780223456, 0, -0.251796423897};
+        QTest::newRow("full bump") << 0.0 << 18 << QList<double>{0.998629534755, 0, -0.052335956243,
+                                                                 0.995803042337, 0, 0.091522133234,
+                                                                 0.997188436444, 0, 0.074934786469};
+        QTest::newRow("full bump, slip shaft at 3° in plan")
+            << 3.0 << 18
+            << QList<double>{
+                   0.998629534755, 0, -0.052335956243, 0.994448279924, 0.052008826448, 0.091475136121,
+                   0.997188436444, 0, 0.074934786469};
+    }
+    void axes()
+    {
+        QFETCH(double, slipShaftPlanDeg);
+        QFETCH(int, index);
+        QFETCH(QList<double>, expected);
+        SuspensionTravelInput in = travelLine(1.0);
+        const DrivelineJointLayout layout =
+            DrivelineJointsFromShafts({{-3, 0}, {2, slipShaftPlanDeg}, {-4, 0}});
+        in.line.inputShaft = layout.inputShaft;
+        in.line.joints = layout.joints;
+        const SuspensionTravelResult r = CalcSuspensionTravel(in);
+        QVERIFY2(r.ok, r.error.c_str());
+        const std::vector<DrivelineVector>& axes = r.design.positions[index].axes;
+        QCOMPARE(int(axes.size()), 3);
+        for (int s = 0; s < 3; ++s) {
+            const double got[] = {axes[s].x, axes[s].y, axes[s].z};
+            for (int c = 0; c < 3; ++c)
+                QCOMPARE_NEAR(got[c], expected[3 * s + c], 1e-10, QByteArray::number(3 * s + c));
+        }
     }
 
     void refused_data()

@@ -115,6 +115,7 @@ bool sweep(const Geometry& g, const SuspensionTravelInput& in, double pinionDeg,
             return false;
         }
         TravelPosition& t = p.pos;
+        t.axes = r.axes;
         for (const DrivelineJointFigures& j : r.joints)
             t.jointAngleDeg.push_back(j.betaDeg);
         t.torsional = r.torsional;

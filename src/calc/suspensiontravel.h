@@ -20,11 +20,11 @@
 // length, + lengthening. The pinion's slope turns by pinionRatio·α (1: rigidly with the arm, 0: keeps its
 // angle; between them, a leaf spring's wind-up); its plan angle stays. Shafts 0 … N − 2 stay.
 //
-// Figures at each position: the joints' working angles, the exact torsional and inertia excitations and
-// the output fluctuation (drivelinen.h) with their verdicts against the limits, the slip against the slip
-// joint's room (compression and extension from design). The worst position of each figure; the travels
-// where a verdict flips, between two neighbouring positions, found where the figure crosses its limit by
-// linear interpolation between them.
+// Figures at each position: the shafts' axes (to draw the line there), the joints' working angles, the
+// exact torsional and inertia excitations and the output fluctuation (drivelinen.h) with their verdicts
+// against the limits, the slip against the slip joint's room (compression and extension from design). The
+// worst position of each figure; the travels where a verdict flips, between two neighbouring positions, found
+// where the figure crosses its limit by linear interpolation between them.
 //
 // The pinion angle: the pinion's slope at design height that minimises the worst torsional excitation
 // over all the positions (what a mechanic sets with shims under the spring seat), within
@@ -74,7 +74,10 @@ struct TravelPosition {
     double lastShaftLengthMm = 0;
     double slipMm = 0; // length − design length, + lengthening
     bool slipOk = true;
-    std::vector<double> jointAngleDeg;                 // working angles, joint 1 first
+    std::vector<double> jointAngleDeg; // working angles, joint 1 first
+    // the shafts' unit axes in the vehicle frame, input first (drivelinen.h's axes): the design line's,
+    // with the last intermediate shaft and the pinion as they stand at this position
+    std::vector<DrivelineVector> axes;
     double torsional = 0;                              // rad/s²
     double fluctuation = 0;                            // (ωmax − ωmin)/ω1
     std::vector<double> inertiaDriving, inertiaDriven; // rad/s², one per intermediate shaft

@@ -15,7 +15,9 @@ Written apart from the C++ code, by a direct construction in the side view:
   the same fluctuation (cos b = 2 / (sqrt(F^2 + 4) + F)): the peak over the turn of
   w1^2 |d/dtheta (cos b / (1 - sin^2 b cos^2 theta))|, here on a grid of 200 000 points and a parabola;
 - the optimal pinion angle by brute force: the worst fluctuation over the positions on a grid of the
-  pinion's slope, refined by nested grids down to 1e-6 degrees.
+  pinion's slope, refined by nested grids down to 1e-6 degrees;
+- the shafts' axes at a position: each shaft's direction from its slope and plan angle, (1, tan plan,
+  tan slope) normalised (the gearbox output as at design, the slip shaft and the pinion as moved).
 
 Run: python3 tests/ref/travel_ref.py   (pure python, some seconds)
 """
@@ -76,6 +78,12 @@ def planar_line(s0, s1, pinion):
     return b1 / DEG, b2 / DEG, 2 * math.sinh(abs(l1 - l2))
 
 
+def axis(slope_deg, plan_deg):
+    d = [1, math.tan(plan_deg * DEG), math.tan(slope_deg * DEG)]
+    n = math.sqrt(sum(c * c for c in d))
+    return [c / n for c in d]
+
+
 def equivalent_beta(F):
     c = 2 / (math.sqrt(F * F + 4) + F)
     return math.atan2(math.sqrt(F * c), c)
@@ -130,9 +138,18 @@ def main():
         p, v = optimum(ratio, 19)
         print("  optimal pinion slope %.6f deg, worst fluctuation there %.12g, torsional %.9g rad/s2" %
               (p, v, single_joint_torsional(equivalent_beta(v), W1)))
+    # the shafts' axes at full rebound and full bump, the pinion turning with the arm
+    for i in (0, 18):
+        q = positions(1.0, 19, P0)[i]
+        print("  axes at delta %.0f (ratio 1):" % q['delta'],
+              " ".join("(%.12f, %.12f, %.12f)" % tuple(a) for a in (axis(S0, 0), axis(q['s1'], 0),
+                                                                   axis(q['pinion'], 0))))
     # a plan angle on the slip shaft: its lateral offset kept
     jx, jz, turn = arm_point(PX, PZ, 0.0, 0.0, 80.0)
-    print("slip shaft at slope 2, plan 3 deg, bump 80: slope %.9f plan %.9f length %.9f" % last_shaft(2.0, 3.0, LEN, jx, jz))
+    s1, plan, length = last_shaft(2.0, 3.0, LEN, jx, jz)
+    print("slip shaft at slope 2, plan 3 deg, bump 80: slope %.9f plan %.9f length %.9f" % (s1, plan, length))
+    print("  its axes:", " ".join("(%.12f, %.12f, %.12f)" % tuple(a) for a in (
+        axis(S0, 0), axis(s1, plan), axis(P0 + turn / DEG, 0))))
     # where the torsional figure of ratio 1 crosses 300 rad/s2 over the travel (continuous, by bisection)
     def tors(delta):
         jx, jz, turn = arm_point(PX, PZ, 0.0, 0.0, delta)
