@@ -1,5 +1,5 @@
 // Cross joints' lives over a duty cycle: the rating formula, the minimum angle, Miner's rule, the shares'
-// normalisation, the torque ratio, the peak torque, the line's life and the edge cases.
+// normalisation, the torque ratio, the peak and the mean torque, the line's life and the edge cases.
 // Reference values: tests/ref/jointlife_ref.py, every life written out by hand from the rating formula.
 // Rating 1000 N·m at 1000 min⁻¹ and 3° for 5000 h; the cycle (shares 0.5, 0.3, 0.2):
 //   A: 1000 N·m, 1000 min⁻¹, joints at 3° and 6°  -> 5000 h and 2500 h (the speed and angle ratio only)
@@ -100,6 +100,41 @@ private slots:
         QCOMPARE_NEAR(r.joints[1].points[0].torqueNm, 2000.0, 0.0);
         QCOMPARE_NEAR(r.joints[1].points[0].peakTorqueNm, 2 * 1005.50828, 2e-6);
         QCOMPARE_NEAR(r.joints[1].peakTorqueNm, 2 * 1005.50828, 2e-6);
+    }
+
+    // The time-weighted mean torque of each joint over the cycle, by hand: 0.5·1000 + 0.3·500 + 0.2·0 =
+    // 650 N·m, the same in per cent and reversed; behind a ratio of 2, 1300 N·m; a point of zero share
+    // weighs nothing (1000 N·m); a point standing still still carries its torque (0.6·0 + 0.4·800 =
+    // 320 N·m).
+    void meanTorque_data()
+    {
+        QTest::addColumn<JointLifeInput>("in");
+        QTest::addColumn<QList<double>>("means"); // joint 1, joint 2
+        QTest::newRow("fractions") << cycle() << QList<double>{650, 650};
+        QTest::newRow("per cent") << cycle(100) << QList<double>{650, 650};
+        JointLifeInput reversed = cycle();
+        for (DutyPoint& p : reversed.points)
+            p.torqueNm = -p.torqueNm;
+        QTest::newRow("reversed") << reversed << QList<double>{650, 650};
+        JointLifeInput ratio = cycle();
+        ratio.torqueRatio = {1, 2};
+        QTest::newRow("joint 2 behind a ratio of 2") << ratio << QList<double>{650, 1300};
+        JointLifeInput zeroShare = cycle();
+        zeroShare.points = {{1, 1000, 1000, {3, 6}}, {0, 5000, 3000, {10, 10}}};
+        QTest::newRow("a point of zero share") << zeroShare << QList<double>{1000, 1000};
+        JointLifeInput standing = cycle();
+        standing.points = {{0.6, 0, 2000, {3, 3}}, {0.4, 800, 0, {3, 3}}};
+        QTest::newRow("torque standing still") << standing << QList<double>{320, 320};
+    }
+    void meanTorque()
+    {
+        QFETCH(JointLifeInput, in);
+        QFETCH(QList<double>, means);
+        const JointLifeResult r = CalcJointLife(in);
+        QVERIFY2(r.ok, r.error.c_str());
+        QCOMPARE(int(r.joints.size()), 2);
+        for (int j = 0; j < 2; ++j)
+            QCOMPARE_NEAR(r.joints[j].meanTorqueNm, means[j], 1e-12 * means[j], QByteArray::number(j));
     }
 
     // Points that consume nothing: no torque, or standing still (by hand: an infinite life, no worst

@@ -92,6 +92,7 @@ JointLifeResult CalcJointLife(const JointLifeInput& in)
             at.damageShare = d;
             damage += d;
             life.peakTorqueNm = std::max(life.peakTorqueNm, at.peakTorqueNm);
+            life.meanTorqueNm += p.share / r.shareSum * at.torqueNm;
             life.points.push_back(at);
         }
         life.lifeHours = damage > 0 ? 1 / damage : kInf;

@@ -15,7 +15,9 @@
 // default: a ratio between the joints, e.g. a transfer box, scales it). It is the mean torque; the cross
 // joint's driven side turns unevenly, and with its driving side turning uniformly its torque peaks at
 // T / cos β (power passes the joint unchanged, ω2/ω1 falls to cos β), reported beside the mean for each
-// point and for the duty cycle (the life takes the mean: the exponent's rating is for mean torque).
+// point and for the duty cycle (the life takes the mean: the exponent's rating is for mean torque). Over
+// the duty cycle each joint also has its time-weighted mean torque, Σ shareᵢ·|Tᵢ|·ratio with the shares
+// normalised as below (a point standing still carries its torque all the same).
 //
 // Duty cycle: load points with their shares of time. Shares must not be negative and not all zero; they
 // are normalised by their sum (a table in per cent, or in hours, reads as well as one in fractions;
@@ -76,6 +78,7 @@ struct JointLife {
     double lifeHours = 0;    // over the duty cycle (+∞ when no point consumes it)
     int worstPoint = -1;     // the point that consumes most, −1 when none does
     double peakTorqueNm = 0; // the largest over the cycle
+    double meanTorqueNm = 0; // time-weighted over the cycle: Σ share·|T|·ratio, the shares normalised
     std::vector<JointAtPoint> points;
 };
 
