@@ -12,6 +12,8 @@
 //   the pivot, the slip shaft's length between the joints): −20.282217 mm at full rebound, −10.715588 at
 //   −60 mm and −8.634706 at −50 mm, so with 10 mm of room to shorten the verdict flips at
 //   −50 − 10·(10 − 8.634706)/(10.715588 − 8.634706) = −56.561 mm, within on the bump side.
+//   The shafts' axes at full rebound and full bump: travel_ref.py, each from its slope as
+//   (1, 0, tan slope) normalised.
 // - bending: a 90 × 3 mm steel tube (210 GPa, 7850 kg/m³) 1500 mm long, Euler–Bernoulli, pinned ends:
 //   (30/π)(π/L)²√(EI/ρA) = 6668.0022, 26672.009, 60012.020 min⁻¹ (tst_calc_bending's closed form);
 //   the single-tube tab's formula 11 850 000·√(9² + 8.4²)/150² = 6483.778 min⁻¹, the steel's share
@@ -21,7 +23,7 @@
 // - joint life: tst_calc_jointlife's cycle (rating 1000 N·m, 1000 min⁻¹, 3°, 5000 h; shares 50/30/20 %):
 //   joint 1 9805.4355 h, joint 2 4855.4825 h, in series 3482.2029 h; point A takes 98.05 % of joint 1's
 //   damage (1e-4 of 1.019843e-4 per hour) and 97.11 % of joint 2's; A's peak torques 1000/cos 3° =
-//   1001.372 and 1000/cos 6° = 1005.508 N·m.
+//   1001.372 and 1000/cos 6° = 1005.508 N·m; each joint's mean torque 0.5·1000 + 0.3·500 = 650 N·m.
 
 #include <QtTest>
 
@@ -36,6 +38,7 @@
 #include <QTemporaryDir>
 
 #include "UnitGlavn.h"
+#include "drivelinesketch.h"
 #include "language.h"
 #include "numericedit.h"
 #include "savedialog.h"
@@ -189,6 +192,44 @@ private slots:
         QCOMPARE(named<QLineSeries>(page, "SeriesЗапасУкорочения")->points(),
                  (QList<QPointF>{{-100, -10}, {80, -10}}));
         QCOMPARE(named<QLineSeries>(page, "SeriesШлицы")->count(), 19);
+
+        // The line sketched at both ends of the travel, each under its travel: the angles it writes at
+        // the joints, and the shafts it draws (the script's axes, each from its slope: the gearbox
+        // output at −3°, the slip shaft and the pinion as they stand there).
+        struct End {
+            const char* caption;
+            const char* sketch;
+            QString captionText;
+            QStringList angles;
+            QList<double> axes; // x, z of the input, the slip shaft, the pinion (y 0)
+        };
+        const End ends[] = {{"ПодписьОтбоя",
+                             "ЭскизОтбоя",
+                             QStringLiteral("Полный отбой: ход -100,0 мм"),
+                             {QStringLiteral("β1 = 0,88°"), QStringLiteral("β2 = 12,46°")},
+                             {0.998629534755, -0.052335956243, 0.999312817421, -0.037066061806,
+                              0.967780223456, -0.251796423897}},
+                            {"ПодписьСжатия",
+                             "ЭскизСжатия",
+                             QStringLiteral("Полное сжатие: ход 80,0 мм"),
+                             {QStringLiteral("β1 = 8,25°"), QStringLiteral("β2 = 0,95°")},
+                             {0.998629534755, -0.052335956243, 0.995803042337, 0.091522133234, 0.997188436444,
+                              0.074934786469}}};
+        for (const End& e : ends) {
+            auto* caption = named<QLabel>(page, e.caption);
+            QCOMPARE(caption->text(), e.captionText);
+            QVERIFY(caption->isVisibleTo(page));
+            auto* sketch = named<DrivelineSketch>(page, e.sketch);
+            QVERIFY(sketch->isVisibleTo(page));
+            QCOMPARE(sketch->texts().mid(2), e.angles);
+            const std::vector<DrivelineVector> axes = sketch->axes();
+            QCOMPARE(int(axes.size()), 3);
+            for (int k = 0; k < 3; ++k) {
+                QVERIFY(qAbs(axes[k].x - e.axes[2 * k]) < 1e-9);
+                QVERIFY(qAbs(axes[k].y) < 1e-12);
+                QVERIFY(qAbs(axes[k].z - e.axes[2 * k + 1]) < 1e-9);
+            }
+        }
     }
 
     // Nothing to travel over before an analysis (the message names the tab), and the calculation's own
@@ -360,9 +401,9 @@ private slots:
         click(page, "РассчитатьРесурс");
         QVERIFY2(d.fx->messages->messages.isEmpty(), qPrintable(d.fx->messages->texts().join('|')));
         QCOMPARE(rowTexts(page, "ТаблицаРесурса", 0),
-                 (QStringList{"1", "9805", "1", "98,1", "1000,0 / 1001,4", "1001,4"}));
+                 (QStringList{"1", "9805", "1", "98,1", "1000,0 / 1001,4", "650,0", "1001,4"}));
         QCOMPARE(rowTexts(page, "ТаблицаРесурса", 1),
-                 (QStringList{"2", "4855", "1", "97,1", "1000,0 / 1005,5", "1005,5"}));
+                 (QStringList{"2", "4855", "1", "97,1", "1000,0 / 1005,5", "650,0", "1005,5"}));
         QCOMPARE(
             named<QLabel>(page, "РесурсПередачи")->text(),
             QStringLiteral("Ресурс передачи — наименьший из шарниров: 4855 ч (шарнир 2). Все шарниры вместе "
@@ -372,17 +413,34 @@ private slots:
         QVERIFY(staleShown(page) && page->isStale());
     }
 
-    // Without an analysis the cycle is one row of zeros for two joints; shown after one, it takes the
-    // line's working angles and speed, until the user edits the cycle. A cell that is not a number is
-    // refused by name.
+    // Calculate pressed on the start cycle, one load point at the rating (100 %, 1000 N·m, 1000 min⁻¹,
+    // both joints at 3°): each joint lasts the rating's 5000 h, that point all its damage, the torque
+    // 1000 N·m and its peak 1000/cos 3° = 1001,4 N·m.
+    void jointLifeOfTheStartCycle()
+    {
+        DutyWindow d;
+        TabJointLife* page = d.show<TabJointLife>();
+        click(page, "РассчитатьРесурс");
+        QVERIFY2(d.fx->messages->messages.isEmpty(), qPrintable(d.fx->messages->texts().join('|')));
+        QVERIFY(page->hasRun());
+        for (int j = 0; j < 2; ++j)
+            QCOMPARE(rowTexts(page, "ТаблицаРесурса", j),
+                     (QStringList{QString::number(j + 1), "5000", "1", "100,0", "1000,0 / 1001,4", "1000,0",
+                                  "1001,4"}));
+    }
+
+    // Without an analysis the cycle is the start one, one load point at the rating for two joints; shown
+    // after one, it takes the line's working angles and speed, until the user edits the cycle. A cell
+    // that is not a number is refused by name.
     void jointLifeTakesTheAnalysisAngles()
     {
         DutyWindow d;
         TabJointLife* page = d.show<TabJointLife>();
-        QCOMPARE(rowTexts(page, "ТаблицаЦикла", 0), (QStringList{"0", "0", "0", "0", "0"}));
+        QCOMPARE(rowTexts(page, "ТаблицаЦикла", 0), (QStringList{"100", "1000", "1000", "3", "3"}));
         d.runAnalysis({-3, 1, 4, 1.5}, 2500); // the three-joint truck line of tst_analysis
         d.show<TabJointLife>();
-        QCOMPARE(rowTexts(page, "ТаблицаЦикла", 0), (QStringList{"0", "0", "2500", "4,00", "3,00", "2,50"}));
+        QCOMPARE(rowTexts(page, "ТаблицаЦикла", 0),
+                 (QStringList{"100", "1000", "2500", "4,00", "3,00", "2,50"}));
         auto* cycle = named<QTableWidget>(page, "ТаблицаЦикла");
         cycle->item(0, TabJointLife::ColShare)->setText(QStringLiteral("abc"));
         d.runAnalysis(kTravelLine, 3000);

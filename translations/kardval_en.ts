@@ -859,7 +859,7 @@
     </message>
     <message>
         <source>Ход подвески: сжатие %1 мм, отбой %2 мм, положений %3, поворот шестерни %4 от поворота рычага</source>
-        <translation>Suspension travel: bump %1 mm, rebound %2 mm, %3 positions, pinion turn %4 of the arm's</translation>
+        <translation>Suspension travel: bump %1 mm, rebound %2 mm, %3 positions, pinion turn %4 of the arm&apos;s</translation>
     </message>
     <message>
         <source>%1 (наихудшее, ход %2 мм)</source>
@@ -903,7 +903,7 @@
     </message>
     <message>
         <source>Ресурс шарниров (B10): доли цикла в сумме %1</source>
-        <translation>Joint life (B10): the cycle's shares add up to %1</translation>
+        <translation>Joint life (B10): the cycle&apos;s shares add up to %1</translation>
     </message>
     <message>
         <source>ч</source>
@@ -1011,7 +1011,7 @@
     </message>
     <message>
         <source>Ход шлицев в пределах их запаса</source>
-        <translation>Slip within the slip joint's room</translation>
+        <translation>Slip within the slip joint&apos;s room</translation>
     </message>
     <message>
         <source>Рабочая частота не выше допустимой доли первой критической</source>
@@ -3120,14 +3120,6 @@ mm</translation>
         <translation>The line&apos;s life, the shortest joint&apos;s: %1 h (joint %2). All joints together (B10 in series, Weibull slope 9/8): %3 h.</translation>
     </message>
     <message>
-        <source>Шарнир %1: ресурс не ограничен; пиковый момент за цикл %2 Н·м</source>
-        <translation>Joint %1: life unlimited; peak torque over the cycle %2 N·m</translation>
-    </message>
-    <message>
-        <source>Шарнир %1: ресурс %2 ч; больше всего расходует точка %3 (%4 % повреждения), момент в ней %5, пиковый %6 Н·м; пиковый за цикл %7 Н·м</source>
-        <translation>Joint %1: life %2 h; point %3 consumes most (%4 % of the damage), torque there %5, peak %6 N·m; peak over the cycle %7 N·m</translation>
-    </message>
-    <message>
         <source>Сумма долей точек: %1; каждая доля взята в отношении к ней.</source>
         <translation>The points&apos; shares add up to %1; each share is taken against that sum.</translation>
     </message>
@@ -3138,6 +3130,18 @@ mm</translation>
     <message>
         <source>Ресурс шарниров: номинал %1 Н·м, %2 мин⁻¹, %3 град — %4 ч (B10); наименьший угол %5 град; точек цикла %6</source>
         <translation>Joints&apos; life: rating %1 N·m, %2 rpm, %3 deg: %4 h (B10); minimum angle %5 deg; %6 points in the cycle</translation>
+    </message>
+    <message>
+        <source>Средний момент за цикл, Н·м</source>
+        <translation>Mean torque over the cycle, N·m</translation>
+    </message>
+    <message>
+        <source>Шарнир %1: ресурс не ограничен; средний момент за цикл %2, пиковый %3 Н·м</source>
+        <translation>Joint %1: life unlimited; mean torque over the cycle %2, peak %3 N·m</translation>
+    </message>
+    <message>
+        <source>Шарнир %1: ресурс %2 ч; больше всего расходует точка %3 (%4 % повреждения), момент в ней %5, пиковый %6 Н·м; за цикл средний %7, пиковый %8 Н·м</source>
+        <translation>Joint %1: life %2 h; point %3 consumes most (%4 % of the damage), torque there %5, peak %6 N·m; over the cycle mean %7, peak %8 N·m</translation>
     </message>
 </context>
 <context>
@@ -3440,6 +3444,22 @@ mm</translation>
     <message>
         <source>Худшая</source>
         <translation>Worst</translation>
+    </message>
+    <message>
+        <source>Передача в этом положении моста в истинных углах; валы — одной длины, выход КП и вход моста — короткие</source>
+        <translation>The drive line with the axle in this position, to its true angles; the shafts of one length, the gearbox output and the axle input short</translation>
+    </message>
+    <message>
+        <source>Полный отбой</source>
+        <translation>Full rebound</translation>
+    </message>
+    <message>
+        <source>Полное сжатие</source>
+        <translation>Full bump</translation>
+    </message>
+    <message>
+        <source>%1: ход %2 мм</source>
+        <translation>%1: travel %2 mm</translation>
     </message>
 </context>
 <context>

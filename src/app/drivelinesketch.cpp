@@ -43,9 +43,11 @@ DrivelineSketch::DrivelineSketch(QWidget* parent) : QWidget(parent)
 
 void DrivelineSketch::showLine(const std::vector<DrivelineVector>& axes, const std::vector<double>& betaDeg)
 {
+    m_axes.clear();
     m_points.clear();
     m_angleTexts.clear();
     if (axes.size() >= 2 && betaDeg.size() + 1 == axes.size()) {
+        m_axes = axes;
         DrivelineVector at;
         m_points.push_back(at);
         for (std::size_t s = 0; s < axes.size(); ++s) {

@@ -20,11 +20,14 @@ public:
     void showLine(const std::vector<DrivelineVector>& axes, const std::vector<double>& betaDeg);
     /// What the sketch writes, in drawing order: the views' titles, then each joint's working angle.
     QStringList texts() const { return m_texts; }
+    /// The shafts' axes the sketch draws (those last given to showLine, or none when it is clear).
+    std::vector<DrivelineVector> axes() const { return m_axes; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    std::vector<DrivelineVector> m_axes;
     std::vector<DrivelineVector> m_points; // the shafts' ends: input start, joints 1 … N, output end
     std::vector<QString> m_angleTexts;
     QStringList m_texts;

@@ -21,7 +21,7 @@
 
 namespace {
 
-enum LifeColumn { ColJoint, ColLife, ColWorst, ColDamage, ColTorques, ColPeak };
+enum LifeColumn { ColJoint, ColLife, ColWorst, ColDamage, ColTorques, ColMean, ColPeak };
 
 QString hours(double h)
 {
@@ -104,7 +104,9 @@ TabJointLife::TabJointLife(QWidget* parent) : QWidget(parent)
     ТаблицаЦикла->setToolTip(tr("Точки цикла: доля времени (в любых единицах — берётся в отношении к сумме), "
                                 "момент на выходе КП, частота входного вала и рабочий угол каждого шарнира"));
     setJointCount(2);
-    fillRow(0, {});
+    // The start cycle: one load point at the rating's torque, speed and angle, all the time.
+    fillRow(0, {QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("3"),
+                QStringLiteral("3")});
     connect(ТаблицаЦикла, &QTableWidget::itemChanged, this, [this] {
         if (m_filling)
             return;
@@ -143,13 +145,14 @@ TabJointLife::TabJointLife(QWidget* parent) : QWidget(parent)
            "средний / cos β."),
         QRect(840, 258, 396, 110), false, true);
 
-    ТаблицаРесурса = makeFiguresTable(
-        this, QStringLiteral("ТаблицаРесурса"), QRect(6, 434, 1230, 108),
-        {tr("Шарнир"), tr("Ресурс, ч"), tr("Больше всего расходует точка"), tr("Её доля повреждения, %"),
-         tr("Момент в ней: средний / пиковый, Н·м"), tr("Пиковый момент за цикл, Н·м")},
-        0);
-    const int widths[] = {80, 120, 250, 200, 320};
-    for (int c = 0; c < 5; ++c)
+    ТаблицаРесурса =
+        makeFiguresTable(this, QStringLiteral("ТаблицаРесурса"), QRect(6, 434, 1230, 108),
+                         {tr("Шарнир"), tr("Ресурс, ч"), tr("Больше всего расходует точка"),
+                          tr("Её доля повреждения, %"), tr("Момент в ней: средний / пиковый, Н·м"),
+                          tr("Средний момент за цикл, Н·м"), tr("Пиковый момент за цикл, Н·м")},
+                         0);
+    const int widths[] = {70, 90, 230, 190, 260, 200};
+    for (int c = 0; c < 6; ++c)
         ТаблицаРесурса->setColumnWidth(c, widths[c]);
     РесурсПередачи =
         makePageLabel(this, QStringLiteral("РесурсПередачи"), QString(), QRect(6, 548, 1230, 44), true, true);
@@ -253,7 +256,8 @@ void TabJointLife::takeAnalysisAngles()
         for (std::size_t k = 0; k < angles.size(); ++k)
             ТаблицаЦикла->item(row, ColFirstAngle + int(k))->setText(fmtFixed(angles[k], 2));
         double speed = 0;
-        if (parseLocaleNumber(ТаблицаЦикла->item(row, ColSpeed)->text().trimmed(), speed) && speed == 0)
+        if (!m_cycleTyped
+            || (parseLocaleNumber(ТаблицаЦикла->item(row, ColSpeed)->text().trimmed(), speed) && speed == 0))
             ТаблицаЦикла->item(row, ColSpeed)->setText(fmtFixed(run.entry.nPerMin, 0));
     }
 }
@@ -343,17 +347,17 @@ QString TabJointLife::jointLine(int joint) const
 {
     const JointLife& j = m_result.joints[std::size_t(joint)];
     if (j.worstPoint < 0)
-        return tr("Шарнир %1: ресурс не ограничен; пиковый момент за цикл %2 Н·м")
+        return tr("Шарнир %1: ресурс не ограничен; средний момент за цикл %2, пиковый %3 Н·м")
             .arg(joint + 1)
-            .arg(fmtFixed(j.peakTorqueNm, 1));
+            .arg(fmtFixed(j.meanTorqueNm, 1), fmtFixed(j.peakTorqueNm, 1));
     const JointAtPoint& w = j.points[std::size_t(j.worstPoint)];
     return tr("Шарнир %1: ресурс %2 ч; больше всего расходует точка %3 (%4 % повреждения), момент в ней %5, "
-              "пиковый %6 Н·м; пиковый за цикл %7 Н·м")
+              "пиковый %6 Н·м; за цикл средний %7, пиковый %8 Н·м")
         .arg(joint + 1)
         .arg(hours(j.lifeHours))
         .arg(j.worstPoint + 1)
         .arg(fmtFixed(w.damageShare * 100, 1), fmtFixed(w.torqueNm, 1), fmtFixed(w.peakTorqueNm, 1),
-             fmtFixed(j.peakTorqueNm, 1));
+             fmtFixed(j.meanTorqueNm, 1), fmtFixed(j.peakTorqueNm, 1));
 }
 
 void TabJointLife::showResult()
@@ -376,6 +380,7 @@ void TabJointLife::showResult()
             for (int c : {ColWorst, ColDamage, ColTorques})
                 setCellText(t, k, c, QStringLiteral("—"));
         }
+        setCellText(t, k, ColMean, fmtFixed(j.meanTorqueNm, 1));
         setCellText(t, k, ColPeak, fmtFixed(j.peakTorqueNm, 1));
     }
     РесурсПередачи->setText(lineLifeText());

@@ -20,8 +20,10 @@ class TabJointLife : public QWidget, public WindowPage {
     Q_OBJECT
 public:
     /// Builds the fields: a rating of 1000 N·m at 1000 min⁻¹ and 3° for 5000 h, minimum angle 0.5°, ratios
-    /// 1; the cycle one row of zeros for two joints (the analysis's angles are taken when the tab is shown
-    /// after a run, until the user edits the cycle); nothing run.
+    /// 1; the cycle one load point for two joints at the rating (100 % of the time, 1000 N·m,
+    /// 1000 min⁻¹, both joints at 3°), so that Calculate gives a result at once (each joint's life the
+    /// rating's 5000 h). The analysis's angles and speed are taken when the tab is shown after a run,
+    /// until the user edits the cycle; nothing run.
     explicit TabJointLife(QWidget* parent = nullptr);
 
     QWidget* widget() override { return this; }
@@ -45,8 +47,9 @@ private:
     void calculate();
     void showResult();
     void inputEdited();
-    /// The last analysis's working angles into every row (its speed where a row's is 0); the cycle's
-    /// joints become the line's.
+    /// The last analysis's working angles into every row, and its speed where a row's is 0 or into every
+    /// row while the cycle is the start one (not edited by the user); the cycle's joints become the
+    /// line's.
     void takeAnalysisAngles();
     void setJointCount(int joints);
     void addPoint();

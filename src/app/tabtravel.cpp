@@ -12,6 +12,7 @@
 #include <QTableWidget>
 
 #include "calculationsession.h"
+#include "drivelinesketch.h"
 #include "localefmt.h"
 #include "messageservice.h"
 #include "numericedit.h"
@@ -154,8 +155,9 @@ TabTravel::TabTravel(QWidget* parent) : QWidget(parent)
         this, QRect(6, 682, 624, 44),
         tr("Исходные данные хода или передача анализа изменены после расчёта: нажмите «Рассчитать»."));
 
+    // The charts one over another on the right, the line sketched at the ends of the travel below them.
     const QString travelAxis = tr("Ход подвески (+ сжатие), мм");
-    ГрафикУглов = makeValueChart(this, QStringLiteral("ГрафикУглов"), QRect(636, 4, 600, 238),
+    ГрафикУглов = makeValueChart(this, QStringLiteral("ГрафикУглов"), QRect(636, 4, 600, 178),
                                  tr("Рабочие углы шарниров по ходу подвески"), travelAxis, tr("Угол, град"));
     const QColor colours[] = {QColor(Qt::blue), QColor(0x00, 0x99, 0x33), QColor(0x99, 0x33, 0xCC),
                               QColor(Qt::darkYellow)};
@@ -163,7 +165,7 @@ TabTravel::TabTravel(QWidget* parent) : QWidget(parent)
         m_angleSeries[k] = addChartLine(ГрафикУглов, QStringLiteral("SeriesУгол%1").arg(k + 1),
                                         tr("шарнир %1").arg(k + 1), colours[k], 2);
     ГрафикКрутильного =
-        makeValueChart(this, QStringLiteral("ГрафикКрутильного"), QRect(636, 246, 600, 238),
+        makeValueChart(this, QStringLiteral("ГрафикКрутильного"), QRect(636, 186, 600, 178),
                        tr("Крутильное возбуждение по ходу подвески"), travelAxis, tr("Ускорение, рад/с²"));
     m_torsional = addChartLine(ГрафикКрутильного, QStringLiteral("SeriesКрутильное"),
                                tr("при угле шестерни передачи"), QColor(Qt::blue), 2);
@@ -172,7 +174,7 @@ TabTravel::TabTravel(QWidget* parent) : QWidget(parent)
     m_torsionalLimit =
         addChartLine(ГрафикКрутильного, QStringLiteral("SeriesПределКрут"), tr("предел"), QColor(Qt::red), 2);
     ГрафикШлица =
-        makeValueChart(this, QStringLiteral("ГрафикШлица"), QRect(636, 488, 600, 238),
+        makeValueChart(this, QStringLiteral("ГрафикШлица"), QRect(636, 368, 600, 178),
                        tr("Ход шлицев по ходу подвески (+ удлинение)"), travelAxis, tr("Ход шлицев, мм"));
     m_slip = addChartLine(ГрафикШлица, QStringLiteral("SeriesШлицы"), tr("нужно"), QColor(Qt::blue), 2);
     m_slipExtend = addChartLine(ГрафикШлица, QStringLiteral("SeriesЗапасУдлинения"), tr("запас шлицев"),
@@ -183,6 +185,29 @@ TabTravel::TabTravel(QWidget* parent) : QWidget(parent)
     ГрафикШлица->chart()->legend()->markers(m_slipCompress).first()->setVisible(false);
     for (QChartView* chart : {ГрафикУглов, ГрафикКрутильного, ГрафикШлица})
         chart->setAccessibleName(chart->chart()->title());
+
+    const char* captionNames[] = {"ПодписьОтбоя", "ПодписьСжатия"};
+    const char* sketchNames[] = {"ЭскизОтбоя", "ЭскизСжатия"};
+    for (int end = 0; end < 2; ++end) {
+        const int x = 636 + end * 302;
+        m_endCaptions[end] = makePageLabel(this, QString::fromUtf8(captionNames[end]), endCaption(end),
+                                           QRect(x, 550, 298, 20), true);
+        m_endSketches[end] = new DrivelineSketch(this);
+        m_endSketches[end]->setObjectName(QString::fromUtf8(sketchNames[end]));
+        m_endSketches[end]->setGeometry(x, 572, 298, 154);
+        m_endSketches[end]->setToolTip(tr("Передача в этом положении моста в истинных углах; валы — одной "
+                                          "длины, выход КП и вход моста — короткие"));
+    }
+}
+
+QString TabTravel::endCaption(int end) const
+{
+    const QString name = end == 0 ? tr("Полный отбой") : tr("Полное сжатие");
+    if (!m_ran)
+        return name;
+    const std::vector<TravelPosition>& ps = m_result.design.positions;
+    const double travel = end == 0 ? ps.front().travelMm : ps.back().travelMm;
+    return tr("%1: ход %2 мм").arg(name, fmtFixed(travel, 1));
 }
 
 QString TabTravel::title() const
@@ -353,6 +378,13 @@ void TabTravel::showResult()
     m_slipCompress->replace({{first, -m_input.slipCompressMm}, {last, -m_input.slipCompressMm}});
     for (QChartView* chart : {ГрафикУглов, ГрафикКрутильного, ГрафикШлица})
         fitChart(chart);
+
+    // The line at the two ends of the travel, with the line's pinion angle.
+    for (int end = 0; end < 2; ++end) {
+        const TravelPosition& p = end == 0 ? design.front() : design.back();
+        m_endCaptions[end]->setText(endCaption(end));
+        m_endSketches[end]->showLine(p.axes, p.jointAngleDeg);
+    }
 }
 
 void TabTravel::inputEdited()

@@ -2,7 +2,8 @@
 // The tab "Ход подвески": the drive line of the last analysis run taken as the line at design height,
 // the axle's joint moved over the suspension's travel on its arm; the worst position of every figure,
 // the travels where a verdict flips, the pinion angle least in torsional excitation, and charts of the
-// joints' angles, the torsional excitation and the slip needed against the travel.
+// joints' angles, the torsional excitation and the slip needed against the travel; the line sketched at
+// full rebound and at full bump.
 
 #include "windowpage.h"
 #include <QWidget>
@@ -10,6 +11,7 @@
 
 #include "suspensiontravel.h"
 
+class DrivelineSketch;
 class QChartView;
 class QLabel;
 class QLineSeries;
@@ -49,6 +51,9 @@ private:
     void refreshStaleMark();
     /// A figure's name as the table and the report write it.
     QString figureName(TravelFigure figure, int index) const;
+    /// The caption over the sketch of one end of the travel (0 full rebound, 1 full bump), with the
+    /// travel there when it has run.
+    QString endCaption(int end) const;
 
     TbsSkinNumericEdit* NE_Сжатие = nullptr;
     TbsSkinNumericEdit* NE_Отбой = nullptr;
@@ -76,6 +81,9 @@ private:
     QLineSeries* m_slipExtend = nullptr;
     QLineSeries* m_slipCompress = nullptr;
     QLabel* РезультатыУстарели = nullptr;
+    // the line at full rebound and at full bump, each under its caption with the travel there
+    std::array<QLabel*, 2> m_endCaptions{};
+    std::array<DrivelineSketch*, 2> m_endSketches{};
 
     bool m_ran = false;
     bool m_edited = false; // a field changed since the run
