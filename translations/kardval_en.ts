@@ -386,6 +386,10 @@
         <source>мост</source>
         <translation>axle</translation>
     </message>
+    <message>
+        <source>Вид сбоку</source>
+        <translation>Side view</translation>
+    </message>
 </context>
 <context>
     <name>GLSceneViewer</name>

@@ -1,6 +1,7 @@
 #include "drivelinesketch.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <functional>
 
@@ -12,9 +13,16 @@
 
 namespace {
 
-QString sideTitle()
+constexpr double kTitleHeight = 18;
+
+// The side view's title; a sketch too narrow for the whole of it says only which view it is.
+QString sideTitle(const QWidget& sketch)
 {
-    return QCoreApplication::translate("DrivelineSketch", "Вид сбоку: мощность передаётся слева направо");
+    const QString full =
+        QCoreApplication::translate("DrivelineSketch", "Вид сбоку: мощность передаётся слева направо");
+    if (QFontMetrics(pixelFont(13)).horizontalAdvance(full) <= sketch.width() - 16)
+        return full;
+    return QCoreApplication::translate("DrivelineSketch", "Вид сбоку");
 }
 
 QString topTitle()
@@ -26,7 +34,6 @@ QString topTitle()
 // directions matter, and the intermediate shafts stay the longest lines of the sketch.
 constexpr double kStub = 0.5;
 
-constexpr double kTitleHeight = 18;
 constexpr double kLeftMargin = 34;  // room for "КП"
 constexpr double kRightMargin = 44; // room for "мост"
 constexpr double kAngleRoom = 18;   // above the side view's joints, for their angles
@@ -38,7 +45,7 @@ constexpr double kJointRadius = 6;
 DrivelineSketch::DrivelineSketch(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_texts = {sideTitle(), topTitle()};
+    m_texts = {sideTitle(*this), topTitle()};
 }
 
 void DrivelineSketch::showLine(const std::vector<DrivelineVector>& axes, const std::vector<double>& betaDeg)
@@ -58,7 +65,7 @@ void DrivelineSketch::showLine(const std::vector<DrivelineVector>& axes, const s
         for (std::size_t k = 0; k < betaDeg.size(); ++k)
             m_angleTexts.push_back(QStringLiteral("β%1 = %2°").arg(k + 1).arg(fmtFixed(betaDeg[k], 2)));
     }
-    m_texts = {sideTitle(), topTitle()};
+    m_texts = {sideTitle(*this), topTitle()};
     for (const QString& t : m_angleTexts)
         m_texts.append(t);
     update();
@@ -78,7 +85,7 @@ void DrivelineSketch::paintEvent(QPaintEvent*)
     const QFont textFont = pixelFont(12, false);
     p.setFont(titleFont);
     p.setPen(Qt::black);
-    p.drawText(QRectF(8, 2, width() - 16, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter, sideTitle());
+    p.drawText(QRectF(8, 2, width() - 16, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter, sideTitle(*this));
     p.drawText(QRectF(8, half + 2, width() - 16, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter, topTitle());
     if (m_points.size() < 3) {
         p.setFont(textFont);

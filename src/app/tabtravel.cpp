@@ -157,8 +157,10 @@ TabTravel::TabTravel(QWidget* parent) : QWidget(parent)
 
     // The charts one over another on the right, the line sketched at the ends of the travel below them.
     const QString travelAxis = tr("Ход подвески (+ сжатие), мм");
+    // The three share their travel axis: only the lowest names it, so the upper two keep room for
+    // their curves and their axes' numbers.
     ГрафикУглов = makeValueChart(this, QStringLiteral("ГрафикУглов"), QRect(636, 4, 600, 178),
-                                 tr("Рабочие углы шарниров по ходу подвески"), travelAxis, tr("Угол, град"));
+                                 tr("Рабочие углы шарниров по ходу подвески"), QString(), tr("Угол, град"));
     const QColor colours[] = {QColor(Qt::blue), QColor(0x00, 0x99, 0x33), QColor(0x99, 0x33, 0xCC),
                               QColor(Qt::darkYellow)};
     for (int k = 0; k < 4; ++k)
@@ -166,7 +168,7 @@ TabTravel::TabTravel(QWidget* parent) : QWidget(parent)
                                         tr("шарнир %1").arg(k + 1), colours[k], 2);
     ГрафикКрутильного =
         makeValueChart(this, QStringLiteral("ГрафикКрутильного"), QRect(636, 186, 600, 178),
-                       tr("Крутильное возбуждение по ходу подвески"), travelAxis, tr("Ускорение, рад/с²"));
+                       tr("Крутильное возбуждение по ходу подвески"), QString(), tr("Ускорение, рад/с²"));
     m_torsional = addChartLine(ГрафикКрутильного, QStringLiteral("SeriesКрутильное"),
                                tr("при угле шестерни передачи"), QColor(Qt::blue), 2);
     m_torsionalOptimal = addChartLine(ГрафикКрутильного, QStringLiteral("SeriesКрутильноеОпт"),
@@ -183,8 +185,11 @@ TabTravel::TabTravel(QWidget* parent) : QWidget(parent)
                                   QColor(Qt::red), 2);
     // The two ends of the slip's room are one limit: one entry in the legend.
     ГрафикШлица->chart()->legend()->markers(m_slipCompress).first()->setVisible(false);
-    for (QChartView* chart : {ГрафикУглов, ГрафикКрутильного, ГрафикШлица})
+    for (QChartView* chart : {ГрафикУглов, ГрафикКрутильного, ГрафикШлица}) {
         chart->setAccessibleName(chart->chart()->title());
+        // Beside the curves rather than below them: the charts are low, their curves want the height.
+        chart->chart()->legend()->setAlignment(Qt::AlignRight);
+    }
 
     const char* captionNames[] = {"ПодписьОтбоя", "ПодписьСжатия"};
     const char* sketchNames[] = {"ЭскизОтбоя", "ЭскизСжатия"};
