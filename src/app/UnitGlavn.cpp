@@ -58,8 +58,10 @@ TFormGlavn::TFormGlavn(QWidget* parent, std::unique_ptr<MessageService> messages
                         [this] { return m_tabs.input->modelName(); }, [this] { refreshStaleMarks(); }};
     for (WindowPage* page : m_tabs.pages) {
         page->attach(host);
-        if (const std::optional<ReportOffer> offer = page->reportOffer())
+        if (const std::optional<ReportOffer> offer = page->reportOffer()) {
             m_tabs.report->addPartBox(*offer);
+            m_reportParts.push_back({page, offer->boxName});
+        }
     }
 
     m_data = std::make_unique<DataAccess>();

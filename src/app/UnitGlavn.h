@@ -221,6 +221,8 @@ private:
     std::function<void(int dy)> m_placeTabBars; // the tab bars pinned at the top of the view (windowparts)
     QWidget* m_mainPanel = nullptr;             // ПанельГлавная: the tabs, shown once connected
     WindowTabs m_tabs;
+    // The pages that offer a part of the report, with their boxes on the report tab, in page order.
+    std::vector<std::pair<WindowPage*, QString>> m_reportParts;
     std::unique_ptr<JointTabControl> m_joint; // the 3D tab's rotation, views and caption
     TspSkinSaveDialog* m_reportDialog = nullptr;
     TspSkinSaveDialog* m_exportDialog = nullptr;

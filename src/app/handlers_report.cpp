@@ -63,8 +63,8 @@ void TFormGlavn::SpeedButton1Click()
     ReportDocument doc = BuildReport(m_tabs.report->reportTitle(), pictures,
                                      JointReportLines(m_session.readouts), fmtDate(QDate::currentDate()));
     // Asked for only: after the date line, each ticked page's picture and its figures.
-    for (WindowPage* page : m_tabs.pages)
-        if (const auto offer = page->reportOffer(); offer && m_tabs.report->partWanted(offer->boxName))
+    for (const auto& [page, box] : m_reportParts)
+        if (m_tabs.report->partWanted(box))
             appendBlocks(doc, {page->title(), m_pictures->ofPage(page)}, page->reportLines());
     QString error;
     const bool pdf = QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;

@@ -50,8 +50,8 @@ void TFormGlavn::refreshStaleMarks()
     };
     sort(inner(m_tabs.angles), m_session.angles.done, stale.angles);
     sort(inner(m_tabs.velocity), m_session.velocity.done, stale.velocity);
-    for (const WindowPage* page : m_tabs.pages)
-        if (const auto offer = page->reportOffer(); offer && m_tabs.report->partWanted(offer->boxName))
+    for (const auto& [page, box] : m_reportParts)
+        if (m_tabs.report->partWanted(box))
             sort(page->title(), page->hasRun(), page->isStale());
     m_tabs.report->showRunState(notRun, outOfDate);
 }
