@@ -3080,10 +3080,6 @@ mm</translation>
         <translation>Torque there: mean / peak, N·m</translation>
     </message>
     <message>
-        <source>Пиковый момент за цикл, Н·м</source>
-        <translation>Peak torque over the cycle, N·m</translation>
-    </message>
-    <message>
         <source>Ресурс шарниров</source>
         <translation>Joint life</translation>
     </message>
@@ -3136,16 +3132,20 @@ mm</translation>
         <translation>Joints&apos; life: rating %1 N·m, %2 rpm, %3 deg: %4 h (B10); minimum angle %5 deg; %6 points in the cycle</translation>
     </message>
     <message>
-        <source>Средний момент за цикл, Н·м</source>
-        <translation>Mean torque over the cycle, N·m</translation>
-    </message>
-    <message>
         <source>Шарнир %1: ресурс не ограничен; средний момент за цикл %2, пиковый %3 Н·м</source>
         <translation>Joint %1: life unlimited; mean torque over the cycle %2, peak %3 N·m</translation>
     </message>
     <message>
         <source>Шарнир %1: ресурс %2 ч; больше всего расходует точка %3 (%4 % повреждения), момент в ней %5, пиковый %6 Н·м; за цикл средний %7, пиковый %8 Н·м</source>
         <translation>Joint %1: life %2 h; point %3 consumes most (%4 % of the damage), torque there %5, peak %6 N·m; over the cycle mean %7, peak %8 N·m</translation>
+    </message>
+    <message>
+        <source>Средний за цикл, Н·м</source>
+        <translation>Mean over the cycle, N·m</translation>
+    </message>
+    <message>
+        <source>Пиковый за цикл, Н·м</source>
+        <translation>Peak over the cycle, N·m</translation>
     </message>
 </context>
 <context>
