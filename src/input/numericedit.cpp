@@ -1,6 +1,7 @@
 #include "numericedit.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -242,6 +243,25 @@ QList<std::pair<int, int>> captionInk(QLabel* label)
     static bool drawing = false;
     if (drawing || label->text().isEmpty() || label->size().isEmpty())
         return ink;
+    // A caption is drawn once for what it shows: drawing a widget first settles the whole window's
+    // pending moves and resizes, a walk over every control of every page, and a data set's load asks
+    // for each of its twenty fields. The pointer is only compared, never followed: a caption made
+    // later at a freed one's address shows its own text, size or place, or else the same letters.
+    struct Drawn {
+        QString text;
+        QSize size;
+        int x = 0;
+        int alignment = 0;
+        QString font;
+        QList<std::pair<int, int>> ink;
+    };
+    static QHash<const QLabel*, Drawn> drawn;
+    const QString font = label->font().key();
+    const int alignment = int(label->alignment());
+    if (const auto it = drawn.constFind(label); it != drawn.cend() && it->text == label->text()
+                                                && it->size == label->size() && it->x == label->x()
+                                                && it->alignment == alignment && it->font == font)
+        return it->ink;
     QImage img(label->size(), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     {
@@ -260,6 +280,7 @@ QList<std::pair<int, int>> captionInk(QLabel* label)
         else
             ink.append({at, at + 1});
     }
+    drawn.insert(label, {label->text(), label->size(), label->x(), alignment, font, ink});
     return ink;
 }
 
