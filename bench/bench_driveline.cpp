@@ -13,27 +13,7 @@
 
 #include "driveline.h"
 #include "drivelinen.h"
-
-namespace {
-
-struct Timing {
-    double min = 0, median = 0;
-};
-
-template <class F> Timing timed(int repetitions, F run)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < repetitions; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const auto end = std::chrono::steady_clock::now();
-        ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms.front(), ms[ms.size() / 2]};
-}
-
-} // namespace
+#include "timing.h"
 
 int main(int argc, char* argv[])
 {
