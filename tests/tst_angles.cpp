@@ -530,7 +530,7 @@ void TestAngles::gridEditMovesCurve()
         return;
     QCOMPARE(named<ValueMarks>(a.tab, "marksMaxРезУгла")->texts(), (QStringList{"10", "8", "6", "4,5"}));
 
-    auto* model = qobject_cast<RecordSetModel*>(named<TDBGrid>(a.tab, "GridInerUskor")->model());
+    RecordSetModel* model = named<TDBGrid>(a.tab, "GridInerUskor")->recordModel();
     QVERIFY(model);
     int betaColumn = -1;
     for (int c = 0; c < model->columnCount(); ++c)

@@ -9,7 +9,6 @@
 
 #include "dataaccess.h"
 #include "database.h"
-#include "localenumber.h"
 #include "pg/serveraddress.h"
 #include "recordset.h"
 #include "recordsetmodel.h"
@@ -294,30 +293,29 @@ private slots:
         QCOMPARE(rs.asInteger("Alfa"), expected);
     }
 
-    // Texts written to a real column are numbers in the user's locale; what the file holds is
-    // read back by another connection. Expected texts are the shortest general form by hand.
-    void russianText_data()
+    // Texts written to a real column are numbers as the file writes them (the C form), whatever the
+    // user's locale; what the file holds is read back by another connection, and as plain text.
+    void plainText_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("isNull");
         QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("readBack");
-        QTest::newRow("decimal comma") << "12,5" << false << 12.5 << "12,5";
-        QTest::newRow("decimal point also read") << "12.5" << false << 12.5 << "12,5";
-        QTest::newRow("pattern with leading zeros") << "005,00" << false << 5.0 << "5";
-        QTest::newRow("negative") << "-409,896" << false << -409.896 << "-409,896";
-        QTest::newRow("blanks around") << " 7,25 " << false << 7.25 << "7,25";
-        QTest::newRow("grouped thousands shown ungrouped")
-            << QString("4\u00A0555,872") << false << 4555.872 << "4555,872";
-        QTest::newRow("five decimals") << "323,92686" << false << 323.92686 << "323,92686";
+        QTest::newRow("decimal point") << "12.5" << false << 12.5 << "12.5";
+        QTest::newRow("leading zeros") << "005.00" << false << 5.0 << "5";
+        QTest::newRow("negative") << "-409.896" << false << -409.896 << "-409.896";
+        QTest::newRow("blanks around") << " 7.25 " << false << 7.25 << "7.25";
+        QTest::newRow("exponent") << "1.5e-6" << false << 1.5e-6 << "1.5e-06";
+        QTest::newRow("five decimals") << "323.92686" << false << 323.92686 << "323.92686";
         QTest::newRow("empty stores NULL") << "" << true << 0.0 << "";
     }
-    void russianText()
+    void plainText()
     {
         QFETCH(QString, text);
         QFETCH(bool, isNull);
         QFETCH(double, stored);
         QFETCH(QString, readBack);
+        // The user's locale plays no part below the window.
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         RecordSet rs(*m_db, WeSql);
         rs.open();
@@ -333,18 +331,29 @@ private slots:
     void unreadableTextThrows_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("letters") << "abc";
-        QTest::newRow("two separators") << "1,2,3";
-        QTest::newRow("unit after the number") << "12,5 мм";
+        QTest::addColumn<bool>("beyondRange");
+        QTest::newRow("letters") << "abc" << false;
+        QTest::newRow("decimal comma: the user's form, read by the window") << "12,5" << false;
+        QTest::newRow("grouped thousands") << QString("4\u00A0555.872") << false;
+        QTest::newRow("unit after the number") << "12.5 mm" << false;
+        QTest::newRow("infinity by name") << "inf" << false;
+        QTest::newRow("beyond a double") << "1e999" << true;
     }
     void unreadableTextThrows()
     {
         QFETCH(QString, text);
+        QFETCH(bool, beyondRange);
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         RecordSet rs(*m_db, ResUgolSql);
         rs.open();
         rs.Edit();
-        QVERIFY_THROWS_EXCEPTION(StorageError, rs.setAsString("Betta", text));
+        try {
+            rs.setAsString("Betta", text);
+            QFAIL("the text was taken");
+        } catch (const StorageError& e) {
+            QVERIFY(e.isValueRefused());
+            QCOMPARE(QString::fromUtf8(e.what()), refusedValue(text, "Betta", beyondRange).what());
+        }
         QCOMPARE(rs.asFloat("Betta"), 20.0); // the cell keeps its value
         QCOMPARE(rs.state(), RecordSet::State::Edit);
     }
@@ -497,7 +506,8 @@ private slots:
         }
     }
 
-    // The four extremes of the velocity run; an empty table gives an empty cell (0 and "").
+    // The four extremes of the velocity run, as the file holds them (the text in the C form, whatever
+    // the user's locale); an empty table gives an empty cell (0 and "").
     // Reference rows: W 323.92686, 323.813, 309.38648; E 0, -409.896, 4555.872.
     void aggregates_data()
     {
@@ -505,10 +515,10 @@ private slots:
         QTest::addColumn<bool>("filled");
         QTest::addColumn<double>("expected");
         QTest::addColumn<QString>("text");
-        QTest::newRow("MAX(W)") << "SELECT MAX(W)  FROM Tab_WE" << true << 323.92686 << "323,92686";
-        QTest::newRow("MIN(W)") << "SELECT MIN(W)  FROM Tab_WE" << true << 309.38648 << "309,38648";
-        QTest::newRow("MAX(E)") << "SELECT MAX(E)  FROM Tab_WE" << true << 4555.872 << "4555,872";
-        QTest::newRow("MIN(E)") << "SELECT MIN(E)  FROM Tab_WE" << true << -409.896 << "-409,896";
+        QTest::newRow("MAX(W)") << "SELECT MAX(W)  FROM Tab_WE" << true << 323.92686 << "323.92686";
+        QTest::newRow("MIN(W)") << "SELECT MIN(W)  FROM Tab_WE" << true << 309.38648 << "309.38648";
+        QTest::newRow("MAX(E)") << "SELECT MAX(E)  FROM Tab_WE" << true << 4555.872 << "4555.872";
+        QTest::newRow("MIN(E)") << "SELECT MIN(E)  FROM Tab_WE" << true << -409.896 << "-409.896";
         QTest::newRow("MAX(W) of an empty table") << "SELECT MAX(W)  FROM Tab_WE" << false << 0.0 << "";
     }
     void aggregates()
@@ -582,8 +592,8 @@ private slots:
         QCOMPARE(model.rowCount(), 0);
     }
 
-    // A grid edit leaves its row pending until it is posted (cancel drops it); the editor gets the
-    // typed value; a refused value leaves the cell as it was.
+    // A grid edit leaves its row pending until it is posted (cancel drops it); the model's cells are
+    // the typed values; a refused value leaves the cell as it was.
     void modelSetData()
     {
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
@@ -595,34 +605,34 @@ private slots:
         const int wCol = 2; // Model, n_eng, W, ...
         QCOMPARE(model.fieldOfColumn(wCol), QString("W"));
         const QModelIndex w = model.index(1, wCol); // "Грузовик лёгкий"
-        QCOMPARE(model.data(w).toString(), QString("0,045"));
-        QCOMPARE(model.data(w, Qt::EditRole), QVariant(0.045)); // the typed value
-        // A small value reads as the labels and chart marks write it, not in scientific form.
-        QCOMPARE(storage::cellText(QVariant(5e-05)), QString("0,00005"));
-        QCOMPARE(storage::cellText(QVariant(1e-06)), QString("1E-6"));
+        QCOMPARE(model.data(w), QVariant(0.045));   // typed in both roles: no locale below the window
+        QCOMPARE(model.data(w, Qt::EditRole), QVariant(0.045));
+        QCOMPARE(model.data(model.index(1, 0)), QVariant(QString("Грузовик лёгкий")));
         QVERIFY(model.flags(w) & Qt::ItemIsEditable);
 
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        QVERIFY(model.setData(w, "0,06"));
-        QCOMPARE(model.data(w).toString(), QString("0,06"));
+        QVERIFY(model.setData(w, 0.06));
+        QCOMPARE(model.data(w), QVariant(0.06));
         QCOMPARE(rs.state(), RecordSet::State::Edit);
         rs.Cancel();
-        QCOMPARE(model.data(w).toString(), QString("0,045"));
+        QCOMPARE(model.data(w), QVariant(0.045));
 
-        QVERIFY(model.setData(w, "0,05"));
+        QVERIFY(model.setData(w, 0.05));
         QVERIFY(changed.count() >= 1);
-        QCOMPARE(model.data(w).toString(), QString("0,05"));
+        QCOMPARE(model.data(w), QVariant(0.05));
         QCOMPARE(fresh("SELECT W FROM Tab_Dannye WHERE Model = ?", {"Грузовик лёгкий"}).toDouble(), 0.045);
         rs.Post();
         QCOMPARE(fresh("SELECT W FROM Tab_Dannye WHERE Model = ?", {"Грузовик лёгкий"}).toDouble(), 0.05);
 
-        QVERIFY(!model.setData(w, "ноль"));
-        QCOMPARE(model.data(w).toString(), QString("0,05"));
+        // The user's "0,07" is the window's to read: here it is no number.
+        QVERIFY(!model.setData(w, "0,07"));
+        QVERIFY(model.refusal() && model.refusal()->isValueRefused());
+        QCOMPARE(model.data(w), QVariant(0.05));
         QCOMPARE(rs.state(), RecordSet::State::Browse);
 
         model.setReadOnly(true);
         QVERIFY(!(model.flags(w) & Qt::ItemIsEditable));
-        QVERIFY(!model.setData(w, "0,07"));
+        QVERIFY(!model.setData(w, 0.07));
         QCOMPARE(fresh("SELECT W FROM Tab_Dannye WHERE Model = ?", {"Грузовик лёгкий"}).toDouble(), 0.05);
     }
 

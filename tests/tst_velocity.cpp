@@ -327,12 +327,13 @@ void TestVelocity::referenceJoint()
     QCOMPARE_NEAR(state.UDivisor, 318.93036, kTol);
 
     // The grid shows the stored numbers in the user's locale, in the table's order.
-    RecordSetModel* model = named<TDBGrid>(w.tab, "DBGrid2")->recordModel();
+    auto* grid = named<TDBGrid>(w.tab, "DBGrid2");
+    RecordSetModel* model = grid->recordModel();
     QStringList row1;
     for (const char* field : {"Alfa", "Alfa2", "W", "E"})
         for (int c = 0; c < model->columnCount(); ++c)
             if (model->fieldOfColumn(c) == QLatin1String(field))
-                row1 << model->data(model->index(1, c)).toString();
+                row1 << grid->model()->index(1, c).data().toString();
     QCOMPARE(row1, (QStringList{QStringLiteral("5"), QStringLiteral("5,0767"), QStringLiteral("318,93036"),
                                 QStringLiteral("-271,152")}));
 }

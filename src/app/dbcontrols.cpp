@@ -12,14 +12,14 @@
 #include <QToolTip>
 
 #include "database.h"
-#include "localenumber.h"
+#include "gridcells.h"
 #include "messageservice.h"
 #include "recordset.h"
 #include "recordsetmodel.h"
 #include "widgets.h"
 
 /// Cells are edited as the full number's text in the user's locale: the default spin box would
-/// round a real to two decimals and write that back. The record set reads the text in the locale.
+/// round a real to two decimals and write that back. The grid's cells read the text in the locale.
 class CellTextDelegate : public QStyledItemDelegate {
 public:
     explicit CellTextDelegate(TDBGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
@@ -35,7 +35,7 @@ public:
             line->setText(m_grid->m_refusedText);
             return;
         }
-        line->setText(storage::cellText(index.data(Qt::EditRole)));
+        line->setText(cells::cellText(index.data(Qt::EditRole)));
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
@@ -119,21 +119,22 @@ void TDBGrid::setRecordSet(RecordSet* rs, bool readOnly)
     m_rs = rs;
     m_model = new RecordSetModel(*rs, this);
     m_model->setReadOnly(readOnly);
+    m_cells = new LocaleCells(*m_model, this);
     if (readOnly)
         setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setModel(m_model);
+    setModel(m_cells);
     m_fittedWidths.clear();
     // Values change their width with every run (a sign, one more digit): the columns follow.
     // A reset gives every title the header's default width again: the columns are the grid's anew.
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+    connect(m_cells, &QAbstractItemModel::modelReset, this, [this] {
         m_fittedWidths.clear();
         fitColumns();
     });
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
                         &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
-        connect(m_model, signal, this, &TDBGrid::scheduleFit);
-    connect(m_model, &QAbstractItemModel::dataChanged, this, &TDBGrid::scheduleFit);
-    connect(m_model, &QAbstractItemModel::layoutChanged, this, &TDBGrid::scheduleFit);
+        connect(m_cells, signal, this, &TDBGrid::scheduleFit);
+    connect(m_cells, &QAbstractItemModel::dataChanged, this, &TDBGrid::scheduleFit);
+    connect(m_cells, &QAbstractItemModel::layoutChanged, this, &TDBGrid::scheduleFit);
     fitColumns();
     connect(rs, &RecordSet::currentChanged, this, &TDBGrid::followRecordSet);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -287,7 +288,7 @@ void TDBGrid::reopenRefused()
     if (!cell.isValid() || !m_model)
         return;
     if (m_messages) {
-        const StorageError* why = m_model->refusal();
+        const StorageError* why = m_cells->refusal();
         if (why && why->isValueRefused())
             m_messages().show(QString::fromUtf8(why->what()), MessageService::Type::Error);
         else if (why)
@@ -308,7 +309,7 @@ void TDBGrid::followRecordSet(int row0)
     m_syncing = true;
     if (row0 >= 0 && row0 < m_model->rowCount()) {
         const int column = std::max(0, currentIndex().column());
-        setCurrentIndex(m_model->index(row0, column));
+        setCurrentIndex(m_cells->index(row0, column));
     } else {
         clearSelection();
     }

@@ -9,6 +9,7 @@
 
 #include "recordset.h"
 
+class LocaleCells;
 class MessageService;
 class QToolButton;
 class RecordSetModel;
@@ -30,6 +31,7 @@ public:
     /// Binds the grid; a record set that goes first leaves the grid empty.
     void setRecordSet(RecordSet* rs, bool readOnly = false);
     RecordSet* recordSet() const { return m_rs; }
+    /// The record set's typed cells; the grid shows them through model(), in the user's locale.
     RecordSetModel* recordModel() const { return m_model; }
     /// Whether the user may edit the cells; when not, the grid opens no editor and its tooltip says
     /// `why` (a file open read-only, a server role that may only read).
@@ -65,6 +67,7 @@ private:
     std::function<MessageService&()> m_messages;
     QPointer<RecordSet> m_rs;
     RecordSetModel* m_model = nullptr;
+    LocaleCells* m_cells = nullptr; // the grid's model: m_model's cells as the user reads them
     bool m_syncing = false;
     QPersistentModelIndex m_refusedCell; // a cell whose typed text was refused, until it is reopened
     QString m_refusedText;

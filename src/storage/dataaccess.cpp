@@ -282,7 +282,7 @@ void DataAccess::save(const QString& model, const DataSetValues& values, bool re
                     && rs.asString(kModel).compare(model, Qt::CaseInsensitive) == 0)
                     rs.Delete();
             }
-            rs.Locate(QStringLiteral("ID"), QString::number(keep), 0);
+            rs.locateId(keep);
             rs.Edit();
         } else {
             // One set per name: a set of this name stored since the question about it (by another

@@ -3,12 +3,13 @@
 #include <optional>
 
 #include "database.h"
-#include "localenumber.h"
 #include "sqlitestmt.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -19,18 +20,33 @@ namespace {
     throw StorageError(text.toStdString());
 }
 
-// A value the column cannot take, said as the grids' message says it: the value, the column, and
-// what the column needs.
-[[noreturn]] void refuseValue(const QVariant& value, const QString& column, bool beyondRange)
+// A text as the file's numbers are written: the C form ("12.5", "-1.5e-6"), blanks around it ignored.
+// False for anything else; `beyondRange` then tells a number beyond what a double holds ("1e999").
+bool readPlainNumber(const QString& text, double& value, bool* beyondRange = nullptr)
 {
-    const QString need = beyondRange
-                             ? QCoreApplication::translate("Storage", "такое число столбец не вмещает")
-                             : QCoreApplication::translate("Storage", "нужно число");
-    throw StorageError(
-        QCoreApplication::translate("Storage", "Значение «%1» не подходит для столбца «%2»: %3.")
-            .arg(value.toString(), column, need)
-            .toStdString(),
-        StorageError::ValueRefused);
+    if (beyondRange)
+        *beyondRange = false;
+    const QByteArray plain = text.trimmed().toLatin1();
+    if (plain.isEmpty() || text.trimmed().size() != plain.size())
+        return false;
+    for (char c : plain)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return false; // no "inf", "nan" nor hexadecimal: what the engine itself would take
+    const char* first = plain.constData();
+    const char* last = first + plain.size();
+    double d = 0.0;
+    const auto [end, error] = std::from_chars(first, last, d, std::chars_format::general);
+    if (end != last)
+        return false;
+    if (error == std::errc::result_out_of_range) {
+        if (beyondRange)
+            *beyondRange = true;
+        return false;
+    }
+    if (error != std::errc())
+        return false;
+    value = d;
+    return true;
 }
 
 // The table the rows are written to: the one named after FROM (quoted or plain).
@@ -65,6 +81,34 @@ bool sameCell(const QVariant& a, const QVariant& b)
 const QString IdField = QStringLiteral("ID");
 
 } // namespace
+
+QString plainText(const QVariant& cell)
+{
+    if (!cell.isValid() || cell.isNull())
+        return {};
+    switch (cell.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(cell.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return QString::number(cell.toLongLong());
+    default:
+        return cell.toString();
+    }
+}
+
+StorageError refusedValue(const QString& value, const QString& column, bool beyondRange)
+{
+    const QString need = beyondRange
+                             ? QCoreApplication::translate("Storage", "такое число столбец не вмещает")
+                             : QCoreApplication::translate("Storage", "нужно число");
+    return StorageError(
+        QCoreApplication::translate("Storage", "Значение «%1» не подходит для столбца «%2»: %3.")
+            .arg(value, column, need)
+            .toStdString(),
+        StorageError::ValueRefused);
+}
 
 RecordSet::RecordSet(Database& db, QString sql, QObject* parent)
     : QObject(parent), m_db(db), m_sql(std::move(sql))
@@ -234,7 +278,7 @@ double RecordSet::asFloat(const QString& field) const
         double d = 0.0;
         if (v.toString().trimmed().isEmpty())
             return 0.0;
-        if (!storage::parseNumber(v.toString(), d))
+        if (!readPlainNumber(v.toString(), d))
             fail(
                 QCoreApplication::translate("Storage", "«%1» — не число (поле %2)").arg(v.toString(), field));
         return d;
@@ -265,7 +309,12 @@ int RecordSet::asInteger(const QString& field) const
 
 QString RecordSet::asString(const QString& field) const
 {
-    return storage::cellText(cell(field));
+    return plainText(cell(field));
+}
+
+Database::Column::Kind RecordSet::fieldKind(const QString& field) const
+{
+    return m_columns[columnOrThrow(field)].kind;
 }
 
 double RecordSet::firstFieldAsFloat() const
@@ -325,18 +374,18 @@ QVariant RecordSet::convertForColumn(const Column& c, const QVariant& value) con
             if (value.toString().trimmed().isEmpty())
                 return {}; // an emptied cell stores NULL, which reads back as 0
             bool beyond = false;
-            if (!storage::parseNumber(value.toString(), d, &beyond))
-                refuseValue(value, c.name, beyond);
+            if (!readPlainNumber(value.toString(), d, &beyond))
+                throw refusedValue(value.toString(), c.name, beyond);
         } else {
             bool ok = false;
             d = value.toDouble(&ok);
             if (!ok)
-                refuseValue(value, c.name, false);
+                throw refusedValue(value.toString(), c.name, false);
         }
         if (c.kind == Kind::Integer) {
             const double r = std::nearbyint(d);
             if (!(std::abs(r) < 9.2e18))
-                refuseValue(value, c.name, true);
+                throw refusedValue(value.toString(), c.name, true);
             return QVariant(qlonglong(r));
         }
         // The engine cannot hold NaN: it would store NULL, so the snapshot shows what the file has.
@@ -345,7 +394,7 @@ QVariant RecordSet::convertForColumn(const Column& c, const QVariant& value) con
         return QVariant(d);
     }
     if (c.kind == Kind::Text)
-        return QVariant(storage::cellText(value));
+        return QVariant(plainText(value));
     return value;
 }
 
@@ -357,7 +406,7 @@ bool RecordSet::Locate(const QString& field, const QString& value, int options)
         (options & int(LocateOption::CaseInsensitive)) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     const bool partial = options & int(LocateOption::PartialKey);
     for (int r = 0; r < m_rows.size(); ++r) {
-        const QString text = storage::cellText(m_rows[r][col]);
+        const QString text = plainText(m_rows[r][col]);
         // An empty key is no prefix: it finds only an empty cell.
         const bool match = value.isEmpty() ? text.isEmpty()
                            : partial       ? text.startsWith(value, cs)

@@ -10,6 +10,14 @@
 
 #include "database.h"
 
+/// A cell as plain text: a number in its shortest C form ("12.5", "1e-06"), a whole number as it is,
+/// NULL as an empty text, a text as it is.
+QString plainText(const QVariant& cell);
+
+/// What a column refuses to take: a sentence for the user naming the value and the column
+/// (isValueRefused()); `beyondRange` for a number too large for it.
+StorageError refusedValue(const QString& value, const QString& column, bool beyondRange);
+
 enum class LocateOption { CaseInsensitive = 1, PartialKey = 2 };
 
 class RecordSet : public QObject {
@@ -59,28 +67,32 @@ public:
     bool isFieldVisible(const QString& name) const;
     void setFieldVisible(const QString& name, bool visible);
 
-    // Values of the current row. A missing column, or no current row, throws StorageError.
-    // An empty (NULL) cell reads as 0 or as an empty text.
+    // Values of the current row, as the file holds them: reals, whole numbers, texts, NULL. A missing
+    // column, or no current row, throws StorageError. An empty (NULL) cell reads as 0 or as an empty
+    // text; a text cell read as a number must be one in the C form ("12.5").
     double asFloat(const QString& field) const;
     int asInteger(const QString& field) const;
+    /// A text cell as it is; a number in its shortest C form ("12.5", "1e-06"). How the user sees a
+    /// number is the window's to say.
     QString asString(const QString& field) const;
-    // Numbers read as text in the user's locale, shortest general form (12.5 reads "12,5" in Russian).
     double firstFieldAsFloat() const; // Fields[0]
     QString firstFieldAsString() const;
     /// Raw snapshot cell (row and column from 0): NULL or outside the snapshot as an invalid QVariant.
     QVariant value(int row0, int column) const;
+    /// What the column's type holds (a real, a whole number, a text); a missing column throws.
+    Database::Column::Kind fieldKind(const QString& field) const;
 
     /// Writes the current row's field (the row must be in Edit or Insert state; `ID` is the
-    /// database's). A text written to a real column is read as a number in the user's locale
-    /// (QLocale()), else in the C locale; an empty text stores NULL; another text, or a number the
-    /// column cannot hold, throws StorageError (isValueRefused(); the row keeps its value).
+    /// database's). A real or whole-number column takes a number, NULL, or a text in the C form
+    /// ("12.5"; an empty text stores NULL); another text, or a number the column cannot hold, throws
+    /// refusedValue() (the row keeps its value). A text column keeps a number as its C form.
     void setAsFloat(const QString& field, double value);
     void setAsString(const QString& field, const QString& text);
     void setValue(const QString& field, const QVariant& value);
 
-    /// First row, in snapshot order, whose column begins with `value` (PartialKey) or equals it,
-    /// letter case ignored (CaseInsensitive; Cyrillic included). An empty value matches only an
-    /// empty cell. Returns false and leaves the current row unchanged when nothing matches.
+    /// First row, in snapshot order, whose column (as asString() reads it) begins with `value`
+    /// (PartialKey) or equals it, letter case ignored (CaseInsensitive; Cyrillic included). An empty value
+    /// matches only an empty cell. Returns false and leaves the current row unchanged when nothing matches.
     /// A pending row is posted first. `options` combines LocateOption values.
     bool Locate(const QString& field, const QString& value, int options);
     /// The row whose ID is `id` made current (a pending row posted first); false, the current row

@@ -1,7 +1,6 @@
 #include "recordsetmodel.h"
 
 #include "database.h"
-#include "localenumber.h"
 #include "recordset.h"
 
 RecordSetModel::RecordSetModel(RecordSet& rs, QObject* parent) : QAbstractTableModel(parent), m_rs(&rs)
@@ -68,7 +67,6 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const
     QVariant cell = m_rs->value(index.row(), m_visible[index.column()]);
     switch (role) {
     case Qt::DisplayRole:
-        return storage::cellText(cell);
     case Qt::EditRole:
         return cell;
     case Qt::TextAlignmentRole: {
@@ -121,7 +119,7 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
     const bool startedHere = m_rs->state() == RecordSet::State::Browse;
     try {
         m_rs->Edit();
-        m_rs->setValue(field, value); // a text is read in the user's locale
+        m_rs->setValue(field, value);
     } catch (const StorageError& e) {
         m_refusal = e;
         if (startedHere)

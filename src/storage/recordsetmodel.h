@@ -1,6 +1,7 @@
 #pragma once
 // Table model over a record set, for the data-bound grids: one row per snapshot row, one
-// column per visible field. DisplayRole shows numbers in the user's locale, EditRole the typed value.
+// column per visible field, each cell its typed value (a real, a whole number, a text, NULL as an
+// invalid value). How numbers look to the user is the window's binding's to say.
 
 #include <QAbstractTableModel>
 #include <QPointer>
@@ -26,7 +27,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     /// Edits the cell: its row becomes current and pending (Edit, set); it is written to the file
     /// when the row is posted (leaving it, the navigator's post). Returns false for a value the
-    /// column cannot take; the cell then keeps its value, and refusal() says why.
+    /// column cannot take (RecordSet::setValue); the cell then keeps its value, and refusal() says why.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     /// Why the last setData() of an editable cell failed (nullptr after one that succeeded): for a
     /// value the column cannot take, isValueRefused() and a sentence naming the value and the column.
