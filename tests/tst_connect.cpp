@@ -41,7 +41,7 @@ void setPassword(const QString& password)
     if (password.isNull())
         settings::remove(settings::keys::DatabasePassword);
     else
-        settings::write(settings::keys::DatabasePassword, password);
+        QVERIFY(settings::write(settings::keys::DatabasePassword, password));
 }
 
 QStringList rowsOf(int n)
@@ -207,7 +207,7 @@ private slots:
         QFETCH(bool, english);
         QFETCH(QString, cause);
         QVERIFY(lang::apply(english ? lang::Language::English : lang::Language::Russian));
-        const auto russian = qScopeGuard([] { lang::apply(lang::Language::Russian); });
+        const auto russian = qScopeGuard([] { (void)lang::apply(lang::Language::Russian); });
         RuntimeFolder folder;
         const QString password = QStringLiteral("mirolvunez");
         setPassword(password);

@@ -524,7 +524,7 @@ private slots:
     void bendingInEnglish()
     {
         QVERIFY(lang::apply(lang::Language::English));
-        const auto russian = qScopeGuard([] { lang::apply(lang::Language::Russian); });
+        const auto russian = qScopeGuard([] { (void)lang::apply(lang::Language::Russian); });
         DutyWindow d;
         TabBending* page = d.show<TabBending>();
         QCOMPARE(mainTabs(d.w)->tabText(mainTabs(d.w)->indexOf(page)), QStringLiteral("Bending speeds"));

@@ -313,7 +313,7 @@ private slots:
         QFETCH(QString, number);
         QFETCH(QString, expected);
         QVERIFY(lang::apply(english ? lang::Language::English : lang::Language::Russian));
-        const auto russian = qScopeGuard([] { lang::apply(lang::Language::Russian); });
+        const auto russian = qScopeGuard([] { (void)lang::apply(lang::Language::Russian); });
         QStandardItemModel m(2, 2);
         m.setHorizontalHeaderLabels({QStringLiteral("Вал"), title});
         m.setItem(0, 0, new QStandardItem(QStringLiteral("1")));
@@ -489,7 +489,7 @@ private slots:
         QFETCH(QString, offered);
         QFETCH(QString, written);
         ExportWindow ew;
-        settings::write(settings::keys::ExportLastFolder, QString());
+        QVERIFY(settings::write(settings::keys::ExportLastFolder, QString()));
         ew.w->page<TabVvod>()->setModelName(set);
         QString offeredName;
         QString initialDir;
@@ -622,7 +622,7 @@ private slots:
         QFETCH(QString, dateFormat);
         QFETCH(QString, version);
         QVERIFY(lang::apply(english ? lang::Language::English : lang::Language::Russian));
-        const auto russian = qScopeGuard([] { lang::apply(lang::Language::Russian); });
+        const auto russian = qScopeGuard([] { (void)lang::apply(lang::Language::Russian); });
         ExportWindow ew;
         if (!english) {
             QCOMPARE(printAction(ew.w)->text(), QStringLiteral("Печать…"));
@@ -752,7 +752,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, said);
         ExportWindow ew;
-        settings::write(settings::keys::ExportLastFolder, QString());
+        QVERIFY(settings::write(settings::keys::ExportLastFolder, QString()));
         const QString file = settings::fileName();
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkpath(file));

@@ -469,7 +469,7 @@ void TestInput::englishSchemeDrawing()
     QFETCH(QString, file);
     QFETCH(QString, drawing);
     QVERIFY(lang::apply(lang::Language::English));
-    const auto russian = qScopeGuard([] { lang::apply(lang::Language::Russian); });
+    const auto russian = qScopeGuard([] { (void)lang::apply(lang::Language::Russian); });
     RuntimeFolder folder;
     WindowFixture fx(folder);
     TFormGlavn& w = *fx.window;
@@ -530,7 +530,7 @@ void TestInput::typedTheOtherLanguagesWay()
     QFETCH(QString, shown);
     QFETCH(bool, refused);
     QVERIFY(lang::apply(english ? lang::Language::English : lang::Language::Russian));
-    const auto russian = qScopeGuard([] { lang::apply(lang::Language::Russian); });
+    const auto russian = qScopeGuard([] { (void)lang::apply(lang::Language::Russian); });
     RuntimeFolder folder;
     WindowFixture fx(folder);
     fx.window->show();

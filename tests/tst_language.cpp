@@ -51,7 +51,7 @@ struct LanguageGuard {
         if (!lang::apply(l))
             qFatal("the translation of %s cannot be loaded", qPrintable(lang::code(l)));
     }
-    ~LanguageGuard() { lang::apply(Language::Russian); }
+    ~LanguageGuard() { (void)lang::apply(Language::Russian); }
 };
 
 /// A window connected to a fresh database with the first stored set loaded and every calculation run.
@@ -301,7 +301,7 @@ private slots:
         QFETCH(bool, error);
         QFETCH(QStringList, rest);
         if (!stored.isEmpty())
-            settings::write(settings::keys::InterfaceLanguage, stored);
+            QVERIFY(settings::write(settings::keys::InterfaceLanguage, stored));
         QString message;
         QCOMPARE(lang::chosen(arguments, &message), expected);
         QCOMPARE(!message.isEmpty(), error);
@@ -389,7 +389,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, text);
-        settings::write(settings::keys::InterfaceLanguage, QStringLiteral("ru"));
+        QVERIFY(settings::write(settings::keys::InterfaceLanguage, QStringLiteral("ru")));
         LanguageGuard english(Language::English); // as --lang en does over a stored Russian
         RuntimeFolder folder;
         WindowFixture fx(folder);

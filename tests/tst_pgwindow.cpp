@@ -238,7 +238,7 @@ private slots:
         RuntimeFolder folder;
         WindowFixture fx(folder);
         TFormGlavn& w = *fx.window;
-        settings::write(settings::keys::DatabaseBackend, QStringLiteral("file"));
+        QVERIFY(settings::write(settings::keys::DatabaseBackend, QStringLiteral("file")));
         const QString file = settings::fileName();
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkpath(file));

@@ -80,8 +80,8 @@ private slots:
         QFETCH(QString, expected);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("отчёт.docx"));
-        QString error;
-        QVERIFY2(WriteDocx(sampleReport(title), file, &error), qPrintable(error));
+        const Outcome<void> written = WriteDocx(sampleReport(title), file);
+        QVERIFY2(written, qPrintable(written ? QString() : written.failure().text));
 
         const QMap<QString, QByteArray> parts = zipEntries(file);
         for (const char* name : {"[Content_Types].xml", "_rels/.rels", "word/document.xml",
@@ -152,8 +152,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("r.pdf"));
-        QString error;
-        QVERIFY2(WritePdf(sampleReport(QStringLiteral("Отчёт о вале")), file, &error), qPrintable(error));
+        const Outcome<void> written = WritePdf(sampleReport(QStringLiteral("Отчёт о вале")), file);
+        QVERIFY2(written, qPrintable(written ? QString() : written.failure().text));
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
         if (!text.waitForStarted())
@@ -204,12 +204,12 @@ private slots:
         QFETCH(QString, torsional);
         // Russian again afterwards, whatever happens: the other tests read Russian texts.
         struct BackToRussian {
-            ~BackToRussian() { lang::apply(lang::Language::Russian); }
+            ~BackToRussian() { (void)lang::apply(lang::Language::Russian); }
         } backToRussian;
         if (english)
             QVERIFY(lang::apply(lang::Language::English));
         else
-            lang::apply(lang::Language::Russian); // false only without Qt's own Russian texts
+            (void)lang::apply(lang::Language::Russian); // fails only without Qt's own Russian texts
 
         JointReadouts readouts;
         readouts.hasComponents = readouts.hasBres1 = true;
@@ -234,8 +234,8 @@ private slots:
 
         QTemporaryDir dir;
         const QString file = dir.filePath(pdf ? QStringLiteral("r.pdf") : QStringLiteral("r.docx"));
-        QString error;
-        QVERIFY2(pdf ? WritePdf(doc, file, &error) : WriteDocx(doc, file, &error), qPrintable(error));
+        const Outcome<void> written = pdf ? WritePdf(doc, file) : WriteDocx(doc, file);
+        QVERIFY2(written, qPrintable(written ? QString() : written.failure().text));
         QString shown;
         if (pdf) {
             QProcess text;
@@ -313,9 +313,10 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write(before);
         }
-        QString error;
-        QVERIFY(!(pdf ? WritePdf(doc, file, &error) : WriteDocx(doc, file, &error)));
-        QCOMPARE(error, expected);
+        const Outcome<void> written = pdf ? WritePdf(doc, file) : WriteDocx(doc, file);
+        QVERIFY(!written);
+        QCOMPARE(written.failure().kind, Failure::Kind::Refused);
+        QCOMPARE(written.failure().text, expected);
         if (existing) {
             QFile old(file);
             QVERIFY(old.open(QIODevice::ReadOnly));
@@ -336,11 +337,14 @@ private slots:
         blocker.close();
         for (const QString& file : {dir.filePath(QStringLiteral("missing/r.docx")),
                                     dir.filePath(QStringLiteral("not-a-folder/r.docx"))}) {
-            QString error;
-            QVERIFY(!WriteDocx(sampleReport(QStringLiteral("x")), file, &error));
-            QVERIFY2(error.contains(file), qPrintable(error));
-            QVERIFY(!QFile::exists(file));
-            QVERIFY(!WritePdf(sampleReport(QStringLiteral("x")), file, &error));
+            for (const Outcome<void>& written : {WriteDocx(sampleReport(QStringLiteral("x")), file),
+                                                 WritePdf(sampleReport(QStringLiteral("x")), file)}) {
+                QVERIFY(!written);
+                QCOMPARE(written.failure().kind, Failure::Kind::NotWritten);
+                QVERIFY2(written.failure().text.contains(file), qPrintable(written.failure().text));
+                QVERIFY(!written.failure().detail.isEmpty()); // the file system's own words
+                QVERIFY(!QFile::exists(file));
+            }
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList{QStringLiteral("not-a-folder")});

@@ -86,13 +86,20 @@ private slots:
         QCOMPARE(settings::read(settings::keys::AnalysisInertiaLimit), 1000.0);
     }
 
-    // A file where the settings' folder should be: the write says it failed, the value stays unread.
+    // A file where the settings' folder should be: the write says it failed, naming the setting and
+    // the file, and the value stays unread.
     void unwritableFile()
     {
         QFile blocker(m_dir.filePath(QStringLiteral("Velmar")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QVERIFY(!settings::write(settings::keys::DatabasePassword, QStringLiteral("new")));
+        const Outcome<void> written =
+            settings::write(settings::keys::DatabasePassword, QStringLiteral("new"));
+        QVERIFY(!written);
+        QCOMPARE(written.failure().kind, Failure::Kind::NotWritten);
+        QVERIFY2(written.failure().text.contains(QStringLiteral("Database/Password"))
+                     && written.failure().text.contains(QDir::toNativeSeparators(settings::fileName())),
+                 qPrintable(written.failure().text));
         QCOMPARE(settings::read(settings::keys::DatabasePassword), QStringLiteral("mirolvunes"));
     }
 };

@@ -61,7 +61,10 @@ int main(int argc, char* argv[])
     }
     // Russian, the documentation's language, whatever the user's setting, unless --lang is given.
     const bool languageGiven = args.size() != QCoreApplication::arguments().size();
-    lang::apply(languageGiven ? lang::chosen(QCoreApplication::arguments()) : lang::Language::Russian);
+    if (const Outcome<void> applied = lang::apply(languageGiven ? lang::chosen(QCoreApplication::arguments())
+                                                                : lang::Language::Russian);
+        !applied)
+        std::fprintf(stderr, "kardval-screens: %s\n", applied.failure().text.toUtf8().constData());
     TrySetStyle(app, "Windows10 Blue");
     const QDir out(QFileInfo(args.at(1)).absoluteFilePath());
 

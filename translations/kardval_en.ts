@@ -1355,6 +1355,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Настройка %1 не сохранена: файл настроек %2 не записан.</source>
+        <translation>The setting %1 was not saved: the settings file %2 could not be written.</translation>
+    </message>
+</context>
+<context>
     <name>StaleMark</name>
     <message>
         <source>Исходные данные изменены после расчёта: нажмите «Расчитать».</source>

@@ -135,20 +135,21 @@ void ConnectionDialog::focusPassword()
     m_password->setFocus();
 }
 
-bool ConnectionDialog::store() const
+Outcome<void> ConnectionDialog::store() const
 {
     namespace keys = settings::keys;
-    bool stored = settings::write(keys::DatabaseBackend,
-                                  serverChosen() ? QStringLiteral("server") : QStringLiteral("file"));
+    // Every value is tried; the first that was not kept is the answer.
+    Outcome<void> stored = settings::write(keys::DatabaseBackend, serverChosen() ? QStringLiteral("server")
+                                                                                 : QStringLiteral("file"));
     if (!serverChosen())
         return stored;
     const ServerAddress a = address();
-    stored = settings::write(keys::ServerHost, a.host) && stored;
-    stored = settings::write(keys::ServerPort, a.port) && stored;
-    stored = settings::write(keys::ServerDatabase, a.database) && stored;
-    stored = settings::write(keys::ServerSchema, a.schema) && stored;
-    stored = settings::write(keys::ServerUser, a.user) && stored;
-    stored = settings::write(keys::ServerCaFile, a.caFile) && stored;
+    for (Outcome<void> next :
+         {settings::write(keys::ServerHost, a.host), settings::write(keys::ServerPort, a.port),
+          settings::write(keys::ServerDatabase, a.database), settings::write(keys::ServerSchema, a.schema),
+          settings::write(keys::ServerUser, a.user), settings::write(keys::ServerCaFile, a.caFile)})
+        if (stored && !next)
+            stored = next;
     return stored;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "outcome.h"
 #include "pgconnection.h"
 
 class QLabel;
@@ -32,7 +33,7 @@ public:
 
     /// Stores the choice and the server's address (not the password) in the settings; false when the
     /// settings file did not take all of it.
-    bool store() const;
+    Outcome<void> store() const;
 
     /// A server's address read from the settings.
     static ServerAddress storedAddress();

@@ -59,11 +59,11 @@ bool DataSource::choose(bool forConnect)
         m_chosenServer = dialog.address();
     m_chosenFile = !dialog.serverChosen();
     m_serverPassword = dialog.serverChosen() ? dialog.password() : QString();
-    if (!dialog.store())
-        m_messages().show(tr("Выбор источника данных не сохранён в файле настроек %1: он действует, пока "
-                             "программа открыта, а при следующем запуске будет прежним.")
-                              .arg(QDir::toNativeSeparators(settings::fileName())),
-                          MessageService::Type::Error);
+    if (const Outcome<void> stored = dialog.store(); !stored)
+        m_messages().showFailure(stored.failure().told(
+            tr("Выбор источника данных не сохранён в файле настроек %1: он действует, пока "
+               "программа открыта, а при следующем запуске будет прежним.")
+                .arg(QDir::toNativeSeparators(settings::fileName()))));
     return true;
 }
 

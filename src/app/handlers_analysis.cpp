@@ -20,12 +20,11 @@ void TFormGlavn::wireAnalysisHandlers()
     // The limits are settings: shown from them, and every edit stored at once.
     tab->showLimits(storedDrivelineLimits());
     connect(tab, &TabAnalysis::limitsEdited, this, [this, tab] {
-        if (!storeDrivelineLimits(tab->limits()))
-            Message_Glav().show(
-                tr("Пределы возбуждений не сохранены в файле настроек %1: они действуют, пока "
-                   "программа открыта, а при следующем запуске будут прежними.")
-                    .arg(QDir::toNativeSeparators(settings::fileName())),
-                MessageService::Type::Error);
+        if (const Outcome<void> stored = storeDrivelineLimits(tab->limits()); !stored)
+            Message_Glav().showFailure(stored.failure().told(
+                tr("Пределы возбуждений не сохранены в файле настроек %1: они действуют, "
+                   "пока программа открыта, а при следующем запуске будут прежними.")
+                    .arg(QDir::toNativeSeparators(settings::fileName()))));
     });
     // Figures of an earlier run no longer describe the inputs once one of them changes.
     connect(tab, &TabAnalysis::inputEdited, this, [this, tab] {

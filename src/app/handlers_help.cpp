@@ -34,13 +34,12 @@ void TFormGlavn::ЯзыкClick(lang::Language language)
 {
     if (language == lang::stored())
         return;
-    if (!lang::store(language)) {
+    if (const Outcome<void> stored = lang::store(language); !stored) {
         const QString kept = lang::code(lang::stored());
         for (QAction* a : m_menus.language->actions())
             a->setChecked(a->data().toString() == kept);
-        Message_Glav().show(
-            tr("Не удалось сохранить выбор языка в файле настроек %1.").arg(settings::fileName()),
-            MessageService::Type::Error);
+        Message_Glav().showFailure(stored.failure().told(
+            tr("Не удалось сохранить выбор языка в файле настроек %1.").arg(settings::fileName())));
         return;
     }
     // Said in both languages: the user has just chosen the one he reads.

@@ -66,16 +66,15 @@ void TFormGlavn::SpeedButton1Click()
     for (const auto& [page, box] : m_reportParts)
         if (m_tabs.report->partWanted(box))
             appendBlocks(doc, {page->title(), m_pictures->ofPage(page)}, page->reportLines());
-    QString error;
     const bool pdf = QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
-    if (!(pdf ? WritePdf(doc, file, &error) : WriteDocx(doc, file, &error))) {
-        Message_Glav().show(error, MessageService::Type::Error);
+    if (const Outcome<void> written = pdf ? WritePdf(doc, file) : WriteDocx(doc, file); !written) {
+        Message_Glav().showFailure(written.failure());
         return;
     }
-    if (!RememberReportFolder(file))
-        Message_Glav().show(tr("Папка отчёта не запомнена: файл настроек %1 не записан.")
-                                .arg(QDir::toNativeSeparators(settings::fileName())),
-                            MessageService::Type::Error);
+    if (const Outcome<void> kept = RememberReportFolder(file); !kept)
+        Message_Glav().showFailure(
+            kept.failure().told(tr("Папка отчёта не запомнена: файл настроек %1 не записан.")
+                                    .arg(QDir::toNativeSeparators(settings::fileName()))));
     if (!OpenSavedReport(file))
         Message_Glav().show(tr("Отчёт сохранён в файл %1").arg(QDir::toNativeSeparators(file)));
 }

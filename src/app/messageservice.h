@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "outcome.h"
+
 class QWidget;
 
 class MessageService {
@@ -14,6 +16,8 @@ public:
     /// Lines of a message are separated by a carriage return ("\r"). `detail`, when given, is
     /// shown on request only (the technical cause behind a fixed message).
     virtual void show(const QString& text, Type type = Type::Information, const QString& detail = {}) = 0;
+    /// Every failure is shown so: an error message with its text, its detail on request.
+    void showFailure(const Failure& failure) { show(failure.text, Type::Error, failure.detail); }
     /// A modal OK/Cancel question; true for OK.
     virtual bool confirm(const QString& text) = 0;
     /// A modal Yes/No question (Yes replaces, No keeps); true for Yes.

@@ -18,7 +18,7 @@ QString ReportStartFolder()
     return QDir(d).exists() ? d : tableexport::documentsFolder();
 }
 
-bool RememberReportFolder(const QString& file)
+Outcome<void> RememberReportFolder(const QString& file)
 {
     return settings::write(settings::keys::ReportLastFolder, QFileInfo(file).absolutePath());
 }

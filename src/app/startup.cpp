@@ -104,15 +104,8 @@ int runApplication(int argc, char* argv[])
     // `--lang` for this run); Qt's own dialogs follow.
     QString languageError;
     const lang::Language language = lang::chosen(QCoreApplication::arguments(), &languageError);
-    // Said in both languages: the texts of the one chosen are what is missing.
-    const QString untranslated =
-        lang::apply(language) ? QString()
-        : language == lang::Language::English
-            ? QStringLiteral("Английский перевод программы не загружен: она говорит по-русски.\n"
-                             "The program's English translation could not be loaded: it speaks Russian.")
-            : QStringLiteral("Русский перевод стандартных окон Qt не найден (пакет qt6-translations-l10n): "
-                             "их кнопки будут на английском.\nQt's Russian translation is missing: its "
-                             "standard dialogs speak English.");
+    const Outcome<void> applied = lang::apply(language);
+    const QString untranslated = applied ? QString() : applied.failure().text;
     const bool styled = TrySetStyle(app, "Windows10 Blue");
 
     // The launcher's first start failed (no space, an unwritable home): only its reason is shown,

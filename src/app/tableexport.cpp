@@ -133,11 +133,13 @@ bool saveThroughDialog(const Context& context, const QString& title, const QStri
         return false;
     }
     // The file is written; a folder the settings cannot keep is said, not hidden.
-    if (!settings::write(settings::keys::ExportLastFolder, QFileInfo(file).absolutePath()))
-        messages.show(QCoreApplication::translate("TableExport",
-                                                  "Папка файла не запомнена: файл настроек %1 не записан.")
-                          .arg(QDir::toNativeSeparators(settings::fileName())),
-                      MessageService::Type::Error);
+    if (const Outcome<void> kept =
+            settings::write(settings::keys::ExportLastFolder, QFileInfo(file).absolutePath());
+        !kept)
+        messages.showFailure(
+            kept.failure().told(QCoreApplication::translate(
+                                    "TableExport", "Папка файла не запомнена: файл настроек %1 не записан.")
+                                    .arg(QDir::toNativeSeparators(settings::fileName()))));
     return true;
 }
 

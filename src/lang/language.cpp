@@ -55,7 +55,7 @@ Language stored()
     return parse(settings::read(settings::keys::InterfaceLanguage)).value_or(Language::Russian);
 }
 
-bool store(Language language)
+Outcome<void> store(Language language)
 {
     return settings::write(settings::keys::InterfaceLanguage, code(language));
 }
@@ -120,14 +120,13 @@ QLocale localeFor(Language language)
     return QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
-bool apply(Language language)
+Outcome<void> apply(Language language)
 {
     Installed& t = installed();
     remove(t.program);
     remove(t.qt);
     QLocale::setDefault(localeFor(language));
     g_current = language;
-    bool ok = true;
     if (language == Language::Russian) {
         // The program's texts are Russian already; Qt's own dialogs need Qt's Russian texts.
         calc::setTextTranslator({});
@@ -138,9 +137,15 @@ bool apply(Language language)
             t.qt = qt;
         } else {
             delete qt;
-            ok = false;
+            // Said in both languages: the texts of the one chosen are what is missing.
+            return Failure{
+                Failure::Kind::Missing,
+                QStringLiteral("Русский перевод стандартных окон Qt не найден (пакет "
+                               "qt6-translations-l10n): их кнопки будут на английском.\nQt's "
+                               "Russian translation is missing: its standard dialogs speak English."),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qt_ru.qm")};
         }
-        return ok;
+        return {};
     }
     // English: Qt's own texts are English without a translation; the program's come from its resources.
     auto* program = new QTranslator(QCoreApplication::instance());
@@ -153,9 +158,13 @@ bool apply(Language language)
     } else {
         delete program;
         calc::setTextTranslator({});
-        ok = false;
+        return Failure{
+            Failure::Kind::Missing,
+            QStringLiteral("Английский перевод программы не загружен: она говорит по-русски.\n"
+                           "The program's English translation could not be loaded: it speaks Russian."),
+            QStringLiteral(":/i18n/kardval_en.qm")};
     }
-    return ok;
+    return {};
 }
 
 Language current()

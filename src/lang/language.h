@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "outcome.h"
+
 namespace lang {
 
 enum class Language { Russian, English };
@@ -20,8 +22,8 @@ QString code(Language language);
 
 /// The stored choice; Russian when none is stored or the stored text is unknown.
 Language stored();
-/// Stores the choice for the next start; false when the settings file cannot be written.
-bool store(Language language);
+/// Stores the choice for the next start; the settings' failure when their file cannot be written.
+Outcome<void> store(Language language);
 
 /// The language of this run: the value of `--lang` (or `--lang=`) among `arguments` where there is
 /// one, else the stored choice. An unknown value is named in `error` (Russian) and the stored
@@ -35,9 +37,10 @@ QStringList withoutLanguageOption(const QStringList& arguments);
 QLocale localeFor(Language language);
 
 /// Makes the running application speak `language` from now on: replaces the translators, sets the
-/// default locale and the calculations' texts. Windows made before keep their texts. Returns false
-/// when a translation could not be loaded (its texts then stay Russian or Qt's English).
-bool apply(Language language);
+/// default locale and the calculations' texts. Windows made before keep their texts. A failure
+/// (Missing, said in both languages) when a translation could not be loaded: its texts then stay
+/// Russian or Qt's English.
+Outcome<void> apply(Language language);
 /// The language last applied (Russian before any).
 Language current();
 

@@ -45,8 +45,8 @@ QString xmlSafe(const QString& text)
 }
 
 /// A document whose picture could not be taken would be saved with a hole where the picture belongs,
-/// as if all went well: false with the picture named instead.
-bool picturesPresent(const ReportDocument& doc, QString* error)
+/// as if all went well: refused with the picture named instead.
+Outcome<void> picturesPresent(const ReportDocument& doc)
 {
     int number = 0;
     for (const ReportBlock& block : doc.blocks) {
@@ -55,30 +55,29 @@ bool picturesPresent(const ReportDocument& doc, QString* error)
         ++number;
         if (!block.picture.isNull())
             continue;
-        if (error)
-            *error = block.source.isEmpty()
-                         ? QCoreApplication::translate(
-                               "Report", "Не удалось снять изображение № %1 для отчёта: отчёт не сохранён.")
-                               .arg(number)
-                         : QCoreApplication::translate(
-                               "Report", "Не удалось снять изображение вкладки «%1»: отчёт не сохранён.")
-                               .arg(block.source);
-        return false;
+        return Failure{Failure::Kind::Refused,
+                       block.source.isEmpty()
+                           ? QCoreApplication::translate(
+                                 "Report", "Не удалось снять изображение № %1 для отчёта: отчёт не сохранён.")
+                                 .arg(number)
+                           : QCoreApplication::translate(
+                                 "Report", "Не удалось снять изображение вкладки «%1»: отчёт не сохранён.")
+                                 .arg(block.source),
+                       {}};
     }
-    return true;
+    return {};
 }
 
 /// Writes the whole file through a temporary beside it, renamed into place on success.
-bool saveWhole(const QString& path, const QByteArray& bytes, QString* error)
+Outcome<void> saveWhole(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = QCoreApplication::translate("Report", "Не удалось записать файл \"%1\": %2")
-                         .arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return Failure{Failure::Kind::NotWritten,
+                       QCoreApplication::translate("Report", "Не удалось записать файл \"%1\": %2")
+                           .arg(path, file.errorString()),
+                       file.errorString()};
+    return {};
 }
 
 // ---- .docx ----
@@ -420,25 +419,24 @@ QSizeF placedPictureSize(const ReportDocument& doc, QSize pixels)
     return size * scale;
 }
 
-bool WriteDocx(const ReportDocument& doc, const QString& path, QString* error)
+Outcome<void> WriteDocx(const ReportDocument& doc, const QString& path)
 {
-    if (!picturesPresent(doc, error))
-        return false;
+    if (Outcome<void> present = picturesPresent(doc); !present)
+        return present;
     QByteArray bytes;
     QString why;
-    if (!zipParts(packageParts(doc), bytes, why)) {
-        if (error)
-            *error = QCoreApplication::translate("Report", "Не удалось составить документ \"%1\": %2")
-                         .arg(path, why);
-        return false;
-    }
-    return saveWhole(path, bytes, error);
+    if (!zipParts(packageParts(doc), bytes, why))
+        return Failure{
+            Failure::Kind::Other,
+            QCoreApplication::translate("Report", "Не удалось составить документ \"%1\": %2").arg(path, why),
+            why};
+    return saveWhole(path, bytes);
 }
 
-bool WritePdf(const ReportDocument& doc, const QString& path, QString* error)
+Outcome<void> WritePdf(const ReportDocument& doc, const QString& path)
 {
-    if (!picturesPresent(doc, error))
-        return false;
+    if (Outcome<void> present = picturesPresent(doc); !present)
+        return present;
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -481,12 +479,11 @@ bool WritePdf(const ReportDocument& doc, const QString& path, QString* error)
             }
             y += rect.height();
         }
-        if (!painter.end()) {
-            if (error)
-                *error =
-                    QCoreApplication::translate("Report", "Не удалось составить документ \"%1\"").arg(path);
-            return false;
-        }
+        if (!painter.end())
+            return Failure{
+                Failure::Kind::Other,
+                QCoreApplication::translate("Report", "Не удалось составить документ \"%1\"").arg(path),
+                {}};
     }
-    return saveWhole(path, bytes, error);
+    return saveWhole(path, bytes);
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "outcome.h"
+
 /// One paragraph of the report: text (possibly empty) or a picture standing alone.
 struct ReportBlock {
     enum class Kind { Text, Picture };
@@ -60,12 +62,13 @@ void appendBlocks(ReportDocument& doc, const ReportPicture& picture, const QStri
 bool ReportWriterAvailable();
 
 /// Writes the document as Office Open XML (.docx). The file appears whole or not at all: it is
-/// written beside its place and renamed into it. False with the cause in `error` on failure; a
-/// document with a null picture is refused before anything is written, the error naming the picture.
-bool WriteDocx(const ReportDocument& doc, const QString& path, QString* error = nullptr);
+/// written beside its place and renamed into it. A failure names the file and the cause (NotWritten
+/// for the file system's refusal); a document with a null picture is refused (Refused) before anything
+/// is written, the failure naming the picture.
+Outcome<void> WriteDocx(const ReportDocument& doc, const QString& path);
 
 /// Writes the same paragraphs as a PDF on the same page; as WriteDocx on failure.
-bool WritePdf(const ReportDocument& doc, const QString& path, QString* error = nullptr);
+Outcome<void> WritePdf(const ReportDocument& doc, const QString& path);
 
 /// The size (in points) at which a picture is placed: its pixels at 96 per inch, scaled down to fit
 /// between the margins of the page.

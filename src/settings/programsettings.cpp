@@ -1,6 +1,7 @@
 #include "programsettings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSettings>
 
 namespace settings {
@@ -38,12 +39,19 @@ QVariant readValue(const char* name, const QVariant& fallback)
     return file.value(QString::fromLatin1(name), fallback);
 }
 
-bool writeValue(const char* name, const QVariant& value)
+Outcome<void> writeValue(const char* name, const QVariant& value)
 {
     QSettings file(organization(), application());
     file.setValue(QString::fromLatin1(name), value);
     file.sync();
-    return file.status() == QSettings::NoError;
+    if (file.status() == QSettings::NoError)
+        return {};
+    const bool malformed = file.status() == QSettings::FormatError;
+    return Failure{
+        Failure::Kind::NotWritten,
+        QCoreApplication::translate("Settings", "Настройка %1 не сохранена: файл настроек %2 не записан.")
+            .arg(QString::fromLatin1(name), QDir::toNativeSeparators(file.fileName())),
+        malformed ? QStringLiteral("QSettings: format error") : QStringLiteral("QSettings: access error")};
 }
 
 void removeValue(const char* name)

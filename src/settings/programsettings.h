@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "driveline.h"
+#include "outcome.h"
 
 class QCoreApplication;
 
@@ -32,9 +33,9 @@ template <class T> struct SettingKey {
 
 /// The stored value, or the key's fallback when the file has none.
 QVariant readValue(const char* name, const QVariant& fallback);
-/// Stores the value and flushes the file; false when the file cannot be written (the old value stays
-/// in it).
-bool writeValue(const char* name, const QVariant& value);
+/// Stores the value and flushes the file; a failure (NotWritten, naming the setting and the file)
+/// when the file cannot be written (the old value stays in it).
+Outcome<void> writeValue(const char* name, const QVariant& value);
 /// Removes the stored value, so the fallback is read again.
 void removeValue(const char* name);
 
@@ -43,7 +44,7 @@ template <class T> T read(const SettingKey<T>& key)
     return readValue(key.name, QVariant::fromValue(key.fallback)).template value<T>();
 }
 
-template <class T> bool write(const SettingKey<T>& key, const T& value)
+template <class T> Outcome<void> write(const SettingKey<T>& key, const T& value)
 {
     return writeValue(key.name, QVariant::fromValue(value));
 }

@@ -10,8 +10,9 @@ DrivelineLimits storedDrivelineLimits()
     return limits;
 }
 
-bool storeDrivelineLimits(const DrivelineLimits& limits)
+Outcome<void> storeDrivelineLimits(const DrivelineLimits& limits)
 {
-    const bool torsional = settings::write(settings::keys::AnalysisTorsionalLimit, limits.torsional);
-    return settings::write(settings::keys::AnalysisInertiaLimit, limits.inertia) && torsional;
+    Outcome<void> torsional = settings::write(settings::keys::AnalysisTorsionalLimit, limits.torsional);
+    Outcome<void> inertia = settings::write(settings::keys::AnalysisInertiaLimit, limits.inertia);
+    return torsional ? inertia : torsional;
 }

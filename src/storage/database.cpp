@@ -844,7 +844,7 @@ QStringList Database::builtInSeedStatements()
     return statements;
 }
 
-bool setDatabasePassword(const QString& password)
+Outcome<void> setDatabasePassword(const QString& password)
 {
     return settings::write(settings::keys::DatabasePassword, password);
 }

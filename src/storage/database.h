@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "outcome.h"
 #include "pgconnection.h"
 
 struct sqlite3;
@@ -208,4 +209,4 @@ private:
 /// Never logged or shown.
 QString databasePassword();
 /// Stores the database password setting; false when the settings cannot be written.
-bool setDatabasePassword(const QString& password);
+Outcome<void> setDatabasePassword(const QString& password);

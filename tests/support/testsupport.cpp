@@ -147,9 +147,10 @@ WindowFixture::WindowFixture(const RuntimeFolder& folder, const std::vector<Page
         ConnectionDialog dialog(window.get());
         dialog.chooseServer(true);
         dialog.setAddress(a);
-        dialog.store();
-    } else {
-        settings::write(settings::keys::DatabaseBackend, QStringLiteral("file"));
+        if (!dialog.store())
+            qFatal("the tests' settings file cannot be written");
+    } else if (!settings::write(settings::keys::DatabaseBackend, QStringLiteral("file"))) {
+        qFatal("the tests' settings file cannot be written");
     }
 }
 

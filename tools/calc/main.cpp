@@ -33,7 +33,7 @@
 
 namespace {
 
-enum ExitStatus { AllOk = 0, SomeNo = 1, Failure = 2 };
+enum ExitStatus { AllOk = 0, SomeNo = 1, Failed = 2 };
 
 struct Options {
     QString folder; // null when not given
@@ -115,7 +115,7 @@ int fail(QString message)
 {
     message.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
     std::fprintf(stderr, "kardval-calc: %s\n", message.toUtf8().constData());
-    return Failure;
+    return Failed;
 }
 
 /// Every set's run, in the sets' order. The sets are independent and the drive line's phase search
@@ -175,9 +175,11 @@ int main(int argc, char** argv)
     // them (a file's system error, a JSON syntax error); set names are compared and ordered as the
     // window's list does in that language.
     QString languageError;
-    lang::apply(lang::chosen(QCoreApplication::arguments(), &languageError));
+    const Outcome<void> applied = lang::apply(lang::chosen(QCoreApplication::arguments(), &languageError));
     if (!languageError.isEmpty())
         std::fprintf(stderr, "kardval-calc: %s\n", languageError.toUtf8().constData());
+    if (!applied)
+        std::fprintf(stderr, "kardval-calc: %s\n", applied.failure().text.toUtf8().constData());
 
     Options o;
     QString error;
@@ -255,5 +257,5 @@ int main(int argc, char** argv)
         }
     }
     std::fflush(stdout);
-    return anyError ? Failure : anyNo ? SomeNo : AllOk;
+    return anyError ? Failed : anyNo ? SomeNo : AllOk;
 }

@@ -207,9 +207,11 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     settings::setProgramNames(app);
     QString languageError;
-    lang::apply(lang::chosen(QCoreApplication::arguments(), &languageError));
+    const Outcome<void> applied = lang::apply(lang::chosen(QCoreApplication::arguments(), &languageError));
     if (!languageError.isEmpty())
         say(languageError);
+    if (!applied)
+        say(applied.failure().text);
 
     Options o;
     QString error;

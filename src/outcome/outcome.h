@@ -1,0 +1,62 @@
+#pragma once
+// What an operation that can fail gives back: its value, or a failure that says what kind of failure
+// it is, what the user is told (in the program's language) and the technical detail behind it.
+// Loading a joint model, writing a report, applying a language and storing a setting all answer so;
+// the window shows a failure one way (MessageService::show(const Failure&)).
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <variant>
+
+struct Failure {
+    enum class Kind {
+        Missing,    ///< nothing where a file or an object was expected
+        Unreadable, ///< it is there, but cannot be read or is not what it should be
+        NotWritten, ///< what was to be written was not (a folder one may not write, a full disk)
+        Refused,    ///< the data were refused as they are (a picture missing from a document)
+        Other,
+    };
+
+    Kind kind = Kind::Other;
+    QString text;   ///< for the user: whole sentences naming the file or the setting
+    QString detail; ///< the system's or the library's own words behind it; may be empty
+
+    /// The same failure told by a sentence of the caller's, which knows what it was doing.
+    Failure told(QString sentence) const { return {kind, std::move(sentence), detail}; }
+};
+
+/// A value of T, or a Failure.
+template <class T> class [[nodiscard]] Outcome {
+public:
+    Outcome(T value) : m_value(std::move(value)) {}
+    Outcome(Failure failure) : m_value(std::move(failure)) {}
+
+    bool ok() const { return m_value.index() == 0; }
+    explicit operator bool() const { return ok(); }
+    /// The value; only when ok().
+    const T& value() const& { return std::get<0>(m_value); }
+    T& value() & { return std::get<0>(m_value); }
+    T&& value() && { return std::get<0>(std::move(m_value)); }
+    /// The failure; only when !ok().
+    const Failure& failure() const { return std::get<1>(m_value); }
+
+private:
+    std::variant<T, Failure> m_value;
+};
+
+/// Done, or a Failure.
+template <> class [[nodiscard]] Outcome<void> {
+public:
+    Outcome() = default;
+    Outcome(Failure failure) : m_failure(std::move(failure)) {}
+
+    bool ok() const { return !m_failure; }
+    explicit operator bool() const { return ok(); }
+    /// The failure; only when !ok().
+    const Failure& failure() const { return *m_failure; }
+
+private:
+    std::optional<Failure> m_failure;
+};
