@@ -47,17 +47,6 @@ JointScene::JointScene() : m_root(make("GLScene1", SceneObject::Kind::Group))
     m_origin->setRadius(0.1f);
 
     m_camera->setTargetObject(m_scene);
-
-    GLScene1 = m_root.get();
-    GLCamera1 = m_camera;
-    GLLightSource1 = m_light;
-    Scene = m_scene;
-    FlanM_VilkaKV = m_flangeYoke;
-    GLVilkaKV = m_drivenGroup;
-    VilkaKV = m_drivenYoke;
-    GLKrestovina = m_crossGroup;
-    Krestovina = m_cross;
-    GLSphere1 = m_origin;
 }
 
 JointScene::~JointScene() = default;

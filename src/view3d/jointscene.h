@@ -87,18 +87,6 @@ public:
     /// Moves the camera along its line to Scene: the distance times ratio.
     void zoom(double ratio);
 
-    // The objects, owned by the tree under GLScene1 (which this class owns).
-    SceneObject* GLScene1 = nullptr;
-    Camera* GLCamera1 = nullptr;
-    SceneObject* GLLightSource1 = nullptr;
-    SceneObject* Scene = nullptr;
-    SceneObject* FlanM_VilkaKV = nullptr;
-    SceneObject* GLVilkaKV = nullptr;
-    SceneObject* VilkaKV = nullptr;
-    SceneObject* GLKrestovina = nullptr;
-    SceneObject* Krestovina = nullptr;
-    SceneObject* GLSphere1 = nullptr;
-
 private:
     std::unique_ptr<SceneObject> m_root;  // GLScene1
     Camera* m_camera = nullptr;           // GLCamera1
