@@ -101,18 +101,16 @@ int main(int argc, char** argv)
 
     JointScene scene;
     const QString models = QStringLiteral(KARDVAL_SOURCE_DIR "/data/models/");
-    std::size_t triangles = 0;
-    for (auto [obj, file] :
-         {std::pair{scene.FlanM_VilkaKV, "FlanM_VilkaKV.stl"}, std::pair{scene.VilkaKV, "VilkaKV.stl"},
-          std::pair{scene.Krestovina, "KrestovinaKV.stl"}}) {
-        StlLoad r = loadStlFile(models + QLatin1String(file));
-        if (!r.mesh) {
-            std::fprintf(stderr, "%s\n", qPrintable(r.error));
-            return 1;
-        }
-        triangles += r.mesh->triangleCount();
-        obj->setMesh(std::move(*r.mesh));
+    const QString error = scene.loadModels({models + QStringLiteral("FlanM_VilkaKV.stl"),
+                                            models + QStringLiteral("VilkaKV.stl"),
+                                            models + QStringLiteral("KrestovinaKV.stl")});
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
     }
+    std::size_t triangles = 0;
+    for (const char* part : {"FlanM_VilkaKV", "VilkaKV", "Krestovina"})
+        triangles += scene.object(QString::fromLatin1(part))->mesh().triangleCount();
     GLSceneViewer viewer;
     viewer.setScene(&scene);
     viewer.show();
@@ -126,7 +124,7 @@ int main(int argc, char** argv)
     // (1) A frame drawn and read back (what the report's snapshot costs).
     std::vector<double> ms;
     for (int i = 0; i < 20; ++i) {
-        scene.FlanM_VilkaKV->setPitchAngle(scene.FlanM_VilkaKV->PitchAngle() + 1);
+        scene.turnOneDegree(0);
         QElapsedTimer t;
         t.start();
         viewer.CreateSnapShotImage();
@@ -141,7 +139,7 @@ int main(int argc, char** argv)
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 2000) {
-        scene.GLKrestovina->setPitchAngle(scene.GLKrestovina->PitchAngle() + 1);
+        scene.turnOneDegree(0);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     const double fps = viewer.FramesPerSecond();

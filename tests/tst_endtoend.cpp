@@ -97,7 +97,7 @@ private slots:
             if (step == 0)
                 QCOMPARE(named<QLabel>(d3, "W23D")->text(), QStringLiteral("W2=471,930 rad/s"));
         }
-        QCOMPARE(d3->scene().FlanM_VilkaKV->PitchAngle(), 3.0f);
+        QCOMPARE(d3->scene().object("FlanM_VilkaKV")->PitchAngle(), 3.0f);
         named<QPushButton>(d3, "СтопВращения")->click();
 
         // 7. The report, left on the 3D tab.

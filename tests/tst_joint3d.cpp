@@ -59,7 +59,7 @@ struct Joint3D {
     WindowFixture fx;
     TFormGlavn* w = nullptr;
     Tab3D* tab = nullptr;
-    JointScene* scene = nullptr;
+    const JointScene* scene = nullptr;
 };
 
 const QColor kBackground(35, 35, 65);
@@ -97,8 +97,8 @@ private slots:
         RuntimeFolder folder;
         Joint3D j(folder);
         QVERIFY2(j.fx.messages->messages.isEmpty(), qPrintable(j.fx.messages->texts().join('|')));
-        for (SceneObject* part : {j.scene->FlanM_VilkaKV, j.scene->VilkaKV, j.scene->Krestovina})
-            QVERIFY2(!part->mesh().isEmpty(), qPrintable(part->name()));
+        for (const char* part : {"FlanM_VilkaKV", "VilkaKV", "Krestovina"})
+            QVERIFY2(!j.scene->object(part)->mesh().isEmpty(), part);
 
         const QImage side = j.picture();
         QCOMPARE(side.size(), QSize(999, 693));
@@ -170,14 +170,15 @@ private slots:
         QCOMPARE(j.fx.messages->messages.size(), 1);
         QCOMPARE(j.fx.messages->messages[0].type, MessageService::Type::Error);
         QVERIFY2(j.fx.messages->messages[0].text.contains(file), qPrintable(j.fx.messages->messages[0].text));
-        const QList<bool> got{!j.scene->FlanM_VilkaKV->mesh().isEmpty(), !j.scene->VilkaKV->mesh().isEmpty(),
-                              !j.scene->Krestovina->mesh().isEmpty()};
+        const QList<bool> got{!j.scene->object("FlanM_VilkaKV")->mesh().isEmpty(),
+                              !j.scene->object("VilkaKV")->mesh().isEmpty(),
+                              !j.scene->object("Krestovina")->mesh().isEmpty()};
         QCOMPARE(got, loaded);
 
         j.fx.messages->clear();
         named<QAction>(popupMenu(j.w), "N_vid_3D")->trigger();
         tick(j.w, "Timer3D");
-        QCOMPARE(j.scene->FlanM_VilkaKV->PitchAngle(), 1.0f);
+        QCOMPARE(j.scene->object("FlanM_VilkaKV")->PitchAngle(), 1.0f);
         QCOMPARE(j.picture().size(), QSize(999, 693));
         QCOMPARE(j.fx.messages->texts(), QStringList{kNoVelocity}); // the tab's own note on showing
     }
@@ -234,7 +235,7 @@ private slots:
     {
         RuntimeFolder folder;
         Joint3D j(folder);
-        SceneObject* group = j.scene->GLVilkaKV;
+        const SceneObject* group = j.scene->object("GLVilkaKV");
         named<TbsSkinNumericEdit>(j.w->page<TabVvod>(), "NE_Betta1_Вар1")->setValue(30);
         QCOMPARE(group->TurnAngle(), 30.0f);
         const QVector3D direction = group->direction();
@@ -247,16 +248,16 @@ private slots:
         click(j.w, "РасчитатьУгВар1");
         QCOMPARE(group->RollAngle(), 3.0f);
         QCOMPARE_NEAR(group->TurnAngle(), 0.64576f, 1e-4f);
-        QCOMPARE(j.scene->Krestovina->RollAngle(), 3.0f);
-        QCOMPARE_NEAR(j.scene->Krestovina->TurnAngle(), 0.64576f, 1e-4f);
+        QCOMPARE(j.scene->object("Krestovina")->RollAngle(), 3.0f);
+        QCOMPARE_NEAR(j.scene->object("Krestovina")->TurnAngle(), 0.64576f, 1e-4f);
     }
 
     void viewsMouseAndWheel()
     {
         RuntimeFolder folder;
         Joint3D j(folder);
-        SceneObject* scene = j.scene->Scene;
-        Camera* camera = j.scene->GLCamera1;
+        const SceneObject* scene = j.scene->object("Scene");
+        const Camera* camera = &j.scene->camera();
 
         // The first move measures from (0, 0): with the left button down the scene turns at once,
         // its stored angles untouched; "Вид сбоку" brings it back.
@@ -276,10 +277,14 @@ private slots:
         j.w->page<Tab3D>()->view().move(Qt::NoButton, 0, 0);
         QCOMPARE_NEAR(scene->position().x(), 10 * 0.48, 1e-4);
 
+        // Dragged back with the middle button, the scene stands at the origin again (the step is a
+        // little longer from the shifted place: k = 600.019 · 0.132 / 165).
+        j.w->page<Tab3D>()->view().move(Qt::MiddleButton, -10, 0); // dx = 10
+        QCOMPARE_NEAR(scene->position().x(), 0, 1e-3);
+
         // A press at the viewer's centre with the scene back at the origin marks the origin, within
         // the half pixel the centre lies off the pixel grid (one pixel spans 2·600·346.5/165/693 = 3.6
         // units on that plane).
-        scene->setPosition(QVector3D());
         j.w->page<Tab3D>()->view().press(999 / 2, 693 / 2);
         QCOMPARE_NEAR(j.w->page<Tab3D>()->view().pressPoint().x(), 0, 1.9);
         QCOMPARE_NEAR(j.w->page<Tab3D>()->view().pressPoint().y(), 0, 1.9);
@@ -329,10 +334,10 @@ private slots:
         // 181 ticks: the driving parts stand at -179 degrees, the cross rocked back to -1/7.
         for (int i = 0; i < 181; ++i)
             tick(j.w, "Timer3D");
-        QCOMPARE(j.scene->GLKrestovina->PitchAngle(), -179.0f);
-        QCOMPARE(j.scene->FlanM_VilkaKV->PitchAngle(), -179.0f);
-        QCOMPARE_NEAR(j.scene->Krestovina->RollAngle(), -1.0 / 7, 1e-5);
-        QCOMPARE_NEAR(j.scene->VilkaKV->PitchAngle(), -89.0, 1e-4); // Bres1 0: g − 90 ... g + 90
+        QCOMPARE(j.scene->object("GLKrestovina")->PitchAngle(), -179.0f);
+        QCOMPARE(j.scene->object("FlanM_VilkaKV")->PitchAngle(), -179.0f);
+        QCOMPARE_NEAR(j.scene->object("Krestovina")->RollAngle(), -1.0 / 7, 1e-5);
+        QCOMPARE_NEAR(j.scene->object("VilkaKV")->PitchAngle(), -89.0, 1e-4); // Bres1 0: g − 90 ... g + 90
 
         // An angles run stops the rotation and resets the readouts; the parts stay where they are.
         named<TbsSkinNumericEdit>(j.w->page<TabVvod>(), "NE_Betta2_Вар1")->setValue(2);
@@ -340,7 +345,7 @@ private slots:
         QVERIFY(!named<QTimer>(tab, "Timer3D")->isActive()
                 && !named<QTimer>(tab, "Timer3Dрасчёт")->isActive());
         QCOMPARE(named<QLabel>(tab, "W23D")->text(), QStringLiteral("W2=0"));
-        QCOMPARE(j.scene->GLKrestovina->PitchAngle(), -179.0f);
+        QCOMPARE(j.scene->object("GLKrestovina")->PitchAngle(), -179.0f);
 
         named<QPushButton>(tab, "Вращение")->click();
         named<QPushButton>(tab, "СтопВращения")->click();

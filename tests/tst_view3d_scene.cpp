@@ -41,6 +41,7 @@ float stored(const SceneObject& o, Angle which)
 
 Q_DECLARE_METATYPE(Angle)
 Q_DECLARE_METATYPE(QList<float>)
+Q_DECLARE_METATYPE(SceneObject::Kind)
 
 class TestView3dScene : public QObject {
     Q_OBJECT
@@ -167,65 +168,67 @@ private slots:
     void viewCommands()
     {
         JointScene s;
+        const SceneObject& scene = *s.object("Scene");
         // "Вид 3D": pitch -30 (+30 about X): dir (0, -0.5, 0.86603), up (0, 0.86603, 0.5); then turn -30,
         // +30 about that up: dir = dir cos 30 + (up x dir) sin 30 = (0.5, -0.43301, 0.75).
         s.view3D();
-        QCOMPARE_NEAR_3D(s.Scene->direction(), QVector3D(0.5f, -0.43301f, 0.75f), kTol);
-        QCOMPARE_NEAR_3D(s.Scene->up(), QVector3D(0, 0.86603f, 0.5f), kTol);
+        QCOMPARE_NEAR_3D(scene.direction(), QVector3D(0.5f, -0.43301f, 0.75f), kTol);
+        QCOMPARE_NEAR_3D(scene.up(), QVector3D(0, 0.86603f, 0.5f), kTol);
         int changes = 0;
         s.setChangeHook([&] { ++changes; });
         s.view3D(); // the stored angles are already -30: nothing turns
         QCOMPARE(changes, 0);
-        QCOMPARE_NEAR_3D(s.Scene->direction(), QVector3D(0.5f, -0.43301f, 0.75f), kTol);
+        QCOMPARE_NEAR_3D(scene.direction(), QVector3D(0.5f, -0.43301f, 0.75f), kTol);
 
         // "Вид сверху" from there: reset, then pitch -90 -> the joint's up faces the camera.
         s.viewFromAbove();
-        QCOMPARE_NEAR_3D(s.Scene->direction(), QVector3D(0, -1, 0), kTol);
-        QCOMPARE_NEAR_3D(s.Scene->up(), QVector3D(0, 0, 1), kTol);
-        QCOMPARE(s.Scene->PitchAngle(), -90.0f);
+        QCOMPARE_NEAR_3D(scene.direction(), QVector3D(0, -1, 0), kTol);
+        QCOMPARE_NEAR_3D(scene.up(), QVector3D(0, 0, 1), kTol);
+        QCOMPARE(scene.PitchAngle(), -90.0f);
 
         // "Вид спереди" twice from the side view: the shaft (X) ends up along the line of sight.
         s.viewFromSide();
         s.viewFromFront();
         s.viewFromFront();
-        QCOMPARE_NEAR_3D(s.Scene->right(), QVector3D(0, 0, 1), kTol);
-        QCOMPARE(s.Scene->TurnAngle(), 90.0f);
+        QCOMPARE_NEAR_3D(scene.right(), QVector3D(0, 0, 1), kTol);
+        QCOMPARE(scene.TurnAngle(), 90.0f);
     }
 
     void sideViewAfterOrbitShiftAndZoom()
     {
         JointScene s;
-        Camera* cam = s.GLCamera1;
-        cam->RotateObject(s.Scene, 20, 35, 0);
-        QVERIFY((s.Scene->direction() - QVector3D(0, 0, 1)).length() > 0.1f);
-        QCOMPARE(s.Scene->PitchAngle(), 0.0f); // the orbit leaves the stored angles
-        QCOMPARE(s.Scene->TurnAngle(), 0.0f);
-        s.Scene->translate(shiftVector(cam->position(), 10, 5, cam->DistanceToTarget(), cam->SceneScale(),
-                                       cam->FocalLength()));
-        cam->AdjustDistanceToTarget(0.5);
-        const QVector3D shifted = s.Scene->position();
-        const double distance = cam->DistanceToTarget();
+        const SceneObject& scene = *s.object("Scene");
+        const Camera& cam = s.camera();
+        s.orbit(20, 35);
+        QVERIFY((scene.direction() - QVector3D(0, 0, 1)).length() > 0.1f);
+        QCOMPARE(scene.PitchAngle(), 0.0f); // the orbit leaves the stored angles
+        QCOMPARE(scene.TurnAngle(), 0.0f);
+        s.shift(10, 5);
+        s.zoom(0.5);
+        const QVector3D shifted = scene.position();
+        const double distance = cam.DistanceToTarget();
 
         s.viewFromSide();
-        QCOMPARE(s.Scene->direction(), QVector3D(0, 0, 1));
-        QCOMPARE(s.Scene->up(), QVector3D(0, 1, 0));
-        QCOMPARE(s.Scene->position(), shifted); // the shift and the zoom stay
-        QCOMPARE_NEAR(cam->DistanceToTarget(), distance, 1e-3);
+        QCOMPARE(scene.direction(), QVector3D(0, 0, 1));
+        QCOMPARE(scene.up(), QVector3D(0, 1, 0));
+        QCOMPARE(scene.position(), shifted); // the shift and the zoom stay
+        QCOMPARE_NEAR(cam.DistanceToTarget(), distance, 1e-3);
         QCOMPARE_NEAR_3D(shifted, QVector3D(-4.8f, 2.4f, 0), 1e-3f); // k = 0.48 at the start: see shift()
     }
 
     void view3DAfterOrbitTurnsFurther()
     {
         JointScene s;
+        const SceneObject& scene = *s.object("Scene");
         // Orbit 90 pixels left: -90 about the camera's up (Y): dir (-1, 0, 0), up (0, 1, 0).
-        s.GLCamera1->RotateObject(s.Scene, 0, 90, 0);
-        QCOMPARE_NEAR_3D(s.Scene->direction(), QVector3D(-1, 0, 0), kTol);
+        s.orbit(0, 90);
+        QCOMPARE_NEAR_3D(scene.direction(), QVector3D(-1, 0, 0), kTol);
         // Then pitch -30 about the scene's own -right = (0, 0, -1), i.e. +30 about Z: up (-0.5, 0.86603, 0),
         // dir (-0.86603, -0.5, 0); turn -30: +30 about that up: dir = dir cos 30 + (up x dir) sin 30,
         // up x dir = (0, 0, 1), so dir = (-0.75, -0.43301, 0.5).
         s.view3D();
-        QCOMPARE_NEAR_3D(s.Scene->direction(), QVector3D(-0.75f, -0.43301f, 0.5f), kTol);
-        QCOMPARE_NEAR_3D(s.Scene->up(), QVector3D(-0.5f, 0.86603f, 0), kTol);
+        QCOMPARE_NEAR_3D(scene.direction(), QVector3D(-0.75f, -0.43301f, 0.5f), kTol);
+        QCOMPARE_NEAR_3D(scene.up(), QVector3D(-0.5f, 0.86603f, 0), kTol);
     }
 
     // Orbit: turn about the camera's up, then pitch about the camera's right, both fixed by the camera.
@@ -251,11 +254,11 @@ private slots:
         QFETCH(QVector3D, expectedDir);
         QFETCH(QVector3D, expectedUp);
         JointScene s;
-        s.Scene->setPosition(QVector3D(0, 0, 0));
-        s.GLCamera1->RotateObject(s.Scene, float(dy), float(dx), 0);
-        QCOMPARE_NEAR_3D(s.Scene->direction(), expectedDir, kTol);
-        QCOMPARE_NEAR_3D(s.Scene->up(), expectedUp, kTol);
-        QCOMPARE(s.Scene->position(), QVector3D(0, 0, 0));
+        const SceneObject& scene = *s.object("Scene");
+        s.orbit(float(dy), float(dx));
+        QCOMPARE_NEAR_3D(scene.direction(), expectedDir, kTol);
+        QCOMPARE_NEAR_3D(scene.up(), expectedUp, kTol);
+        QCOMPARE(scene.position(), QVector3D(0, 0, 0));
     }
 
     void shift_data()
@@ -298,21 +301,22 @@ private slots:
         QFETCH(double, ratio);
         QFETCH(double, expectedDistance);
         JointScene s;
-        s.GLCamera1->AdjustDistanceToTarget(ratio);
-        QCOMPARE_NEAR(s.GLCamera1->DistanceToTarget(), expectedDistance, 0.01);
-        QCOMPARE_NEAR(s.GLCamera1->position().z(), expectedDistance, 0.01);
+        s.zoom(ratio);
+        QCOMPARE_NEAR(s.camera().DistanceToTarget(), expectedDistance, 0.01);
+        QCOMPARE_NEAR(s.camera().position().z(), expectedDistance, 0.01);
         // The light rides along, 100 beyond the camera.
-        QCOMPARE_NEAR_3D(s.GLLightSource1->worldPosition(), QVector3D(100, 0, float(expectedDistance) + 100),
-                         0.01f);
+        QCOMPARE_NEAR_3D(s.light().worldPosition(), QVector3D(100, 0, float(expectedDistance) + 100), 0.01f);
     }
 
     void zoomTowardShiftedTarget()
     {
-        JointScene s;
-        s.Scene->setPosition(QVector3D(10, 0, 0));
-        s.GLCamera1->AdjustDistanceToTarget(0.5);
+        SceneObject target(QStringLiteral("target"), SceneObject::Kind::Group);
+        target.setPosition(QVector3D(10, 0, 0));
+        Camera cam(QStringLiteral("c"));
+        cam.setTargetObject(&target);
+        cam.AdjustDistanceToTarget(0.5);
         // (10, 0, 0) + ((0, 0, 600) - (10, 0, 0)) x 0.5
-        QCOMPARE_NEAR_3D(s.GLCamera1->position(), QVector3D(5, 0, 300), 1e-3f);
+        QCOMPARE_NEAR_3D(cam.position(), QVector3D(5, 0, 300), 1e-3f);
     }
 
     void fieldOfView()
@@ -343,10 +347,13 @@ private slots:
         QFETCH(QVector3D, scenePos);
         QFETCH(QPointF, screen);
         QFETCH(QVector3D, expected);
-        JointScene s;
-        s.Scene->setPosition(scenePos);
+        // The camera at its start place (0, 0, 600), looking at the group as the joint's camera does.
+        SceneObject target(QStringLiteral("Scene"), SceneObject::Kind::Group);
+        target.setPosition(scenePos);
+        Camera cam(QStringLiteral("c"));
+        cam.setTargetObject(&target);
         QVector3D hit;
-        QVERIFY(s.GLCamera1->screenVectorIntersectWithPlaneXY(screen, 999, 693, scenePos.z(), &hit));
+        QVERIFY(cam.screenVectorIntersectWithPlaneXY(screen, 999, 693, scenePos.z(), &hit));
         QCOMPARE_NEAR_3D(hit, expected, 0.05f);
     }
 
@@ -354,64 +361,119 @@ private slots:
     {
         // Camera on +X looking at the origin: the line of sight through the centre runs along the
         // plane Z = 5. Not met: false, and the camera's position carried onto the plane.
-        JointScene s;
-        s.GLCamera1->setPosition(QVector3D(600, 0, 0));
+        SceneObject target(QStringLiteral("Scene"), SceneObject::Kind::Group);
+        Camera cam(QStringLiteral("c"));
+        cam.setTargetObject(&target);
+        cam.setPosition(QVector3D(600, 0, 0));
         QVector3D hit;
-        QVERIFY(!s.GLCamera1->screenVectorIntersectWithPlaneXY(QPointF(499.5, 346.5), 999, 693, 5, &hit));
+        QVERIFY(!cam.screenVectorIntersectWithPlaneXY(QPointF(499.5, 346.5), 999, 693, 5, &hit));
         QCOMPARE_NEAR_3D(hit, QVector3D(600, 0, 5), 1e-3f);
+    }
+
+    // The point under the cursor lies on the plane through Scene, and the viewer's centre marks
+    // Scene's place wherever the mouse shifted it (the camera looks at Scene).
+    void pointUnderTheCursor()
+    {
+        JointScene s;
+        const QPointF centre(499.5, 346.5);
+        QCOMPARE_NEAR_3D(s.pointOnScenePlane(centre, 999, 693), QVector3D(0, 0, 0), 0.05f);
+        // 165 pixels off the centre at the focal length 165: 600 units at distance 600.
+        QCOMPARE_NEAR_3D(s.pointOnScenePlane(QPointF(664.5, 346.5), 999, 693), QVector3D(600, 0, 0), 0.05f);
+        s.shift(10, 5); // to (-4.8, 2.4, 0): see shift()
+        QCOMPARE_NEAR_3D(s.pointOnScenePlane(centre, 999, 693), QVector3D(-4.8f, 2.4f, 0), 0.05f);
+    }
+
+    // Every object of the joint by its name: its kind and where it hangs in the tree.
+    void jointTree_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<SceneObject::Kind>("kind");
+        QTest::addColumn<QString>("parent");
+        using K = SceneObject::Kind;
+        QTest::newRow("GLScene1") << "GLScene1" << K::Group << QString();
+        QTest::newRow("GLCamera1") << "GLCamera1" << K::Camera << "GLScene1";
+        QTest::newRow("GLLightSource1") << "GLLightSource1" << K::Light << "GLCamera1";
+        QTest::newRow("Scene") << "Scene" << K::Group << "GLScene1";
+        QTest::newRow("FlanM_VilkaKV") << "FlanM_VilkaKV" << K::FreeForm << "Scene";
+        QTest::newRow("GLVilkaKV") << "GLVilkaKV" << K::Group << "Scene";
+        QTest::newRow("VilkaKV") << "VilkaKV" << K::FreeForm << "GLVilkaKV";
+        QTest::newRow("GLKrestovina") << "GLKrestovina" << K::Group << "Scene";
+        QTest::newRow("Krestovina") << "Krestovina" << K::FreeForm << "GLKrestovina";
+        QTest::newRow("GLSphere1") << "GLSphere1" << K::Sphere << "GLScene1";
     }
 
     void jointTree()
     {
+        QFETCH(QString, name);
+        QFETCH(SceneObject::Kind, kind);
+        QFETCH(QString, parent);
         JointScene s;
-        QCOMPARE(s.GLScene1->name(), QStringLiteral("GLScene1"));
-        QCOMPARE(s.GLCamera1->parent(), s.GLScene1);
-        QCOMPARE(s.GLLightSource1->parent(), s.GLCamera1);
-        QCOMPARE(s.GLLightSource1->position(), QVector3D(100, 0, 100));
-        QCOMPARE(s.Scene->parent(), s.GLScene1);
-        QVERIFY(s.Scene->showAxes());
-        QCOMPARE(s.GLCamera1->targetObject(), s.Scene);
-        QCOMPARE(s.GLCamera1->position(), QVector3D(0, 0, 600));
-        QCOMPARE(s.FlanM_VilkaKV->parent(), s.Scene);
-        QCOMPARE(s.FlanM_VilkaKV->hint(), QStringLiteral("Ведущая часть"));
-        QCOMPARE(s.GLVilkaKV->parent(), s.Scene);
-        QCOMPARE(s.VilkaKV->parent(), s.GLVilkaKV);
-        QCOMPARE(s.VilkaKV->direction(), QVector3D(0, 1, 0));
-        QCOMPARE(s.VilkaKV->up(), QVector3D(0, 0, -1));
-        QCOMPARE(s.VilkaKV->PitchAngle(), 90.0f);
-        QCOMPARE(s.VilkaKV->RollAngle(), 180.0f);
-        QVERIFY(s.VilkaKV->showAxes());
-        QCOMPARE(s.GLKrestovina->parent(), s.Scene);
-        QCOMPARE(s.Krestovina->parent(), s.GLKrestovina);
-        QCOMPARE(s.GLSphere1->parent(), s.GLScene1);
-        QCOMPARE(s.GLSphere1->radius(), 0.1f);
-        QCOMPARE(s.GLScene1->find(QStringLiteral("Krestovina")), s.Krestovina);
+        const SceneObject* o = s.object(name);
+        QVERIFY(o);
+        QCOMPARE(o->name(), name);
+        QCOMPARE(o->kind(), kind);
+        if (parent.isEmpty()) {
+            QCOMPARE(o, &s.root());
+            QCOMPARE(o->parent(), nullptr);
+        } else {
+            QVERIFY(o->parent());
+            QCOMPARE(o->parent()->name(), parent);
+        }
+    }
+
+    void jointPlacement()
+    {
+        JointScene s;
+        QVERIFY(!s.object("GLSphere2")); // no such object
+        QCOMPARE(&s.camera(), s.object("GLCamera1"));
+        QCOMPARE(&s.light(), s.object("GLLightSource1"));
+        QCOMPARE(s.light().position(), QVector3D(100, 0, 100));
+        QVERIFY(s.object("Scene")->showAxes());
+        QCOMPARE(s.camera().targetObject(), s.object("Scene"));
+        QCOMPARE(s.camera().position(), QVector3D(0, 0, 600));
+        QCOMPARE(s.object("FlanM_VilkaKV")->hint(), QStringLiteral("Ведущая часть"));
+        const SceneObject& drivenYoke = *s.object("VilkaKV");
+        QCOMPARE(drivenYoke.direction(), QVector3D(0, 1, 0));
+        QCOMPARE(drivenYoke.up(), QVector3D(0, 0, -1));
+        QCOMPARE(drivenYoke.PitchAngle(), 90.0f);
+        QCOMPARE(drivenYoke.RollAngle(), 180.0f);
+        QVERIFY(drivenYoke.showAxes());
+        QCOMPARE(s.object("GLSphere1")->radius(), 0.1f);
         // The driven yoke's file maps (x, y, z) to the joint's (x, z, -y).
-        QCOMPARE_NEAR_3D(s.VilkaKV->worldMatrix().map(QVector3D(0, 1, 0)), QVector3D(0, 0, -1), 1e-6f);
-        QCOMPARE_NEAR_3D(s.VilkaKV->worldMatrix().map(QVector3D(0, 0, 1)), QVector3D(0, 1, 0), 1e-6f);
-        QCOMPARE_NEAR_3D(s.VilkaKV->worldMatrix().map(QVector3D(1, 0, 0)), QVector3D(1, 0, 0), 1e-6f);
+        QCOMPARE_NEAR_3D(drivenYoke.worldMatrix().map(QVector3D(0, 1, 0)), QVector3D(0, 0, -1), 1e-6f);
+        QCOMPARE_NEAR_3D(drivenYoke.worldMatrix().map(QVector3D(0, 0, 1)), QVector3D(0, 1, 0), 1e-6f);
+        QCOMPARE_NEAR_3D(drivenYoke.worldMatrix().map(QVector3D(1, 0, 0)), QVector3D(1, 0, 0), 1e-6f);
     }
 
     // The animation's angles move the parts about the right axes of the joint.
     void jointMotions()
     {
         JointScene s;
+        const SceneObject& flangeYoke = *s.object("FlanM_VilkaKV");
+        const SceneObject& drivenGroup = *s.object("GLVilkaKV");
+        const SceneObject& drivenYoke = *s.object("VilkaKV");
+        const SceneObject& crossGroup = *s.object("GLKrestovina");
         const QVector3D onShaft(100, 0, 0);
+        // 37 degrees of the rotation of a straight joint: the driving side and the cross's group at
+        // pitch 37, the driven yoke at 37 - 90 = -53.
+        for (int i = 0; i < 37; ++i)
+            s.turnOneDegree(0);
+        QCOMPARE(flangeYoke.PitchAngle(), 37.0f);
+        QCOMPARE(crossGroup.PitchAngle(), 37.0f);
+        QCOMPARE_NEAR(drivenYoke.PitchAngle(), -53, 1e-4);
         // Spinning the driving side and the driven yoke leaves the shaft's axis where it is...
-        s.FlanM_VilkaKV->setPitchAngle(37);
-        s.GLKrestovina->setPitchAngle(37);
-        s.VilkaKV->setPitchAngle(-53);
-        QCOMPARE_NEAR_3D(s.FlanM_VilkaKV->worldMatrix().map(onShaft), onShaft, 1e-3f);
-        QCOMPARE_NEAR_3D(s.VilkaKV->worldMatrix().map(onShaft), onShaft, 1e-3f);
+        QCOMPARE_NEAR_3D(flangeYoke.worldMatrix().map(onShaft), onShaft, 1e-3f);
+        QCOMPARE_NEAR_3D(drivenYoke.worldMatrix().map(onShaft), onShaft, 1e-3f);
         // ...and turns a trunnion (0, 54, 0) about it: 37 about -X takes Y toward -Z.
-        QCOMPARE_NEAR_3D(s.GLKrestovina->worldMatrix().map(QVector3D(0, 54, 0)),
-                         QVector3D(0, 43.127f, -32.499f), 1e-2f);
+        QCOMPARE_NEAR_3D(crossGroup.worldMatrix().map(QVector3D(0, 54, 0)), QVector3D(0, 43.127f, -32.499f),
+                         1e-2f);
         // The joint's horizontal angle bends the driven side about Y, the vertical one about Z.
-        s.GLVilkaKV->setTurnAngle(30);
-        QCOMPARE_NEAR_3D(s.GLVilkaKV->worldMatrix().map(onShaft), QVector3D(86.603f, 0, 50), 1e-2f);
-        s.GLVilkaKV->ResetRotations();
-        s.GLVilkaKV->setRollAngle(30);
-        QCOMPARE_NEAR_3D(s.GLVilkaKV->worldMatrix().map(onShaft), QVector3D(86.603f, 50, 0), 1e-2f);
+        s.setDrivenTurn(30);
+        QCOMPARE_NEAR_3D(drivenGroup.worldMatrix().map(onShaft), QVector3D(86.603f, 0, 50), 1e-2f);
+        JointScene bent;
+        bent.setJointComponents(30, 0);
+        QCOMPARE_NEAR_3D(bent.object("GLVilkaKV")->worldMatrix().map(onShaft), QVector3D(86.603f, 50, 0),
+                         1e-2f);
     }
 
     void meshRevisionAndHook()
@@ -419,14 +481,16 @@ private slots:
         JointScene s;
         int changes = 0;
         s.setChangeHook([&] { ++changes; });
-        const auto before = s.Krestovina->meshRevision();
+        const SceneObject& cross = *s.object("Krestovina");
+        const auto before = cross.meshRevision();
         Mesh m;
         m.positions = {QVector3D(0, 0, 0), QVector3D(1, 0, 0), QVector3D(0, 1, 0)};
         m.normals = {QVector3D(0, 0, 1), QVector3D(0, 0, 1), QVector3D(0, 0, 1)};
-        s.Krestovina->setMesh(m);
-        QCOMPARE(s.Krestovina->meshRevision(), before + 1);
-        s.Scene->translate(QVector3D(1, 0, 0));
-        s.GLCamera1->AdjustDistanceToTarget(2);
+        s.setPartMesh(JointPart::Cross, m);
+        QCOMPARE(cross.meshRevision(), before + 1);
+        QCOMPARE(cross.mesh().positions, m.positions);
+        s.shift(1, 0);
+        s.zoom(2);
         QCOMPARE(changes, 3);
     }
 };

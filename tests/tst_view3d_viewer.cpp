@@ -11,7 +11,6 @@
 
 #include "glsceneviewer.h"
 #include "jointscene.h"
-#include "stlreader.h"
 
 namespace {
 
@@ -79,17 +78,11 @@ class TestView3dViewer : public QObject {
 private:
     void loadJoint(JointScene& scene)
     {
-        const struct {
-            SceneObject* obj;
-            const char* file;
-        } parts[] = {{scene.FlanM_VilkaKV, "FlanM_VilkaKV.stl"},
-                     {scene.VilkaKV, "VilkaKV.stl"},
-                     {scene.Krestovina, "KrestovinaKV.stl"}};
-        for (const auto& p : parts) {
-            StlLoad load = loadStlFile(modelPath(p.file));
-            QVERIFY2(load.mesh, qPrintable(load.error));
-            p.obj->setMesh(std::move(*load.mesh));
-        }
+        const QString error = scene.loadModels(
+            {modelPath("FlanM_VilkaKV.stl"), modelPath("VilkaKV.stl"), modelPath("KrestovinaKV.stl")});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (const char* part : {"FlanM_VilkaKV", "VilkaKV", "Krestovina"})
+            QVERIFY2(!scene.object(part)->mesh().isEmpty(), part);
     }
 
     void keep(const QImage& img, const QString& name)
@@ -135,39 +128,34 @@ private slots:
         scene.viewFromFront();
         keep(viewer.CreateSnapShotImage(), QStringLiteral("view-front"));
 
-        // With a longer lens, for a look at the parts (pictures only).
+        // Drawn in to a sixth of the distance, for a look at the parts (pictures only).
         if (!qEnvironmentVariableIsEmpty("KARDVAL_VIEW3D_SHOTS")) {
-            scene.GLCamera1->setFocalLength(1000);
+            scene.zoom(165.0 / 1000);
             scene.viewFromSide();
-            keep(viewer.CreateSnapShotImage(), QStringLiteral("view-side-tele"));
+            keep(viewer.CreateSnapShotImage(), QStringLiteral("view-side-close"));
             scene.viewFromAbove();
-            keep(viewer.CreateSnapShotImage(), QStringLiteral("view-above-tele"));
+            keep(viewer.CreateSnapShotImage(), QStringLiteral("view-above-close"));
             scene.viewFromSide();
             scene.view3D();
-            keep(viewer.CreateSnapShotImage(), QStringLiteral("view-3d-tele"));
+            keep(viewer.CreateSnapShotImage(), QStringLiteral("view-3d-close"));
             scene.viewFromSide();
             scene.viewFromFront();
-            keep(viewer.CreateSnapShotImage(), QStringLiteral("view-front-tele"));
+            keep(viewer.CreateSnapShotImage(), QStringLiteral("view-front-close"));
             // The joint bent by 20 degrees in the horizontal plane and turned by 30 degrees, as the
             // angles calculation and the animation leave it.
             scene.viewFromSide();
             scene.view3D();
-            scene.GLVilkaKV->setTurnAngle(20);
-            scene.Krestovina->setTurnAngle(20);
-            scene.FlanM_VilkaKV->setPitchAngle(30);
-            scene.GLKrestovina->setPitchAngle(30);
-            scene.VilkaKV->setPitchAngle(
-                float(std::atan(std::tan(30 * M_PI / 180) / std::cos(20 * M_PI / 180)) * 180 / M_PI - 90));
-            keep(viewer.CreateSnapShotImage(), QStringLiteral("view-3d-bent-tele"));
+            scene.setJointComponents(0, 20);
+            for (int i = 0; i < 30; ++i)
+                scene.turnOneDegree(20);
+            keep(viewer.CreateSnapShotImage(), QStringLiteral("view-3d-bent-close"));
         }
     }
 
     void emptySceneDrawsOnlyTheBackground()
     {
         JointScene scene;
-        scene.Scene->setShowAxes(false);
-        scene.VilkaKV->setShowAxes(false);
-        scene.GLSphere1->setVisible(false);
+        scene.setGuidesVisible(false);
         GLSceneViewer viewer;
         viewer.setScene(&scene);
         viewer.show();
@@ -217,7 +205,7 @@ private slots:
             viewer.show();
             QVERIFY(QTest::qWaitForWindowExposed(&viewer));
             for (int i = 0; i < 5; ++i) {
-                scene.FlanM_VilkaKV->setPitchAngle(float(i));
+                scene.turnOneDegree(0);
                 viewer.Render();
                 QCoreApplication::processEvents();
             }
@@ -244,7 +232,7 @@ private slots:
         QCOMPARE(viewer.FramesPerSecond(), 0.0);
         // Each change of the scene asks for one redraw; nothing else draws.
         for (int i = 1; i <= 5; ++i) {
-            scene.FlanM_VilkaKV->setPitchAngle(float(i));
+            scene.turnOneDegree(0);
             QCoreApplication::processEvents();
         }
         QTRY_VERIFY(viewer.FramesPerSecond() > 0);

@@ -20,8 +20,6 @@
 #include "jointscene.h"
 #include "pictures.h"
 #include "reportlines.h"
-#include "rotation.h"
-#include "stlreader.h"
 #include "widgets.h"
 
 namespace {
@@ -162,38 +160,22 @@ Tab3D::~Tab3D() = default;
 QString Tab3D::loadModels(const QStringList& files)
 {
     m_viewer->Render();
-    SceneObject* const objects[] = {m_scene->FlanM_VilkaKV, m_scene->VilkaKV, m_scene->Krestovina};
-    for (int i = 0; i < 3 && i < files.size(); ++i) {
-        StlLoad load = loadStlFile(files[i]);
-        // The later models are not loaded either; the joint shows what it has.
-        if (!load.mesh)
-            return load.error;
-        objects[i]->setMesh(std::move(*load.mesh));
-    }
-    return {};
+    return m_scene->loadModels(files);
 }
 
 void Tab3D::setJointComponents(double B1vDeg, double B1hDeg)
 {
-    m_scene->GLVilkaKV->setRollAngle(float(B1vDeg));
-    m_scene->GLVilkaKV->setTurnAngle(float(B1hDeg));
-    m_scene->Krestovina->setRollAngle(float(B1vDeg));
-    m_scene->Krestovina->setTurnAngle(float(B1hDeg));
+    m_scene->setJointComponents(B1vDeg, B1hDeg);
 }
 
 void Tab3D::setDrivenTurn(double beta1Deg)
 {
-    m_scene->GLVilkaKV->setTurnAngle(float(beta1Deg));
+    m_scene->setDrivenTurn(beta1Deg);
 }
 
 void Tab3D::turnOneDegree(double bres1Deg)
 {
-    JointScene& scene = *m_scene;
-    scene.GLKrestovina->setPitchAngle(scene.GLKrestovina->PitchAngle() + 1);
-    scene.FlanM_VilkaKV->setPitchAngle(scene.FlanM_VilkaKV->PitchAngle() + 1);
-    const RotationPose pose = CalcRotationPose(scene.GLKrestovina->PitchAngle(), bres1Deg);
-    scene.VilkaKV->setPitchAngle(float(pose.drivenYokePitchDeg));
-    scene.Krestovina->setRollAngle(float(pose.crossRollDeg));
+    m_scene->turnOneDegree(bres1Deg);
 }
 
 void Tab3D::showReadouts(const JointReadouts& readouts)
@@ -232,15 +214,8 @@ void Tab3D::stopRotation()
 
 QVector4D JointViewControl::worldPos(int X, int Y) const
 {
-    if (!m_scene.Scene)
-        return {};
     const int h = m_viewer.height();
-    QVector3D point;
-    // Where the line of sight runs parallel to the plane, the camera's own place on the plane is
-    // taken (the camera gives it and says the line misses).
-    m_scene.GLCamera1->screenVectorIntersectWithPlaneXY(QPointF(X, h - Y), m_viewer.width(), h,
-                                                        m_scene.Scene->position().z(), &point);
-    return QVector4D(point, 0);
+    return QVector4D(m_scene.pointOnScenePlane(QPointF(X, h - Y), m_viewer.width(), h), 0);
 }
 
 void JointViewControl::press(int X, int Y)
@@ -253,18 +228,15 @@ void JointViewControl::move(Qt::MouseButtons buttons, int X, int Y)
     m_dx = m_last.x() - X;
     m_dy = m_last.y() - Y;
     m_last = QPoint(X, Y);
-    Camera& camera = *m_scene.GLCamera1;
-    if (buttons & Qt::LeftButton) {
-        camera.RotateObject(m_scene.Scene, float(m_dy), float(m_dx), 0);
-    } else if (buttons & Qt::MiddleButton) {
-        m_scene.Scene->translate(shiftVector(camera.position(), m_dx, m_dy, camera.DistanceToTarget(),
-                                             camera.SceneScale(), camera.FocalLength()));
-    }
+    if (buttons & Qt::LeftButton)
+        m_scene.orbit(float(m_dy), float(m_dx));
+    else if (buttons & Qt::MiddleButton)
+        m_scene.shift(m_dx, m_dy);
 }
 
 void JointViewControl::wheel(int wheelDelta)
 {
-    m_scene.GLCamera1->AdjustDistanceToTarget(std::pow(1.1, wheelDelta / 150.0));
+    m_scene.zoom(std::pow(1.1, wheelDelta / 150.0));
 }
 
 void Tab3D::showEvent(QShowEvent* event)

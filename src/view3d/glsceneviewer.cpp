@@ -216,7 +216,7 @@ public:
         m_meshes.clear();
     }
 
-    void render(JointScene* scene, int w, int h)
+    void render(const JointScene* scene, int w, int h)
     {
         m_gl->glViewport(0, 0, w, h);
         m_gl->glClearColor(kBackground[0], kBackground[1], kBackground[2], 1.0f);
@@ -228,11 +228,11 @@ public:
         m_gl->glEnable(GL_CULL_FACE);
         m_gl->glCullFace(GL_BACK);
 
-        const Camera* cam = scene->GLCamera1;
-        m_viewProj = cam->projectionMatrix(w, h) * cam->viewMatrix();
-        m_eye = cam->worldPosition();
-        m_light = scene->GLLightSource1 ? scene->GLLightSource1->worldPosition() : m_eye;
-        drawTree(scene->root());
+        const Camera& cam = scene->camera();
+        m_viewProj = cam.projectionMatrix(w, h) * cam.viewMatrix();
+        m_eye = cam.worldPosition();
+        m_light = scene->light().worldPosition();
+        drawTree(&scene->root());
         m_gl->glDisable(GL_CULL_FACE);
     }
 

@@ -29,12 +29,12 @@ SceneObject* SceneObject::addChild(std::unique_ptr<SceneObject> child)
     return raw;
 }
 
-SceneObject* SceneObject::find(const QString& name)
+const SceneObject* SceneObject::find(const QString& name) const
 {
     if (m_name == name)
         return this;
     for (const auto& c : m_children)
-        if (SceneObject* hit = c->find(name))
+        if (const SceneObject* hit = c->find(name))
             return hit;
     return nullptr;
 }

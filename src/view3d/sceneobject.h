@@ -36,7 +36,7 @@ public:
     /// Takes ownership of child and returns it; the child's changes then reach this tree's hook.
     SceneObject* addChild(std::unique_ptr<SceneObject> child);
     /// The object of that name in this subtree (this one included), or nullptr.
-    SceneObject* find(const QString& name);
+    const SceneObject* find(const QString& name) const;
 
     /// Position in the parent's frame (scene units).
     QVector3D position() const { return m_position; }
