@@ -75,11 +75,11 @@ double loadRate(const QString& path)
         t.start();
         const StlLoad r = loadStlFile(path);
         const double s = t.nsecsElapsed() / 1e9;
-        if (!r.mesh) {
-            std::fprintf(stderr, "%s\n", qPrintable(r.error));
+        if (!r) {
+            std::fprintf(stderr, "%s\n", qPrintable(r.failure().text));
             return 0;
         }
-        best = std::max(best, double(r.mesh->triangleCount()) / s);
+        best = std::max(best, double(r.value().triangleCount()) / s);
     }
     return best;
 }
@@ -101,11 +101,11 @@ int main(int argc, char** argv)
 
     JointScene scene;
     const QString models = QStringLiteral(KARDVAL_SOURCE_DIR "/data/models/");
-    const QString error = scene.loadModels({models + QStringLiteral("FlanM_VilkaKV.stl"),
-                                            models + QStringLiteral("VilkaKV.stl"),
-                                            models + QStringLiteral("KrestovinaKV.stl")});
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    const Outcome<void> loaded = scene.loadModels({models + QStringLiteral("FlanM_VilkaKV.stl"),
+                                                   models + QStringLiteral("VilkaKV.stl"),
+                                                   models + QStringLiteral("KrestovinaKV.stl")});
+    if (!loaded) {
+        std::fprintf(stderr, "%s\n", qPrintable(loaded.failure().text));
         return 1;
     }
     std::size_t triangles = 0;

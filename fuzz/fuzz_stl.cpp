@@ -11,11 +11,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const StlLoad r = parseStl(reinterpret_cast<const char*>(data), size, QStringLiteral("fuzz.stl"));
-    if (r.mesh) {
-        const Mesh& m = *r.mesh;
+    if (r) {
+        const Mesh& m = r.value();
         // What the viewer relies on: whole triangles, a normal per corner, finite numbers (a
         // non-finite normal in the file is replaced), and no memory held beyond the mesh.
-        if (m.positions.size() % 3 != 0 || m.normals.size() != m.positions.size() || !r.error.isEmpty()
+        if (m.positions.size() % 3 != 0 || m.normals.size() != m.positions.size()
             || m.positions.capacity() != m.positions.size() || m.normals.capacity() != m.normals.size())
             std::abort();
         auto finite = [](const QVector3D& v) {
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 0; i < m.positions.size(); ++i)
             if (!finite(m.positions[i]) || !finite(m.normals[i]))
                 std::abort();
-    } else if (!r.error.contains(QStringLiteral("fuzz.stl"))) {
+    } else if (!r.failure().text.contains(QStringLiteral("fuzz.stl"))) {
         std::abort();
     }
     return 0;

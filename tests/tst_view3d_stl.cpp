@@ -173,15 +173,15 @@ private slots:
         QBuffer buf(&bytes);
         QVERIFY(buf.open(QIODevice::ReadOnly));
         const StlLoad r = readStl(buf, QStringLiteral("good.stl"));
-        QVERIFY2(r.mesh, qPrintable(r.error));
-        QCOMPARE(int(r.mesh->triangleCount()), triangles);
-        QCOMPARE(r.mesh->normals.size(), r.mesh->positions.size());
+        QVERIFY2(r, qPrintable(r ? QString() : r.failure().text));
+        QCOMPARE(int(r.value().triangleCount()), triangles);
+        QCOMPARE(r.value().normals.size(), r.value().positions.size());
         // No memory held beyond the mesh (a reservation guessed from the file's size given back).
-        QCOMPARE(r.mesh->positions.capacity(), r.mesh->positions.size());
-        QCOMPARE(r.mesh->normals.capacity(), r.mesh->normals.size());
+        QCOMPARE(r.value().positions.capacity(), r.value().positions.size());
+        QCOMPARE(r.value().normals.capacity(), r.value().normals.size());
         if (triangles > 0) {
-            QCOMPARE_NEAR_3D(r.mesh->normals.front(), vec(firstNormal), 1e-6f);
-            QCOMPARE_NEAR_3D(r.mesh->positions.back(), vec(lastVertex), 1e-6f);
+            QCOMPARE_NEAR_3D(r.value().normals.front(), vec(firstNormal), 1e-6f);
+            QCOMPARE_NEAR_3D(r.value().positions.back(), vec(lastVertex), 1e-6f);
         }
     }
 
@@ -255,10 +255,10 @@ private slots:
         QBuffer buf(&bytes);
         QVERIFY(buf.open(QIODevice::ReadOnly));
         const StlLoad r = readStl(buf, name);
-        QVERIFY(!r.mesh);
-        QVERIFY2(r.error.startsWith(QStringLiteral("Файл модели \"/models/Крестовина.stl\"")),
-                 qPrintable(r.error));
-        QVERIFY2(r.error.contains(expected), qPrintable(r.error));
+        QVERIFY(!r);
+        QVERIFY2(r.failure().text.startsWith(QStringLiteral("Файл модели \"/models/Крестовина.stl\"")),
+                 qPrintable(r.failure().text));
+        QVERIFY2(r.failure().text.contains(expected), qPrintable(r.failure().text));
     }
 
     // A coordinate is the float the C library's strtof makes of its text (correctly rounded), not a
@@ -282,9 +282,9 @@ private slots:
         QBuffer buf(&file);
         QVERIFY(buf.open(QIODevice::ReadOnly));
         const StlLoad r = readStl(buf, QStringLiteral("numbers.stl"));
-        QVERIFY2(r.mesh, qPrintable(r.error));
+        QVERIFY2(r, qPrintable(r ? QString() : r.failure().text));
         const float expected = std::strtof(number.constData(), nullptr); // this test sets no locale
-        const float got = r.mesh->positions.front().x();
+        const float got = r.value().positions.front().x();
         QCOMPARE(std::bit_cast<quint32>(got), std::bit_cast<quint32>(expected));
     }
 
@@ -308,9 +308,9 @@ private slots:
         } dev;
         QVERIFY(dev.open(QIODevice::ReadOnly));
         const StlLoad r = readStl(dev, QStringLiteral("huge.stl"));
-        QVERIFY(!r.mesh);
-        QVERIFY2(r.error.startsWith(QStringLiteral("Файл модели \"huge.stl\" слишком велик")),
-                 qPrintable(r.error));
+        QVERIFY(!r);
+        QVERIFY2(r.failure().text.startsWith(QStringLiteral("Файл модели \"huge.stl\" слишком велик")),
+                 qPrintable(r.failure().text));
         QCOMPARE(dev.reads, 0);
     }
 
@@ -348,9 +348,12 @@ private slots:
     {
         const QString path = QStringLiteral("/nonexistent/3Dмодели/FlanM_VilkaKV.stl");
         const StlLoad r = loadStlFile(path);
-        QVERIFY(!r.mesh);
-        QCOMPARE(r.error, QStringLiteral(
-                              "Не удалось открыть файл модели \"/nonexistent/3Dмодели/FlanM_VilkaKV.stl\"."));
+        QVERIFY(!r);
+        QCOMPARE(
+            r.failure().text,
+            QStringLiteral("Не удалось открыть файл модели \"/nonexistent/3Dмодели/FlanM_VilkaKV.stl\"."));
+        QCOMPARE(r.failure().kind, Failure::Kind::Missing);
+        QVERIFY(!r.failure().detail.isEmpty()); // the system's words, on request
     }
 
     // The shipped models: closed, outward, and where the joint's dimensions put them (mm, by the
@@ -381,8 +384,8 @@ private slots:
         QFETCH(QList<float>, hi);
         const QVector3D boundsHi = vec(hi) * 4;
         const StlLoad r = loadStlFile(QStringLiteral(KARDVAL_SOURCE_DIR "/data/models/") + file);
-        QVERIFY2(r.mesh, qPrintable(r.error));
-        const Mesh& m = *r.mesh;
+        QVERIFY2(r, qPrintable(r ? QString() : r.failure().text));
+        const Mesh& m = r.value();
         QVERIFY(m.triangleCount() > 1000);
         QVERIFY2((m.boundsMin - boundsLo).length() < 0.01f && (m.boundsMax - boundsHi).length() < 0.01f,
                  qPrintable(QStringLiteral("bounds (%1 %2 %3)..(%4 %5 %6)")

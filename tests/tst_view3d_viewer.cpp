@@ -78,9 +78,9 @@ class TestView3dViewer : public QObject {
 private:
     void loadJoint(JointScene& scene)
     {
-        const QString error = scene.loadModels(
+        const Outcome<void> loaded = scene.loadModels(
             {modelPath("FlanM_VilkaKV.stl"), modelPath("VilkaKV.stl"), modelPath("KrestovinaKV.stl")});
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.failure().text));
         for (const char* part : {"FlanM_VilkaKV", "VilkaKV", "Krestovina"})
             QVERIFY2(!scene.object(part)->mesh().isEmpty(), part);
     }

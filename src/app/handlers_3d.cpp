@@ -25,12 +25,12 @@ void TFormGlavn::wire3DHandlers()
 
 void TFormGlavn::loadJointModels()
 {
-    const QString error =
+    const Outcome<void> loaded =
         m_tabs.joint->loadModels({filePath(QStringLiteral("\\3Dмодели\\FlanM_VilkaKV.stl")),
                                   filePath(QStringLiteral("\\3Dмодели\\VilkaKV.stl")),
                                   filePath(QStringLiteral("\\3Dмодели\\KrestovinaKV.stl"))});
-    if (!error.isEmpty())
-        Message_Glav().show(error, MessageService::Type::Error);
+    if (!loaded)
+        Message_Glav().showFailure(loaded.failure());
 }
 
 void TFormGlavn::NE_Betta1_Вар1Change()

@@ -157,7 +157,7 @@ Tab3D::Tab3D(QWidget* parent) : QWidget(parent)
 
 Tab3D::~Tab3D() = default;
 
-QString Tab3D::loadModels(const QStringList& files)
+Outcome<void> Tab3D::loadModels(const QStringList& files)
 {
     m_viewer->Render();
     return m_scene->loadModels(files);

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "calculationsession.h"
+#include "outcome.h"
 
 class GLSceneViewer;
 class JointScene;
@@ -66,8 +67,8 @@ public:
     JointViewControl& view() { return *m_view; }
 
     /// Loads the three joint models (flange yoke, driven yoke, cross) from `files` in that order;
-    /// the first that fails stops the loading and its message is returned (empty when all loaded).
-    QString loadModels(const QStringList& files);
+    /// the first that fails stops the loading and its failure is returned.
+    Outcome<void> loadModels(const QStringList& files);
     /// Joint 1's components: the driven yoke's group and the cross bent by them (degrees).
     void setJointComponents(double B1vDeg, double B1hDeg);
     /// The driven yoke's group turned by joint 1's angle in the horizontal plane (degrees).

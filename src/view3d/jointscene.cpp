@@ -62,15 +62,15 @@ void JointScene::setPartMesh(JointPart part, Mesh mesh)
     parts[int(part)]->setMesh(std::move(mesh));
 }
 
-QString JointScene::loadModels(const QStringList& files)
+Outcome<void> JointScene::loadModels(const QStringList& files)
 {
     const JointPart parts[] = {JointPart::FlangeYoke, JointPart::DrivenYoke, JointPart::Cross};
     for (int i = 0; i < 3 && i < files.size(); ++i) {
         StlLoad load = loadStlFile(files[i]);
         // The later models are not loaded either; the joint shows what it has.
-        if (!load.mesh)
-            return load.error;
-        setPartMesh(parts[i], std::move(*load.mesh));
+        if (!load)
+            return load.failure();
+        setPartMesh(parts[i], std::move(load).value());
     }
     return {};
 }

@@ -11,6 +11,7 @@
 // the views and the mouse; readers get the tree and its objects read-only.
 
 #include "camera.h"
+#include "outcome.h"
 
 #include <QPointF>
 #include <QStringList>
@@ -49,9 +50,8 @@ public:
     void setPartMesh(JointPart part, Mesh mesh);
     /// Loads the models of the flange yoke, the driven yoke and the cross from `files` in that order
     /// (a shorter list loads fewer). The first file that fails stops the loading: the parts before it
-    /// have their new models, the others keep theirs, and its message is returned; empty when all
-    /// loaded.
-    QString loadModels(const QStringList& files);
+    /// have their new models, the others keep theirs, and its failure is returned.
+    Outcome<void> loadModels(const QStringList& files);
 
     /// Joint 1's components (degrees): the driven yoke's group and the cross bent by B1v in the
     /// vertical plane, then by B1h in the horizontal one.

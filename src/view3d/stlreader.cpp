@@ -38,11 +38,10 @@ QString tooLarge(const QString& file, const QString& what)
     return QCoreApplication::translate("StlReader", "Файл модели \"%1\" слишком велик: %2").arg(file, what);
 }
 
-StlLoad failure(QString text)
+// A file that is not a model the joint can show (malformed, of another kind, too large).
+Failure failure(QString text)
 {
-    StlLoad r;
-    r.error = std::move(text);
-    return r;
+    return Failure{Failure::Kind::Unreadable, std::move(text), {}};
 }
 
 QString notStl(const QString& file)
@@ -197,9 +196,7 @@ StlLoad parseBinary(const unsigned char* data, std::uint64_t count, const QStrin
         finishFacet(mesh, v[0], v[1], v[2]);
     }
     mesh.updateBounds();
-    StlLoad r;
-    r.mesh = std::move(mesh);
-    return r;
+    return mesh;
 }
 
 // ---- ASCII ----
@@ -534,9 +531,7 @@ StlLoad parseAscii(const char* data, std::size_t size, const QString& file)
     fitCapacity(mesh.positions);
     fitCapacity(mesh.normals);
     mesh.updateBounds();
-    StlLoad r;
-    r.mesh = std::move(mesh);
-    return r;
+    return mesh;
 }
 
 // ---- telling the kinds apart ----
@@ -603,7 +598,7 @@ StlLoad parseStl(const char* data, std::size_t size, const QString& file)
         if (solid) {
             // Many binary files begin with "solid" too: the text is tried first, the body after.
             StlLoad text = parseAscii(data, size, file);
-            if (text.mesh || !fits)
+            if (text || !fits)
                 return text;
             return parseBinaryChecked(bytes, count, file);
         }
@@ -682,7 +677,9 @@ StlLoad loadStlFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return failure(
-            QCoreApplication::translate("StlReader", "Не удалось открыть файл модели \"%1\".").arg(path));
+        return Failure{
+            f.exists() ? Failure::Kind::Unreadable : Failure::Kind::Missing,
+            QCoreApplication::translate("StlReader", "Не удалось открыть файл модели \"%1\".").arg(path),
+            f.errorString()};
     return readStl(f, path);
 }

@@ -2,6 +2,7 @@
 // Reading the joint's model files: STL, ASCII or binary, told apart by content and size.
 
 #include "mesh.h"
+#include "outcome.h"
 
 #include <QString>
 
@@ -10,11 +11,10 @@
 
 class QIODevice;
 
-/// The outcome of a load: a mesh, or an error text (Russian, naming the file) for the user.
-struct StlLoad {
-    std::optional<Mesh> mesh;
-    QString error;
-};
+/// The outcome of a load: a mesh, or a failure whose text (naming the file) is for the user:
+/// Missing or Unreadable for a file that cannot be opened (the system's words as the detail),
+/// Unreadable for one that is no model the joint can show.
+using StlLoad = Outcome<Mesh>;
 
 /// Limits above which a file is refused before anything is allocated for it.
 inline constexpr std::uint64_t kStlMaxTriangles = 50'000'000;
