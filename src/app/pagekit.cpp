@@ -165,3 +165,32 @@ void fitChart(QChartView* view)
             v->setLabelFormat(QStringLiteral("%.%1f").arg(scale.decimals));
         }
 }
+
+bool PageRunState::isStale() const
+{
+    return m_ran && (m_edited || (m_alsoStale && m_alsoStale()));
+}
+
+void PageRunState::ran(const std::function<void()>& show)
+{
+    m_ran = true;
+    m_edited = false;
+    show();
+    refreshMark();
+    m_changed();
+}
+
+void PageRunState::edited()
+{
+    m_edited = true;
+    if (!m_ran)
+        return;
+    refreshMark();
+    m_changed();
+}
+
+void PageRunState::refreshMark()
+{
+    if (m_mark)
+        m_mark->setVisible(isStale());
+}

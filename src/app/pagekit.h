@@ -8,12 +8,45 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QChartView;
 class QLabel;
 class QLineSeries;
 class QTableWidget;
 class QWidget;
 class TbsSkinNumericEdit;
+
+/// What a page with a calculation of its own keeps about its run: whether it has run, whether its
+/// inputs changed since, and its mark that says the figures shown are out of date. The page tells it
+/// of each run and each edit; `changed` (the window's) hears of every change of what the page offers
+/// once it has run (its stale state, its report part).
+class PageRunState {
+public:
+    explicit PageRunState(std::function<void()> changed) : m_changed(std::move(changed)) {}
+    /// The page's "results out of date" note, shown while the figures are stale.
+    void setMark(QLabel* mark) { m_mark = mark; }
+    /// A cause of staleness outside the page's own inputs (another page's run it depends on).
+    void setAlsoStale(std::function<bool()> alsoStale) { m_alsoStale = std::move(alsoStale); }
+
+    bool hasRun() const { return m_ran; }
+    /// It has run, and an input changed since (or the outside cause holds).
+    bool isStale() const;
+    /// A run succeeded: the figures are the inputs' again; `show` puts them on the page (it sees the
+    /// page as run) before the mark and the window follow.
+    void ran(const std::function<void()>& show);
+    /// An input changed.
+    void edited();
+    /// The mark follows isStale() (after the outside cause may have changed).
+    void refreshMark();
+
+private:
+    std::function<void()> m_changed;
+    std::function<bool()> m_alsoStale;
+    QLabel* m_mark = nullptr;
+    bool m_ran = false;
+    bool m_edited = false;
+};
 
 /// A row of the inputs: the caption right-aligned in `captionWidth` from (x, y), the field `fieldWidth`
 /// wide after it (objectName `name`, `decimals` as makeNumeric, the start value `start`), the unit after

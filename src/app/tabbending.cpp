@@ -187,6 +187,7 @@ TabBending::TabBending(QWidget* parent) : QWidget(parent)
     СравнениеСТрубой = makePageLabel(this, QStringLiteral("СравнениеСТрубой"), QString(),
                                      QRect(712, 202, 524, 88), false, true);
     РезультатыУстарели = makeStaleMark(this, QRect(712, 292, 524, 38));
+    m_run.setMark(РезультатыУстарели);
 
     ГрафикФорм = makeValueChart(this, QStringLiteral("ГрафикФорм"), QRect(6, 336, 1230, 390),
                                 tr("Формы изгибных колебаний на первых трёх критических частотах"),
@@ -279,11 +280,7 @@ void TabBending::calculate()
     m_input = in;
     m_result = std::move(r);
     m_comparison = CompareWithSingleTube(m_input, m_result);
-    m_ran = true;
-    m_edited = false;
-    showResult();
-    РезультатыУстарели->hide();
-    host().changed();
+    m_run.ran([this] { showResult(); });
 }
 
 QString TabBending::limitText() const
@@ -350,16 +347,12 @@ void TabBending::showResult()
 
 void TabBending::inputEdited()
 {
-    m_edited = true;
-    if (!m_ran)
-        return;
-    РезультатыУстарели->show();
-    host().changed();
+    m_run.edited();
 }
 
 QStringList TabBending::reportLines() const
 {
-    if (!m_ran)
+    if (!m_run.hasRun())
         return {tr("Изгибные критические частоты не рассчитаны.")};
     QStringList pieces;
     for (const BendingTube& t : m_input.pieces)

@@ -3,6 +3,7 @@
 // tubes on centre bearings, the operating speed against the first and against half of each, the mode
 // shapes along the line, and a one-piece line's figure beside the single-tube tab's.
 
+#include "pagekit.h"
 #include "windowpage.h"
 #include <QWidget>
 #include <array>
@@ -29,8 +30,8 @@ public:
     QString title() const override;
     QString helpSection() const override { return QStringLiteral("bending"); }
     QAbstractButton* calculateButton() const override;
-    bool hasRun() const override { return m_ran; }
-    bool isStale() const override { return m_ran && m_edited; }
+    bool hasRun() const override { return m_run.hasRun(); }
+    bool isStale() const override { return m_run.isStale(); }
     QList<QAbstractItemView*> tables() const override;
     QList<QChartView*> charts() const override;
     std::optional<ReportOffer> reportOffer() const override;
@@ -72,8 +73,7 @@ private:
     std::array<QLineSeries*, 3> m_modeSeries{};
     QLabel* РезультатыУстарели = nullptr;
 
-    bool m_ran = false;
-    bool m_edited = false;
+    PageRunState m_run{[this] { host().changed(); }};
     BendingCriticalInput m_input;
     BendingCriticalResult m_result;
     BendingSingleTubeComparison m_comparison;

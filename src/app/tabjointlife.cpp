@@ -156,6 +156,7 @@ TabJointLife::TabJointLife(QWidget* parent) : QWidget(parent)
     РесурсПередачи =
         makePageLabel(this, QStringLiteral("РесурсПередачи"), QString(), QRect(6, 548, 1230, 44), true, true);
     РезультатыУстарели = makeStaleMark(this, QRect(6, 596, 1230, 40));
+    m_run.setMark(РезультатыУстарели);
 }
 
 QString TabJointLife::title() const
@@ -323,11 +324,7 @@ void TabJointLife::calculate()
     }
     m_input = in;
     m_result = std::move(r);
-    m_ran = true;
-    m_edited = false;
-    showResult();
-    РезультатыУстарели->hide();
-    host().changed();
+    m_run.ran([this] { showResult(); });
 }
 
 QString TabJointLife::lineLifeText() const
@@ -389,16 +386,12 @@ void TabJointLife::showResult()
 
 void TabJointLife::inputEdited()
 {
-    m_edited = true;
-    if (!m_ran)
-        return;
-    РезультатыУстарели->show();
-    host().changed();
+    m_run.edited();
 }
 
 QStringList TabJointLife::reportLines() const
 {
-    if (!m_ran)
+    if (!m_run.hasRun())
         return {tr("Ресурс шарниров не рассчитан.")};
     const JointRating& rating = m_input.ratings.front();
     QStringList lines;

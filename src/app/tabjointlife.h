@@ -4,6 +4,7 @@
 // the torque ratio up to each joint; each joint's life, the point that consumes it most, the torques it
 // carries, and the line's life.
 
+#include "pagekit.h"
 #include "windowpage.h"
 #include <QWidget>
 #include <array>
@@ -30,8 +31,8 @@ public:
     QString title() const override;
     QString helpSection() const override { return QStringLiteral("jointlife"); }
     QAbstractButton* calculateButton() const override;
-    bool hasRun() const override { return m_ran; }
-    bool isStale() const override { return m_ran && m_edited; }
+    bool hasRun() const override { return m_run.hasRun(); }
+    bool isStale() const override { return m_run.isStale(); }
     QList<QAbstractItemView*> tables() const override;
     std::optional<ReportOffer> reportOffer() const override;
     QStringList reportLines() const override;
@@ -82,8 +83,7 @@ private:
     bool m_filling = false;    // cells set from code: not the user's edit
     bool m_cycleTyped = false; // the user edited the cycle: the analysis's angles are no longer taken unasked
     std::vector<double> m_takenAngles; // the analysis's angles last taken
-    bool m_ran = false;
-    bool m_edited = false;
+    PageRunState m_run{[this] { host().changed(); }};
     JointLifeInput m_input;
     JointLifeResult m_result;
 };

@@ -154,6 +154,8 @@ TabTravel::TabTravel(QWidget* parent) : QWidget(parent)
     РезультатыУстарели = makeStaleMark(
         this, QRect(6, 682, 624, 44),
         tr("Исходные данные хода или передача анализа изменены после расчёта: нажмите «Рассчитать»."));
+    m_run.setMark(РезультатыУстарели);
+    m_run.setAlsoStale([this] { return analysisRanAnotherLine(); });
 
     // The charts one over another on the right, the line sketched at the ends of the travel below them.
     const QString travelAxis = tr("Ход подвески (+ сжатие), мм");
@@ -208,7 +210,7 @@ TabTravel::TabTravel(QWidget* parent) : QWidget(parent)
 QString TabTravel::endCaption(int end) const
 {
     const QString name = end == 0 ? tr("Полный отбой") : tr("Полное сжатие");
-    if (!m_ran)
+    if (!m_run.hasRun())
         return name;
     const std::vector<TravelPosition>& ps = m_result.design.positions;
     const double travel = end == 0 ? ps.front().travelMm : ps.back().travelMm;
@@ -276,11 +278,7 @@ void TabTravel::calculate()
     }
     m_input = in;
     m_result = std::move(r);
-    m_ran = true;
-    m_edited = false;
-    showResult();
-    refreshStaleMark();
-    host().changed();
+    m_run.ran([this] { showResult(); });
 }
 
 QString TabTravel::figureName(TravelFigure figure, int index) const
@@ -394,37 +392,26 @@ void TabTravel::showResult()
 
 void TabTravel::inputEdited()
 {
-    m_edited = true;
-    refreshStaleMark();
-    if (m_ran)
-        host().changed();
+    m_run.edited();
 }
 
-bool TabTravel::isStale() const
+bool TabTravel::analysisRanAnotherLine() const
 {
-    if (!m_ran)
-        return false;
     const DrivelineRun& run = host().session().driveline;
-    return m_edited || !run.done || !sameLine(run.input, m_input.line)
-           || run.limits.torsional != m_input.limits.torsional
+    return !run.done || !sameLine(run.input, m_input.line) || run.limits.torsional != m_input.limits.torsional
            || run.limits.inertia != m_input.limits.inertia;
-}
-
-void TabTravel::refreshStaleMark()
-{
-    РезультатыУстарели->setVisible(m_ran && isStale());
 }
 
 void TabTravel::showEvent(QShowEvent* event)
 {
     // The analysis may have run another line while this tab was hidden.
-    refreshStaleMark();
+    m_run.refreshMark();
     QWidget::showEvent(event);
 }
 
 QStringList TabTravel::reportLines() const
 {
-    if (!m_ran)
+    if (!m_run.hasRun())
         return {tr("Ход подвески не рассчитан.")};
     const SuspensionTravelResult& r = m_result;
     const SuspensionTravelInput& in = m_input;

@@ -5,6 +5,7 @@
 // joints' angles, the torsional excitation and the slip needed against the travel; the line sketched at
 // full rebound and at full bump.
 
+#include "pagekit.h"
 #include "windowpage.h"
 #include <QWidget>
 #include <array>
@@ -30,9 +31,10 @@ public:
     QString title() const override;
     QString helpSection() const override { return QStringLiteral("travel"); }
     QAbstractButton* calculateButton() const override;
-    bool hasRun() const override { return m_ran; }
+    bool hasRun() const override { return m_run.hasRun(); }
     /// A field was edited since the run, or the analysis has since run another line or limits.
-    bool isStale() const override;
+    /// Stale also when the analysis has since run another line (or none).
+    bool isStale() const override { return m_run.isStale(); }
     QList<QAbstractItemView*> tables() const override;
     QList<QChartView*> charts() const override;
     std::optional<ReportOffer> reportOffer() const override;
@@ -48,7 +50,7 @@ private:
     void calculate();
     void showResult();
     void inputEdited();
-    void refreshStaleMark();
+    bool analysisRanAnotherLine() const;
     /// A figure's name as the table and the report write it.
     QString figureName(TravelFigure figure, int index) const;
     /// The caption over the sketch of one end of the travel (0 full rebound, 1 full bump), with the
@@ -85,8 +87,7 @@ private:
     std::array<QLabel*, 2> m_endCaptions{};
     std::array<DrivelineSketch*, 2> m_endSketches{};
 
-    bool m_ran = false;
-    bool m_edited = false; // a field changed since the run
+    PageRunState m_run{[this] { host().changed(); }};
     SuspensionTravelInput m_input;
     SuspensionTravelResult m_result;
 };
