@@ -12,10 +12,15 @@
 
 struct Failure {
     enum class Kind {
-        Missing,    ///< nothing where a file or an object was expected
-        Unreadable, ///< it is there, but cannot be read or is not what it should be
-        NotWritten, ///< what was to be written was not (a folder one may not write, a full disk)
-        Refused,    ///< the data were refused as they are (a picture missing from a document)
+        Missing,       ///< nothing where a file or an object was expected
+        Unreadable,    ///< it is there, but cannot be read or is not what it should be
+        Denied,        ///< the user may not read it, or the server lets this user not in
+        Busy,          ///< another program holds it (a file's lock kept beyond the wait)
+        WrongPassword, ///< the password was refused (a file's: or the file is no database at all)
+        Unreachable,   ///< no server answers at the address (unknown name, nothing listening, silence)
+        NotWritten,    ///< what was to be written was not (a folder one may not write, a full disk)
+        Refused,       ///< the data or the peer were refused as they are (a picture missing, a certificate)
+        Cancelled,     ///< the user stopped waiting
         Other,
     };
 
