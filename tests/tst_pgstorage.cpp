@@ -275,6 +275,8 @@ private slots:
                 QFAIL(qPrintable(role + QStringLiteral(" connected to a schema without the newest tables")));
             } catch (const ServerRefused& e) {
                 QVERIFY2(QString::fromUtf8(e.what()).contains(words), e.what());
+                QCOMPARE(e.failure().text, QString::fromUtf8(e.what()));
+                QCOMPARE(e.failure().kind, Failure::Kind::Other);
             }
             QVERIFY(!data.connection().isOpen());
         };
