@@ -36,9 +36,8 @@ constexpr double kLineTargetMs = 200;
 bool fillSets(const QString& file)
 {
     Database db;
-    QString error;
-    if (!db.open(file, databasePassword(), &error)) {
-        std::fprintf(stderr, "cannot open the database: %s\n", qPrintable(error));
+    if (const Outcome<void> opened = db.open(file, databasePassword()); !opened) {
+        std::fprintf(stderr, "cannot open the database: %s\n", qPrintable(opened.failure().text));
         return false;
     }
     QStringList columns{QStringLiteral("Model")};

@@ -16,15 +16,16 @@ int main(int argc, char* argv[])
     const int loads = argc > 2 ? std::max(1, atoi(argv[2])) : 500;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("DB_KardVal.mdb"));
-    QString error;
-    if (!Database::createFromSeed(path, QStringLiteral("bench"), Database::builtInSeed(), &error)) {
-        std::fprintf(stderr, "bench_dataload: %s\n", qPrintable(error));
+    if (const Outcome<void> made =
+            Database::createFromSeed(path, QStringLiteral("bench"), Database::builtInSeed());
+        !made) {
+        std::fprintf(stderr, "bench_dataload: %s\n", qPrintable(made.failure().text));
         return 1;
     }
     {
         Database db;
-        if (!db.open(path, QStringLiteral("bench"), &error)) {
-            std::fprintf(stderr, "bench_dataload: %s\n", qPrintable(error));
+        if (const Outcome<void> opened = db.open(path, QStringLiteral("bench")); !opened) {
+            std::fprintf(stderr, "bench_dataload: %s\n", qPrintable(opened.failure().text));
             return 1;
         }
         dataload::fillSets(db, sets);

@@ -50,10 +50,13 @@ int main(int argc, char* argv[])
     }
     const QHash<QString, QByteArray> env = readServerEnv(dir.filePath(QStringLiteral("server.env")), &error);
     // The program's tables, made as the office's administrator makes them.
-    if (error.isEmpty())
-        Database::migrateServer(testServerAddress(env, QStringLiteral("KARDVAL_PG_ADMIN")),
-                                testServerPassword(env, QStringLiteral("KARDVAL_PG_ADMIN")), nullptr, nullptr,
-                                &error);
+    if (error.isEmpty()) {
+        const Outcome<Database::Migrated> migrated =
+            Database::migrateServer(testServerAddress(env, QStringLiteral("KARDVAL_PG_ADMIN")),
+                                    testServerPassword(env, QStringLiteral("KARDVAL_PG_ADMIN")));
+        if (!migrated)
+            error = migrated.failure().text;
+    }
     o.address.host = QString::fromUtf8(env.value(QStringLiteral("KARDVAL_PG_HOST")));
     o.address.port = env.value(QStringLiteral("KARDVAL_PG_PORT")).toInt();
     o.address.database = QString::fromUtf8(env.value(QStringLiteral("KARDVAL_PG_DB")));
@@ -77,8 +80,8 @@ int main(int argc, char* argv[])
                 Database db;
                 const ServerAddress a =
                     testServerAddress(env, QStringLiteral("KARDVAL_PG_EDITOR"), QStringLiteral("many"));
-                if (!db.openServer(a, o.password, &error))
-                    throw StorageError(error.toStdString());
+                if (const Outcome<void> opened = db.openServer(a, o.password); !opened)
+                    throw StorageError(opened.failure().text.toStdString());
                 dataload::fillSets(db, manySets);
                 fillSeconds = double(filled.elapsed()) / 1000;
                 DataAccess data;

@@ -100,7 +100,10 @@ int main(int argc, char* argv[])
     named<TbsSkinNumericEdit>(w.page<TabVvod>(), "NE_Al_до")->setValue(360);
     named<TbsSkinNumericEdit>(w.page<TabVvod>(), "NE_ШагУгла")->setValue(1);
     Database other;
-    other.open(file, databasePassword());
+    if (const Outcome<void> opened = other.open(file, databasePassword()); !opened) {
+        std::fprintf(stderr, "bench_session: %s\n", qPrintable(opened.failure().text));
+        return 1;
+    }
     other.exec(QStringLiteral("CREATE TABLE bench_rows (Alfa REAL, W REAL, Alfa2 REAL, E REAL)"));
     std::vector<QVariantList> rows;
     for (int j = 0; j <= 360; ++j)

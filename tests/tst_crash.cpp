@@ -6,6 +6,7 @@
 
 #include "database.h"
 #include "datasetfields.h"
+#include "outcomecheck.h"
 #include "tabinput.h"
 #include "testsupport.h"
 
@@ -46,8 +47,7 @@ private slots:
             child.waitForFinished();
 
             Database db;
-            QString error;
-            QVERIFY2(db.open(folder.databasePath(), databasePassword(), &error), qPrintable(error));
+            QVERIFY_OUTCOME(db.open(folder.databasePath(), databasePassword()));
             QCOMPARE(db.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
             if (mode == QLatin1String("rewrite")) {
                 const int rows = db.scalar("SELECT COUNT(*) FROM Tab_WE").toInt();

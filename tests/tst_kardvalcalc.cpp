@@ -672,7 +672,7 @@ void TestKardvalCalc::databaseLeftAsItWas()
     QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
     // The velocity table of the window is still empty.
     Database db;
-    QVERIFY(db.open(path, databasePassword(), nullptr, nullptr, Database::ReadOnly));
+    QVERIFY(db.open(path, databasePassword(), Database::ReadOnly));
     QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Tab_WE")).toInt(), 0);
 }
 

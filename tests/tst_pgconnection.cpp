@@ -28,6 +28,7 @@
 #include "pgconnection.h"
 
 Q_DECLARE_METATYPE(ServerFailure)
+Q_DECLARE_METATYPE(Failure::Kind)
 
 namespace {
 
@@ -178,18 +179,28 @@ private slots:
         QTest::addColumn<QString>("change"); // what differs from the editor's right connection
         QTest::addColumn<ServerFailure>("cause");
         QTest::addColumn<QString>("says");
-        QTest::newRow("right") << "" << ServerFailure::None << "";
-        QTest::newRow("wrong password") << "password" << ServerFailure::Login << "не принял имя пользователя";
-        QTest::newRow("unknown user") << "user" << ServerFailure::Login << "не принял имя пользователя";
-        QTest::newRow("unknown host") << "host" << ServerFailure::UnknownHost << "не найден";
-        QTest::newRow("nothing on the port") << "port" << ServerFailure::NoServer << "не отвечает";
-        QTest::newRow("foreign CA") << "ca" << ServerFailure::CertificateRefused << "Сертификат сервера";
-        QTest::newRow("database not allowed") << "database" << ServerFailure::NotAllowed << "не допускает";
+        // The kind of failure the program's database tells for the fault (not for the right one).
+        QTest::addColumn<Failure::Kind>("kind");
+        using K = Failure::Kind;
+        QTest::newRow("right") << "" << ServerFailure::None << "" << K::Other;
+        QTest::newRow("wrong password")
+            << "password" << ServerFailure::Login << "не принял имя пользователя" << K::WrongPassword;
+        QTest::newRow("unknown user")
+            << "user" << ServerFailure::Login << "не принял имя пользователя" << K::WrongPassword;
+        QTest::newRow("unknown host")
+            << "host" << ServerFailure::UnknownHost << "не найден" << K::Unreachable;
+        QTest::newRow("nothing on the port")
+            << "port" << ServerFailure::NoServer << "не отвечает" << K::Unreachable;
+        QTest::newRow("foreign CA") << "ca" << ServerFailure::CertificateRefused << "Сертификат сервера"
+                                    << K::Refused;
+        QTest::newRow("database not allowed")
+            << "database" << ServerFailure::NotAllowed << "не допускает" << K::Denied;
         // Up, its port open, answering nothing: told within the connect's limit, not asked again.
-        QTest::newRow("hung server") << "hung" << ServerFailure::NoAnswer << "не ответил за 1 с";
+        QTest::newRow("hung server") << "hung" << ServerFailure::NoAnswer << "не ответил за 1 с"
+                                     << K::Unreachable;
         // A certificate of the right CA and name, out of its dates: told so, with the dates.
-        QTest::newRow("expired certificate")
-            << "expired" << ServerFailure::CertificateRefused << "просрочен: он действовал с 01.01.2024";
+        QTest::newRow("expired certificate") << "expired" << ServerFailure::CertificateRefused
+                                             << "просрочен: он действовал с 01.01.2024" << K::Refused;
     }
 
     void connectFaults()
@@ -197,6 +208,7 @@ private slots:
         QFETCH(QString, change);
         QFETCH(ServerFailure, cause);
         QFETCH(QString, says);
+        QFETCH(Failure::Kind, kind);
         ServerAddress a = address(QStringLiteral("KARDVAL_PG_EDITOR"));
         QString pass = password(QStringLiteral("KARDVAL_PG_EDITOR"));
         if (change == QLatin1String("password"))
@@ -251,6 +263,16 @@ private slots:
         // One wait of the connect's limit, not a second one for a look whether anything is there.
         if (change == QLatin1String("hung"))
             QVERIFY2(took.elapsed() < 1900, qPrintable(QString::number(took.elapsed())));
+
+        // The program's database tells the fault by its kind, in the connection's own words.
+        if (cause == ServerFailure::None)
+            return;
+        Database db;
+        const Outcome<void> connected = db.openServer(a, pass);
+        QVERIFY(!connected);
+        QVERIFY(!db.isOpen());
+        QCOMPARE(connected.failure().kind, kind);
+        QCOMPARE(connected.failure().text, error);
     }
 
     // A wrong password is one failed login on the server, not two: the look whether the server is

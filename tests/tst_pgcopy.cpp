@@ -22,6 +22,7 @@
 #include "pg/serveraddress.h"
 #include "pgschema.h"
 #include "programsettings.h"
+#include "support/outcomecheck.h"
 
 namespace {
 
@@ -133,30 +134,23 @@ class TestPgCopy : public QObject {
             .arg(a.port)
             .arg(a.database, QString::fromUtf8(QUrl::toPercentEncoding(a.caFile)), a.schema);
     }
-    void openServer(Database& db) const
-    {
-        QString error;
-        QVERIFY2(db.openServer(address(), password(), &error), qPrintable(error));
-    }
+    void openServer(Database& db) const { QVERIFY_OUTCOME(db.openServer(address(), password())); }
     // A fresh runtime folder; with `seeded` its database file made from the shipped seed.
     QString folder(bool seeded)
     {
         const QString path = m_dir.filePath(QStringLiteral("run%1").arg(++m_folders));
         QDir().mkpath(path);
         if (seeded) {
-            QString error;
-            const bool made = Database::createFromSeed(path + QStringLiteral("/Data/DB_KardVal.mdb"),
-                                                       databasePassword(), Database::builtInSeed(), &error);
+            const Outcome<void> made = Database::createFromSeed(path + QStringLiteral("/Data/DB_KardVal.mdb"),
+                                                                databasePassword(), Database::builtInSeed());
             if (!made)
-                qWarning("%s", qPrintable(error));
+                qWarning("%s", qPrintable(made.failure().text));
         }
         return path;
     }
     void openFile(Database& db, const QString& folder) const
     {
-        QString error;
-        QVERIFY2(db.open(folder + QStringLiteral("/Data/DB_KardVal.mdb"), databasePassword(), &error),
-                 qPrintable(error));
+        QVERIFY_OUTCOME(db.open(folder + QStringLiteral("/Data/DB_KardVal.mdb"), databasePassword()));
     }
     Run run(const QStringList& args, const QString& stdinText,
             const std::optional<QProcessEnvironment>& env = std::nullopt) const
@@ -338,10 +332,9 @@ private slots:
         if (toServer) {
             // The tables are the owner's: the administrator sets the trap.
             Database admin;
-            QString error;
-            QVERIFY2(admin.openServer(testServerAddress(m_env, QStringLiteral("KARDVAL_PG_ADMIN"), Schema),
-                                      testServerPassword(m_env, QStringLiteral("KARDVAL_PG_ADMIN")), &error),
-                     qPrintable(error));
+            QVERIFY_OUTCOME(
+                admin.openServer(testServerAddress(m_env, QStringLiteral("KARDVAL_PG_ADMIN"), Schema),
+                                 testServerPassword(m_env, QStringLiteral("KARDVAL_PG_ADMIN"))));
             admin.exec(QStringLiteral("SET ROLE kardval_owner"));
             admin.exec(QStringLiteral("CREATE FUNCTION refuse_set() RETURNS trigger LANGUAGE plpgsql AS "
                                       "$$ BEGIN RAISE EXCEPTION 'injected failure'; END $$"));

@@ -14,6 +14,7 @@
 #include "pg/serveraddress.h"
 #include "pgschema.h"
 #include "recordset.h"
+#include "support/outcomecheck.h"
 
 namespace {
 
@@ -63,11 +64,9 @@ class TestPgStorage : public QObject {
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
     // The administrator's step (kardval-db migrate's).
-    QString migrate(const QString& role, int* before = nullptr, int* after = nullptr) const
+    Outcome<Database::Migrated> migrate(const QString& role) const
     {
-        QString error;
-        Database::migrateServer(address(role), password(role), before, after, &error);
-        return error;
+        return Database::migrateServer(address(role), password(role));
     }
 
 private slots:
@@ -88,9 +87,7 @@ private slots:
     void sameDataAsTheFile()
     {
         const QString file = m_dir.filePath(QStringLiteral("kardval.db"));
-        QString error;
-        QVERIFY2(Database::createFromSeed(file, QStringLiteral("pw"), Database::builtInSeed(), &error),
-                 qPrintable(error));
+        QVERIFY_OUTCOME(Database::createFromSeed(file, QStringLiteral("pw"), Database::builtInSeed()));
         DataAccess local;
         local.open(file, QStringLiteral("pw"));
         DataAccess server;
@@ -112,11 +109,10 @@ private slots:
             QCOMPARE(serverCurve[i].Y, fileCurve[i].Y);
         }
 
-        int before = 0, after = 0;
-        const QString error2 = migrate(QStringLiteral("KARDVAL_PG_ADMIN"), &before, &after);
-        QVERIFY2(error2.isEmpty(), qPrintable(error2));
-        QCOMPARE(before, storage::pg::latestSchemaVersion());
-        QCOMPARE(after, before);
+        const Outcome<Database::Migrated> again = migrate(QStringLiteral("KARDVAL_PG_ADMIN"));
+        QVERIFY_OUTCOME(again);
+        QCOMPARE(again.value().before, storage::pg::latestSchemaVersion());
+        QCOMPARE(again.value().after, again.value().before);
         DataAccess second;
         openEditor(second);
         QCOMPARE(second.connection().scalar(QStringLiteral("SELECT count(*) FROM schema_version")).toInt(),
@@ -279,6 +275,8 @@ private slots:
                 QFAIL(qPrintable(role + QStringLiteral(" connected to a schema without the newest tables")));
             } catch (const ServerRefused& e) {
                 QVERIFY2(QString::fromUtf8(e.what()).contains(words), e.what());
+                QCOMPARE(e.failure().text, QString::fromUtf8(e.what()));
+                QCOMPARE(e.failure().kind, Failure::Kind::Other);
             }
             QVERIFY(!data.connection().isOpen());
         };
@@ -286,13 +284,12 @@ private slots:
             refused(QLatin1String(role), QStringLiteral("ещё нет таблиц программы: их создаёт администратор "
                                                         "базы командой kardval-db migrate"));
         for (const char* role : {"KARDVAL_PG_EDITOR", "KARDVAL_PG_ENGINEER"})
-            QVERIFY(migrate(QLatin1String(role)).contains(QStringLiteral("администратор базы")));
+            QVERIFY(failureText(migrate(QLatin1String(role))).contains(QStringLiteral("администратор базы")));
 
-        int before = -1, after = -1;
-        QString error = migrate(QStringLiteral("KARDVAL_PG_ADMIN"), &before, &after);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        QCOMPARE(before, 0);
-        QCOMPARE(after, storage::pg::latestSchemaVersion());
+        const Outcome<Database::Migrated> made = migrate(QStringLiteral("KARDVAL_PG_ADMIN"));
+        QVERIFY_OUTCOME(made);
+        QCOMPARE(made.value().before, 0);
+        QCOMPARE(made.value().after, storage::pg::latestSchemaVersion());
 
         DataAccess editor;
         openEditor(editor);
@@ -338,10 +335,8 @@ private slots:
     void stepBack(bool undo) const
     {
         Database admin;
-        QString error;
-        QVERIFY2(admin.openServer(address(QStringLiteral("KARDVAL_PG_ADMIN")),
-                                  password(QStringLiteral("KARDVAL_PG_ADMIN")), &error),
-                 qPrintable(error));
+        QVERIFY_OUTCOME(admin.openServer(address(QStringLiteral("KARDVAL_PG_ADMIN")),
+                                         password(QStringLiteral("KARDVAL_PG_ADMIN"))));
         admin.exec(QStringLiteral("SET ROLE kardval_owner"));
         admin.exec(QStringLiteral("DELETE FROM schema_version WHERE version = ?"),
                    {storage::pg::latestSchemaVersion()});
@@ -353,8 +348,7 @@ private slots:
     void holdLock(Database& holder, const QString& role, const QString& lock,
                   const std::optional<ServerAddress>& at = std::nullopt) const
     {
-        QString error;
-        QVERIFY2(holder.openServer(at ? *at : address(role), password(role), &error), qPrintable(error));
+        QVERIFY_OUTCOME(holder.openServer(at ? *at : address(role), password(role)));
         holder.exec(QStringLiteral("BEGIN"));
         holder.exec(lock);
     }
@@ -364,7 +358,6 @@ private slots:
     void readerHoldsNoMigrationLock()
     {
         Database reader;
-        QString error;
         holdLock(reader, QStringLiteral("KARDVAL_PG_READER"),
                  QStringLiteral("LOCK TABLE schema_version IN ACCESS SHARE MODE"));
         reader.exec(QStringLiteral("SELECT pg_advisory_lock(1264677476)"));
@@ -375,8 +368,7 @@ private slots:
         reader.exec(QStringLiteral("LOCK TABLE schema_version IN ACCESS SHARE MODE"));
         // The version table one step behind: the administrator's step runs while the reader holds on.
         stepBack(true);
-        error = migrate(QStringLiteral("KARDVAL_PG_ADMIN"));
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY_OUTCOME(migrate(QStringLiteral("KARDVAL_PG_ADMIN")));
         DataAccess editor;
         openEditor(editor);
         reader.rollback();
@@ -435,11 +427,8 @@ private slots:
         quick.statementMs = 300;
         quick.connectSeconds = 1;
         Database stuck, other;
-        QString error;
-        QVERIFY2(stuck.openServer(quick, password(QStringLiteral("KARDVAL_PG_EDITOR")), &error),
-                 qPrintable(error));
-        QVERIFY2(other.openServer(quick, password(QStringLiteral("KARDVAL_PG_EDITOR")), &error),
-                 qPrintable(error));
+        QVERIFY_OUTCOME(stuck.openServer(quick, password(QStringLiteral("KARDVAL_PG_EDITOR"))));
+        QVERIFY_OUTCOME(other.openServer(quick, password(QStringLiteral("KARDVAL_PG_EDITOR"))));
         const qint64 backend = stuck.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
         if (::kill(pid_t(backend), SIGSTOP) != 0)
             QSKIP("the server's process belongs to another user here");

@@ -7,6 +7,7 @@
 #include "sqlitestmt.h"
 #include "support/filehash.h"
 #include "support/filemodes.h"
+#include "support/outcomecheck.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,7 +30,7 @@ const QString ReadOnlyText =
 
 } // namespace
 
-Q_DECLARE_METATYPE(OpenFailure)
+Q_DECLARE_METATYPE(Failure::Kind)
 
 class TestStorageDatabase : public QObject {
     Q_OBJECT
@@ -45,17 +46,14 @@ private slots:
         // The password setting is read from a settings folder of the test, never the user's own.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("settings"));
         m_seeded = m_dir.filePath("run/Data/DB_KardVal.mdb");
-        QString error;
-        QVERIFY2(Database::createFromSeed(m_seeded, Password, Database::builtInSeed(), &error),
-                 qPrintable(error));
+        QVERIFY_OUTCOME(Database::createFromSeed(m_seeded, Password, Database::builtInSeed()));
     }
 
     // The seed script's own rows: 4 data sets, 12 points of the curve, no velocity rows.
     void openSeeded()
     {
         Database db;
-        QString error;
-        QVERIFY2(db.open(m_seeded, Password, &error), qPrintable(error));
+        QVERIFY_OUTCOME(db.open(m_seeded, Password));
         QVERIFY(db.isOpen());
         QVERIFY(!db.isReadOnly());
         QCOMPARE(db.scalar("SELECT count(*) FROM Tab_Dannye").toInt(), 4);
@@ -107,27 +105,27 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("expectedCause");
-        QTest::addColumn<OpenFailure>("expectedKind");
-        QTest::newRow("missing file") << "missing" << Password << "не найден" << OpenFailure::Missing;
+        QTest::addColumn<Failure::Kind>("expectedKind");
+        QTest::newRow("missing file") << "missing" << Password << "не найден" << Failure::Kind::Missing;
         QTest::newRow("wrong password") << "seeded"
                                         << "mirolvunez"
-                                        << "Неверный пароль" << OpenFailure::NotADatabase;
+                                        << "Неверный пароль" << Failure::Kind::WrongPassword;
         QTest::newRow("empty password") << "seeded"
                                         << ""
-                                        << "Неверный пароль" << OpenFailure::NotADatabase;
+                                        << "Неверный пароль" << Failure::Kind::WrongPassword;
         QTest::newRow("random bytes")
-            << "random" << Password << "не является базой данных" << OpenFailure::NotADatabase;
+            << "random" << Password << "не является базой данных" << Failure::Kind::WrongPassword;
         QTest::newRow("unencrypted database")
-            << "plain" << Password << "не является базой данных" << OpenFailure::NotADatabase;
+            << "plain" << Password << "не является базой данных" << Failure::Kind::WrongPassword;
         QTest::newRow("a folder") << "folder" << Password << "Это не файл базы данных"
-                                  << OpenFailure::NotAFile;
+                                  << Failure::Kind::Unreadable;
     }
     void openFailures()
     {
         QFETCH(QString, kind);
         QFETCH(QString, password);
         QFETCH(QString, expectedCause);
-        QFETCH(OpenFailure, expectedKind);
+        QFETCH(Failure::Kind, expectedKind);
         QTemporaryDir dir;
         QString path = dir.filePath("DB_KardVal.mdb");
         if (kind == "seeded") {
@@ -148,14 +146,15 @@ private slots:
         const QByteArray before = fileHash(path);
 
         Database db;
-        QString error;
-        OpenFailure failure = OpenFailure::None;
-        QVERIFY(!db.open(path, password, &error, &failure));
+        const Outcome<void> opened = db.open(path, password);
+        QVERIFY(!opened);
         QVERIFY(!db.isOpen());
-        QVERIFY2(error.contains(expectedCause, Qt::CaseInsensitive), qPrintable(error));
-        QCOMPARE(failure, expectedKind);
+        const Failure& failure = opened.failure();
+        QVERIFY2(failure.text.contains(expectedCause, Qt::CaseInsensitive), qPrintable(failure.text));
+        QCOMPARE(failure.kind, expectedKind);
         if (!password.isEmpty())
-            QVERIFY2(!error.contains(password), "the password must never reach an error text");
+            QVERIFY2(!failure.text.contains(password) && !failure.detail.contains(password),
+                     "the password must never reach a failure's text or detail");
         // A failed open neither creates nor changes the file.
         if (kind == "missing")
             QVERIFY(!QFile::exists(path));
@@ -206,9 +205,11 @@ private slots:
             f.write("the user's data");
         }
         const QByteArray before = fileHash(path);
-        QString error;
-        QVERIFY(!Database::createFromSeed(path, Password, Database::builtInSeed(), &error));
-        QVERIFY2(error.contains(QStringLiteral("уже существует")), qPrintable(error));
+        const Outcome<void> made = Database::createFromSeed(path, Password, Database::builtInSeed());
+        QVERIFY(!made);
+        QCOMPARE(made.failure().kind, Failure::Kind::NotWritten);
+        QVERIFY2(made.failure().text.contains(QStringLiteral("уже существует")),
+                 qPrintable(made.failure().text));
         QCOMPARE(fileHash(path), before);
     }
 
@@ -216,11 +217,13 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("DB_KardVal.mdb");
-        QString error;
         const QString faulty = "CREATE TABLE Tab_WE (ID INTEGER PRIMARY KEY AUTOINCREMENT, Alfa REAL);\n"
                                "INSERT INTO Tab_Nothing (x) VALUES (1);\n";
-        QVERIFY(!Database::createFromSeed(path, Password, faulty, &error));
-        QVERIFY2(error.contains("no such table: Tab_Nothing"), qPrintable(error));
+        const Outcome<void> made = Database::createFromSeed(path, Password, faulty);
+        QVERIFY(!made);
+        QCOMPARE(made.failure().kind, Failure::Kind::NotWritten);
+        QVERIFY2(made.failure().text.contains("no such table: Tab_Nothing"), qPrintable(made.failure().text));
+        QCOMPARE(made.failure().detail, QStringLiteral("no such table: Tab_Nothing"));
         QVERIFY(!QFile::exists(path));
         QVERIFY(!QFile::exists(path + "-journal"));
     }
@@ -316,9 +319,10 @@ private slots:
         {
             Database db;
             QVERIFY(db.open(copy, Password));
-            QString error;
-            QVERIFY(!db.rekey(QString(), &error));
-            QVERIFY(db.rekey(QStringLiteral("новый пароль"), &error));
+            const Outcome<void> empty = db.rekey(QString());
+            QVERIFY(!empty);
+            QCOMPARE(empty.failure().kind, Failure::Kind::Refused);
+            QVERIFY_OUTCOME(db.rekey(QStringLiteral("новый пароль")));
         }
         Database db;
         QVERIFY(!db.open(copy, Password));
@@ -335,10 +339,12 @@ private slots:
         const QByteArray before = fileHash(copy);
         {
             Database db;
-            QString error;
-            QVERIFY(!db.open(copy, QStringLiteral("mirolvunez"), &error, nullptr, Database::ReadOnly));
-            QVERIFY2(error.contains(QStringLiteral("Неверный пароль")), qPrintable(error));
-            QVERIFY2(db.open(copy, Password, &error, nullptr, Database::ReadOnly), qPrintable(error));
+            const Outcome<void> wrong = db.open(copy, QStringLiteral("mirolvunez"), Database::ReadOnly);
+            QVERIFY(!wrong);
+            QCOMPARE(wrong.failure().kind, Failure::Kind::WrongPassword);
+            QVERIFY2(wrong.failure().text.contains(QStringLiteral("Неверный пароль")),
+                     qPrintable(wrong.failure().text));
+            QVERIFY_OUTCOME(db.open(copy, Password, Database::ReadOnly));
             QCOMPARE(db.scalar("SELECT count(*) FROM Tab_Dannye").toInt(), 4);
             RecordSet sets(db, QStringLiteral("SELECT * FROM Tab_Dannye ORDER BY Model"));
             sets.open();
@@ -388,20 +394,23 @@ private slots:
         QElapsedTimer t;
         t.start();
         Database db;
-        QString error;
-        const bool ok = db.open(m_seeded, Password, &error);
+        const Outcome<void> opened = db.open(m_seeded, Password);
         const qint64 waited = t.elapsed();
         if (release.joinable())
             release.join();
         else
             other.rollback();
-        QCOMPARE(ok, opens);
+        QCOMPARE(opened.ok(), opens);
         if (opens) {
             QVERIFY2(waited >= holdMs - 50, "open must have waited for the lock");
         } else {
-            QVERIFY2(error.contains(QStringLiteral("занят другой программой")), qPrintable(error));
-            QVERIFY2(error.contains("database is locked"),
-                     qPrintable(error)); // the engine's own words follow
+            const Failure& failure = opened.failure();
+            QCOMPARE(failure.kind, Failure::Kind::Busy);
+            QVERIFY2(failure.text.contains(QStringLiteral("занят другой программой")),
+                     qPrintable(failure.text));
+            QVERIFY2(failure.text.contains("database is locked"),
+                     qPrintable(failure.text)); // the engine's own words follow, and are the detail
+            QCOMPARE(failure.detail, QStringLiteral("database is locked"));
             QVERIFY2(waited >= 4000, "the busy wait is about five seconds");
         }
     }
@@ -434,8 +443,7 @@ private slots:
         const QByteArray before = fileHash(path);
 
         Database db;
-        QString error;
-        QVERIFY2(db.open(path, Password, &error), qPrintable(error));
+        QVERIFY_OUTCOME(db.open(path, Password));
         QVERIFY(db.isReadOnly());
         QCOMPARE(db.scalar("SELECT count(*) FROM Tab_Dannye").toInt(), 4);
 
@@ -480,8 +488,10 @@ private slots:
         temp.open();
         QVERIFY(!temp.isReadOnly());
 
-        QVERIFY(!db.rekey("новый пароль", &error));
-        QCOMPARE(error, ReadOnlyText);
+        const Outcome<void> rekeyed = db.rekey("новый пароль");
+        QVERIFY(!rekeyed);
+        QCOMPARE(rekeyed.failure().kind, Failure::Kind::NotWritten);
+        QCOMPARE(rekeyed.failure().text, ReadOnlyText);
         db.close();
         QCOMPARE(fileHash(path), before);
         QVERIFY(!QFile::exists(path + "-journal"));
@@ -511,11 +521,11 @@ private slots:
             QVERIFY(modes.set(path, {})); // chmod 0000
 
         Database db;
-        QString error;
-        OpenFailure kind = OpenFailure::None;
-        QVERIFY(!db.open(path, Password, &error, &kind));
-        QCOMPARE(kind, OpenFailure::NoReadPermission);
-        QVERIFY2(error.startsWith(QStringLiteral("Нет права")), qPrintable(error));
+        const Outcome<void> opened = db.open(path, Password);
+        QVERIFY(!opened);
+        QCOMPARE(opened.failure().kind, Failure::Kind::Denied);
+        QVERIFY2(opened.failure().text.startsWith(QStringLiteral("Нет права")),
+                 qPrintable(opened.failure().text));
     }
 
     void passwordSetting()

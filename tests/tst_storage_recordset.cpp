@@ -13,6 +13,7 @@
 #include "recordset.h"
 #include "recordsetmodel.h"
 #include "support/near.h"
+#include "support/outcomecheck.h"
 #include "velocitytable.h"
 
 #include <QAbstractItemModelTester>
@@ -63,19 +64,20 @@ private:
     // Another connection to the test's database, as another program (or the next start) has it.
     void openOther(Database& other)
     {
-        QString error;
-        bool open = false;
+        Outcome<void> opened;
         if (onServer()) {
             other.setOnConnect([](Database& db) { CreateTempVelocityTable(db); });
+            QString error;
             QHash<QString, QByteArray> env = readServerEnv(serverEnvPath(), &error);
-            open = error.isEmpty()
-                   && other.openServer(testServerAddress(env, QStringLiteral("KARDVAL_PG_EDITOR"), m_schema),
-                                       testServerPassword(env, QStringLiteral("KARDVAL_PG_EDITOR")), &error);
+            if (!error.isEmpty())
+                throw StorageError(error.toStdString());
+            opened = other.openServer(testServerAddress(env, QStringLiteral("KARDVAL_PG_EDITOR"), m_schema),
+                                      testServerPassword(env, QStringLiteral("KARDVAL_PG_EDITOR")));
         } else {
-            open = other.open(m_path, Password, &error);
+            opened = other.open(m_path, Password);
         }
-        if (!open)
-            throw StorageError(error.toStdString());
+        if (!opened)
+            throw StorageError(opened.failure().text.toStdString());
     }
 
     // The window's data access on the test's database (file or server).
@@ -119,9 +121,8 @@ private slots:
             openOther(*m_db);
             return;
         }
-        QVERIFY2(Database::createFromSeed(m_path, Password, Database::builtInSeed(), &error),
-                 qPrintable(error));
-        QVERIFY2(m_db->open(m_path, Password, &error), qPrintable(error));
+        QVERIFY_OUTCOME(Database::createFromSeed(m_path, Password, Database::builtInSeed()));
+        QVERIFY_OUTCOME(m_db->open(m_path, Password));
     }
 
     void cleanup()

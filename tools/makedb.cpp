@@ -32,9 +32,8 @@ int main(int argc, char** argv)
         err << "the built-in seed script is missing\n";
         return 1;
     }
-    QString error;
-    if (!Database::createFromSeed(path, databasePassword(), seed, &error)) {
-        err << "cannot create " << shown << ": " << error << "\n";
+    if (const Outcome<void> made = Database::createFromSeed(path, databasePassword(), seed); !made) {
+        err << "cannot create " << shown << ": " << made.failure().text << "\n";
         return 1;
     }
     out << "created " << shown << "\n";

@@ -69,9 +69,9 @@ int main(int argc, char** argv)
     }
     const QString path = Database::fileIn(args[1]);
     Database db;
-    QString error;
-    if (!db.open(path, databasePassword(), &error)) {
-        err << KardvalPassword::tr("Не удалось открыть %1: %2").arg(QDir::toNativeSeparators(path), error)
+    if (const Outcome<void> opened = db.open(path, databasePassword()); !opened) {
+        err << KardvalPassword::tr("Не удалось открыть %1: %2")
+                   .arg(QDir::toNativeSeparators(path), opened.failure().text)
             << "\n";
         return 1;
     }
@@ -84,14 +84,15 @@ int main(int argc, char** argv)
         err << KardvalPassword::tr("Пустой пароль не принимается; файл не изменён.") << "\n";
         return 1;
     }
-    if (!db.rekey(first, &error)) {
-        err << KardvalPassword::tr("Пароль не изменён: %1").arg(error) << "\n";
+    if (const Outcome<void> rekeyed = db.rekey(first); !rekeyed) {
+        err << KardvalPassword::tr("Пароль не изменён: %1").arg(rekeyed.failure().text) << "\n";
         return 1;
     }
     db.close();
     Database check;
-    if (!check.open(path, first, &error)) {
-        err << KardvalPassword::tr("Файл не открывается новым паролем: %1").arg(error) << "\n";
+    if (const Outcome<void> opened = check.open(path, first); !opened) {
+        err << KardvalPassword::tr("Файл не открывается новым паролем: %1").arg(opened.failure().text)
+            << "\n";
         return 1;
     }
     check.close();

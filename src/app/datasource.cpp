@@ -82,7 +82,7 @@ bool DataSource::open()
         return true;
     } catch (const ServerRefused& e) {
         // A refused password is asked again at the next press; the other faults keep it.
-        if (e.cause == ServerFailure::Login) {
+        if (e.failure().kind == Failure::Kind::WrongPassword) {
             m_serverPassword.fill(QChar(0));
             m_serverPassword.clear();
         }

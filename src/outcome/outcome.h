@@ -1,8 +1,9 @@
 #pragma once
 // What an operation that can fail gives back: its value, or a failure that says what kind of failure
 // it is, what the user is told (in the program's language) and the technical detail behind it.
-// Loading a joint model, writing a report, applying a language and storing a setting all answer so;
-// the window shows a failure one way (MessageService::show(const Failure&)).
+// Loading a joint model, writing a report, applying a language, storing a setting and opening the
+// database (its file or the team server) all answer so; the window shows a failure one way
+// (MessageService::show(const Failure&)).
 
 #include <QString>
 

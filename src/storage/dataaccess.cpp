@@ -54,10 +54,8 @@ DataAccess::~DataAccess() = default;
 void DataAccess::open(const QString& file, const QString& password)
 {
     if (!m_connection->isOpen()) {
-        QString error;
-        OpenFailure cause = OpenFailure::None;
-        if (!m_connection->open(file, password, &error, &cause))
-            throw OpenRefused(error, cause);
+        if (Outcome<void> opened = m_connection->open(file, password); !opened)
+            throw OpenRefused(opened.failure());
         // A data set is found by its exact name through this index (in the engine's own byte order, so
         // that any tool may write the table); without it a load reads the whole table. New files have
         // it; a file of an earlier program gets it here, once (a write, so looked for first). A file
@@ -101,10 +99,8 @@ void DataAccess::openServer(const ServerAddress& address, const QString& passwor
     if (!m_connection->isOpen()) {
         // The velocity run's table is made on every connect, the reconnects after a lost one too.
         m_connection->setOnConnect([](Database& db) { CreateTempVelocityTable(db); });
-        QString error;
-        ServerFailure cause = ServerFailure::None;
-        if (!m_connection->openServer(address, password, &error, &cause))
-            throw ServerRefused(error, cause);
+        if (Outcome<void> opened = m_connection->openServer(address, password); !opened)
+            throw ServerRefused(opened.failure());
     }
     m_loaded = {};
     openRecordSets();
@@ -418,33 +414,32 @@ QStringList dataSetColumnsSql()
 // The second line of the connect message: what stands in the way, then the file.
 QString OpenFailureLine(const std::exception& e, const QString& file)
 {
-    OpenFailure cause = OpenFailure::Other;
+    Failure::Kind kind = Failure::Kind::Other;
     if (const auto* refused = dynamic_cast<const OpenRefused*>(&e)) {
-        cause = refused->cause;
+        kind = refused->failure().kind;
     } else if (const auto* storage = dynamic_cast<const StorageError*>(&e)) {
         // The file opened, a query of the tabs did not: the engine's code tells why.
         if (storage->isBusy())
-            cause = OpenFailure::Busy;
+            kind = Failure::Kind::Busy;
         else if (storage->isStatementError())
             return QCoreApplication::translate("Storage", "В файле базы нет нужной таблицы или столбца: %1.")
                 .arg(file);
     }
-    switch (cause) {
-    case OpenFailure::Missing:
+    switch (kind) {
+    case Failure::Kind::Missing:
         return QCoreApplication::translate("Storage", "Не найден файл базы: %1.").arg(file);
-    case OpenFailure::NotAFile:
+    case Failure::Kind::Unreadable:
         return QCoreApplication::translate("Storage", "Это не файл базы данных: %1.").arg(file);
-    case OpenFailure::NoReadPermission:
+    case Failure::Kind::Denied:
         return QCoreApplication::translate("Storage", "Нет права чтения файла базы данных: %1.").arg(file);
-    case OpenFailure::Busy:
+    case Failure::Kind::Busy:
         return QCoreApplication::translate("Storage", "Файл базы данных занят другой программой: %1.")
             .arg(file);
-    case OpenFailure::NotADatabase:
+    case Failure::Kind::WrongPassword:
         return QCoreApplication::translate(
                    "Storage", "Неверный пароль базы данных, или файл не является базой данных: %1.")
             .arg(file);
-    case OpenFailure::None:
-    case OpenFailure::Other:
+    default:
         break;
     }
     return QCoreApplication::translate("Storage", "Не удаётся открыть файл базы данных: %1.").arg(file);

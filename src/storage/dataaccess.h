@@ -119,20 +119,29 @@ private:
 /// they were made.
 QStringList dataSetColumnsSql();
 
-/// The file did not open; `cause` says why.
-class OpenRefused : public StorageError {
+/// The connection did not open; failure() says why and of what kind, what() is its text.
+class ConnectionRefused : public StorageError {
 public:
-    OpenRefused(const QString& text, OpenFailure cause) : StorageError(text.toStdString()), cause(cause) {}
-    OpenFailure cause;
-};
-
-/// The server did not let the program in; `cause` says why.
-class ServerRefused : public StorageError {
-public:
-    ServerRefused(const QString& text, ServerFailure cause) : StorageError(text.toStdString()), cause(cause)
+    explicit ConnectionRefused(Failure failure)
+        : StorageError(failure.text.toStdString()), m_failure(std::move(failure))
     {
     }
-    ServerFailure cause;
+    const Failure& failure() const { return m_failure; }
+
+private:
+    Failure m_failure;
+};
+
+/// The file did not open (see Database::open for the kinds).
+class OpenRefused : public ConnectionRefused {
+public:
+    using ConnectionRefused::ConnectionRefused;
+};
+
+/// The server did not let the program in (see Database::openServer for the kinds).
+class ServerRefused : public ConnectionRefused {
+public:
+    using ConnectionRefused::ConnectionRefused;
 };
 
 /// A save of a new data set met one of its name (any letter case) that another program stored since the

@@ -21,12 +21,6 @@ namespace {
 // Another program may hold the file for a moment (a write of its own); wait that long before failing.
 constexpr int BusyTimeoutMs = 5000;
 
-void setError(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-}
-
 // Overwrites a copy of the password before it is released, so it does not linger in freed memory.
 // fill() writes into this copy's own buffer (a buffer shared with the caller is detached from first).
 void wipe(QByteArray& bytes)
@@ -60,9 +54,15 @@ bool isAccessDenied(sqlite3* db)
     return failed == EACCES || failed == EPERM;
 }
 
+// The engine's own words for a failed open.
+QString engineWords(int rc, sqlite3* db)
+{
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+}
+
 QString describeOpenFailure(int rc, sqlite3* db)
 {
-    const QString engine = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const QString engine = engineWords(rc, db);
     QString what;
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
@@ -145,20 +145,61 @@ bool isPermissionRefusal(int rc, sqlite3* db)
     }
 }
 
-OpenFailure classifyOpenFailure(int rc, sqlite3* db)
+Failure::Kind classifyOpenFailure(int rc, sqlite3* db)
 {
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
-        return OpenFailure::NotADatabase;
+        return Failure::Kind::WrongPassword;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return OpenFailure::Busy;
+        return Failure::Kind::Busy;
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
-        return isAccessDenied(db) ? OpenFailure::NoReadPermission : OpenFailure::Other;
+        return isAccessDenied(db) ? Failure::Kind::Denied : Failure::Kind::Other;
     default:
-        return OpenFailure::Other;
+        return Failure::Kind::Other;
     }
+}
+
+// The kind of a connect's fault as the window tells it.
+Failure::Kind kindOf(ServerFailure cause)
+{
+    switch (cause) {
+    case ServerFailure::UnknownHost:
+    case ServerFailure::NoServer:
+    case ServerFailure::NoAnswer:
+        return Failure::Kind::Unreachable;
+    case ServerFailure::CertificateRefused:
+    case ServerFailure::NoTls:
+        return Failure::Kind::Refused;
+    case ServerFailure::Login:
+        return Failure::Kind::WrongPassword;
+    case ServerFailure::NotAllowed:
+        return Failure::Kind::Denied;
+    case ServerFailure::Cancelled:
+        return Failure::Kind::Cancelled;
+    case ServerFailure::None:
+    case ServerFailure::Other:
+        break;
+    }
+    return Failure::Kind::Other;
+}
+
+// A statement's failure while connecting: the user stopped waiting, or whatever else it was.
+Failure refusal(const StorageError& e)
+{
+    return {
+        e.isCancelled() ? Failure::Kind::Cancelled : Failure::Kind::Other, QString::fromUtf8(e.what()), {}};
+}
+
+// Connects `pg` to the address; the connect's fault as a failure of its kind.
+Outcome<void> connectTo(PgConnection& pg, const ServerAddress& address, const QString& password)
+{
+    QString error;
+    ServerFailure cause = ServerFailure::Other;
+    if (pg.open(address, password, &error, &cause))
+        return {};
+    return Failure{kindOf(cause), error, {}};
 }
 
 } // namespace
@@ -268,15 +309,14 @@ Database::~Database()
     close();
 }
 
-bool Database::openServer(const ServerAddress& address, QString password, QString* error,
-                          ServerFailure* cause)
+Outcome<void> Database::openServer(const ServerAddress& address, QString password)
 {
     close();
     auto server = std::make_unique<Server>();
     server->address = address;
-    if (!server->pg.open(address, password, error, cause)) {
+    if (Outcome<void> connected = connectTo(server->pg, address, password); !connected) {
         wipe(password);
-        return false;
+        return connected;
     }
     server->password = password;
     wipe(password);
@@ -307,15 +347,10 @@ bool Database::openServer(const ServerAddress& address, QString password, QStrin
         if (m_onConnect)
             m_onConnect(*this);
     } catch (const StorageError& e) {
-        setError(error, QString::fromUtf8(e.what()));
-        if (cause)
-            *cause = ServerFailure::Other;
         close();
-        return false;
+        return refusal(e);
     }
-    if (cause)
-        *cause = ServerFailure::None;
-    return true;
+    return {};
 }
 
 QString Database::fileIn(const QString& runtimeFolder)
@@ -323,27 +358,24 @@ QString Database::fileIn(const QString& runtimeFolder)
     return QDir(runtimeFolder).filePath(QStringLiteral("Data/DB_KardVal.mdb"));
 }
 
-bool Database::migrateServer(const ServerAddress& address, QString password, int* before, int* after,
-                             QString* error)
+Outcome<Database::Migrated> Database::migrateServer(const ServerAddress& address, QString password)
 {
     PgConnection pg;
-    const bool connected = pg.open(address, password, error);
+    Outcome<void> connected = connectTo(pg, address, password);
     wipe(password);
     if (!connected)
-        return false;
+        return connected.failure();
+    Migrated versions;
     try {
         pg.exec(QStringLiteral("SELECT set_config('search_path', quote_ident($1), false)"), {address.schema});
         requireSchema(pg, address);
-        if (before)
-            *before = storage::pg::schemaVersion(pg);
+        versions.before = storage::pg::schemaVersion(pg);
         storage::pg::migrate(pg);
-        if (after)
-            *after = storage::pg::schemaVersion(pg);
+        versions.after = storage::pg::schemaVersion(pg);
     } catch (const StorageError& e) {
-        setError(error, QString::fromUtf8(e.what()));
-        return false;
+        return refusal(e);
     }
-    return true;
+    return versions;
 }
 
 void Database::setOnConnect(std::function<void(Database&)> step)
@@ -528,32 +560,28 @@ bool Database::isSchemaReadOnly(const QString& schema) const
     return m_db && !schema.isEmpty() && sqlite3_db_readonly(m_db, schema.toUtf8().constData()) == 1;
 }
 
-bool Database::open(const QString& path, QString password, QString* error, OpenFailure* cause, OpenMode mode)
+Outcome<void> Database::open(const QString& path, QString password, OpenMode mode)
 {
     close();
-    auto refuse = [&](OpenFailure kind, const QString& text) {
+    auto refuse = [&](Failure::Kind kind, const QString& text) {
         wipe(password);
-        setError(error, text.arg(QDir::toNativeSeparators(path)));
-        if (cause)
-            *cause = kind;
-        return false;
+        return Failure{kind, text.arg(QDir::toNativeSeparators(path)), {}};
     };
     const QFileInfo info(path);
     if (!info.exists()) {
         // A folder the user may not enter hides the file: that is no missing file.
         const QFileInfo folder(info.absolutePath());
         if (folder.isDir() && !folder.isExecutable())
-            return refuse(
-                OpenFailure::NoReadPermission,
-                QCoreApplication::translate("Storage", "Нет права доступа к папке базы данных: %1"));
-        return refuse(OpenFailure::Missing,
+            return refuse(Failure::Kind::Denied, QCoreApplication::translate(
+                                                     "Storage", "Нет права доступа к папке базы данных: %1"));
+        return refuse(Failure::Kind::Missing,
                       QCoreApplication::translate("Storage", "Файл базы данных не найден: %1"));
     }
     if (!info.isFile())
-        return refuse(OpenFailure::NotAFile,
+        return refuse(Failure::Kind::Unreadable,
                       QCoreApplication::translate("Storage", "Это не файл базы данных: %1"));
     if (!info.isReadable())
-        return refuse(OpenFailure::NoReadPermission,
+        return refuse(Failure::Kind::Denied,
                       QCoreApplication::translate("Storage", "Нет права чтения файла базы данных: %1"));
 
     // A file the user may only read (a shared folder, a copy of an install) still opens: the
@@ -569,16 +597,12 @@ bool Database::open(const QString& path, QString password, QString* error, OpenF
     }
     wipe(password);
     if (rc != SQLITE_OK) {
-        setError(error, describeOpenFailure(rc, db));
-        if (cause)
-            *cause = classifyOpenFailure(rc, db);
+        Failure failure{classifyOpenFailure(rc, db), describeOpenFailure(rc, db), engineWords(rc, db)};
         sqlite3_close_v2(db);
-        return false;
+        return failure;
     }
-    if (cause)
-        *cause = OpenFailure::None;
     m_db = db;
-    return true;
+    return {};
 }
 
 bool Database::isReadOnly() const
@@ -655,32 +679,37 @@ void Database::execEach(const QString& sql, const std::vector<QVariantList>& row
     }
 }
 
-bool Database::rekey(QString newPassword, QString* error)
+Outcome<void> Database::rekey(QString newPassword)
 {
     if (m_server) {
         wipe(newPassword);
-        setError(error,
-                 QCoreApplication::translate(
-                     "Storage", "Пароль пользователя сервера меняет администратор сервера PostgreSQL."));
-        return false;
+        return Failure{Failure::Kind::Other,
+                       QCoreApplication::translate(
+                           "Storage", "Пароль пользователя сервера меняет администратор сервера PostgreSQL."),
+                       {}};
     }
     if (!m_db || newPassword.isEmpty() || isReadOnly()) {
         wipe(newPassword);
-        setError(error, !m_db ? QCoreApplication::translate("Storage", "База данных не открыта")
-                        : isReadOnly() ? readOnlyFileMessage()
-                                       : QCoreApplication::translate("Storage", "Новый пароль пуст"));
-        return false;
+        if (!m_db)
+            return Failure{
+                Failure::Kind::Other, QCoreApplication::translate("Storage", "База данных не открыта"), {}};
+        if (isReadOnly())
+            return Failure{Failure::Kind::NotWritten, readOnlyFileMessage(), {}};
+        return Failure{
+            Failure::Kind::Refused, QCoreApplication::translate("Storage", "Новый пароль пуст"), {}};
     }
     QByteArray key = newPassword.toUtf8();
     wipe(newPassword);
     const int rc = sqlite3_rekey(m_db, key.constData(), int(key.size()));
     wipe(key);
     if (rc != SQLITE_OK) {
-        setError(error, storage::explainEngineCode(rc, m_db) + QStringLiteral(" (")
-                            + QString::fromUtf8(sqlite3_errmsg(m_db)) + QLatin1Char(')'));
-        return false;
+        const QString engine = QString::fromUtf8(sqlite3_errmsg(m_db));
+        const bool busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+        return Failure{
+            busy ? Failure::Kind::Busy : Failure::Kind::NotWritten,
+            storage::explainEngineCode(rc, m_db) + QStringLiteral(" (") + engine + QLatin1Char(')'), engine};
     }
-    return true;
+    return {};
 }
 
 void Database::setBusyTimeout(int ms)
@@ -765,35 +794,34 @@ bool Database::inTransaction() const
     return m_db && sqlite3_get_autocommit(m_db) == 0;
 }
 
-bool Database::createFromSeed(const QString& path, const QString& password, const QString& seedSql,
-                              QString* error)
+Outcome<void> Database::createFromSeed(const QString& path, const QString& password, const QString& seedSql)
 {
+    // Whatever stops it, the file the seed was for is not written.
+    auto notWritten = [](const QString& text, const QString& detail = {}) {
+        return Failure{Failure::Kind::NotWritten, text, detail};
+    };
     const QFileInfo info(path);
-    if (info.exists() || info.isSymLink()) {
-        setError(error, QCoreApplication::translate("Storage", "Файл уже существует: %1")
-                            .arg(QDir::toNativeSeparators(path)));
-        return false;
-    }
-    if (!QDir().mkpath(info.absolutePath())) {
-        setError(error, QCoreApplication::translate("Storage", "Не удаётся создать папку %1")
-                            .arg(QDir::toNativeSeparators(info.absolutePath())));
-        return false;
-    }
+    if (info.exists() || info.isSymLink())
+        return notWritten(QCoreApplication::translate("Storage", "Файл уже существует: %1")
+                              .arg(QDir::toNativeSeparators(path)));
+    if (!QDir().mkpath(info.absolutePath()))
+        return notWritten(QCoreApplication::translate("Storage", "Не удаётся создать папку %1")
+                              .arg(QDir::toNativeSeparators(info.absolutePath())));
     // Claim the name exclusively first: should another program create the file between the check
     // above and now, this fails instead of the engine opening (and overwriting) that file.
     {
         QFile claim(path);
-        if (!claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            setError(error, QCoreApplication::translate("Storage", "Не удаётся создать %1: %2")
-                                .arg(QDir::toNativeSeparators(path), claim.errorString()));
-            return false;
-        }
+        if (!claim.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return notWritten(QCoreApplication::translate("Storage", "Не удаётся создать %1: %2")
+                                  .arg(QDir::toNativeSeparators(path), claim.errorString()),
+                              claim.errorString());
     }
 
     // An empty file is an empty database to the engine; the key makes it an encrypted one.
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     QString failure;
+    QString engine; // the engine's own words, when it said any
     if (rc == SQLITE_OK)
         rc = applyKey(db, password);
     if (rc == SQLITE_OK) {
@@ -803,12 +831,13 @@ bool Database::createFromSeed(const QString& path, const QString& password, cons
                                   + QByteArray::number(kFileSchemaVersion) + ";\nCOMMIT;";
         rc = sqlite3_exec(db, script.constData(), nullptr, nullptr, &message);
         if (rc != SQLITE_OK) {
-            failure = QCoreApplication::translate("Storage", "Начальные данные не записаны: %1")
-                          .arg(QString::fromUtf8(message ? message : sqlite3_errstr(rc)));
+            engine = QString::fromUtf8(message ? message : sqlite3_errstr(rc));
+            failure = QCoreApplication::translate("Storage", "Начальные данные не записаны: %1").arg(engine);
             sqlite3_free(message);
         }
     } else {
-        failure = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        engine = engineWords(rc, db);
+        failure = engine;
     }
     // Closing without COMMIT drops a half-run script; the half-made file is then removed below.
     if (sqlite3_close(db) != SQLITE_OK && failure.isEmpty())
@@ -816,10 +845,9 @@ bool Database::createFromSeed(const QString& path, const QString& password, cons
     if (!failure.isEmpty()) {
         QFile::remove(path);
         QFile::remove(path + QStringLiteral("-journal"));
-        setError(error, failure);
-        return false;
+        return notWritten(failure, engine);
     }
-    return true;
+    return {};
 }
 
 QString Database::builtInSeed()

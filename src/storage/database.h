@@ -45,17 +45,6 @@ private:
     int m_code;
 };
 
-/// Why Database::open() failed, for a message that names the cause.
-enum class OpenFailure {
-    None,
-    Missing,          // no file at the path
-    NotAFile,         // a folder or another non-regular file at the path
-    NoReadPermission, // the user may not read the file (or enter its folder)
-    Busy,             // another program kept the file locked beyond the wait
-    NotADatabase,     // a wrong password, or the file is not a database at all
-    Other
-};
-
 /// What the user is told when a change meets a file opened read-only; every write path says it.
 QString readOnlyFileMessage();
 /// What the user is told when a change meets a server role that may only read.
@@ -78,27 +67,34 @@ public:
     /// checks it by reading the schema (an empty password opens a file without encryption).
     /// A missing file is not created. A file the user may read but not write (or whose read-write
     /// open is refused for lack of permission) is opened read-only: see isReadOnly(). On failure
-    /// returns false, leaves the object closed, puts the cause into *error (in Russian, the
-    /// engine's words in brackets) and its kind into *cause. The password is not kept.
+    /// leaves the object closed and answers with the cause (in Russian, the engine's words in brackets
+    /// and in the detail) and its kind: Missing, Unreadable (no regular file), Denied (no read
+    /// permission on the file or its folder), Busy, WrongPassword (or no database at all), Other.
+    /// The password is not kept.
     /// ReadOnly opens the file for reading only, whatever its permissions (a command-line calculation
     /// that must leave the file byte for byte as it was); every change of it then fails.
-    bool open(const QString& path, QString password, QString* error = nullptr, OpenFailure* cause = nullptr,
-              OpenMode mode = ReadWrite);
+    Outcome<void> open(const QString& path, QString password, OpenMode mode = ReadWrite);
     /// Connects to the team database on a PostgreSQL server (over TLS, see PgConnection), sets the
     /// schema of the program's tables and checks their version: tables missing or older than this
     /// program knows are refused with a message naming the administrator's step (migrateServer). The password
     /// stays in memory only, so that a connection the server or the network dropped is made again by the next
-    /// statement (and its TEMP tables by the onConnect step). On failure returns false, the object closed,
-    /// with the cause in *error and *cause.
-    bool openServer(const ServerAddress& address, QString password, QString* error = nullptr,
-                    ServerFailure* cause = nullptr);
+    /// statement (and its TEMP tables by the onConnect step). On failure the object is closed and the
+    /// failure's kind tells the connect's fault: Unreachable (unknown name, nothing listening, no
+    /// answer in time), Refused (the certificate, no TLS), WrongPassword (the login), Denied (the
+    /// server's rules), Cancelled (the user stopped waiting, also for the tables' check); tables
+    /// missing or too old are Other.
+    Outcome<void> openServer(const ServerAddress& address, QString password);
     /// The program's database file in a runtime folder: RUNTIME_FOLDER/Data/DB_KardVal.mdb.
     static QString fileIn(const QString& runtimeFolder);
+    /// The versions of the program's tables on the server before and after migrateServer().
+    struct Migrated {
+        int before = 0;
+        int after = 0;
+    };
     /// Makes or upgrades the program's tables in the address's schema on the server (the numbered
     /// steps), as the administrator: the login must be a member of the role that owns the schema.
-    /// *before and *after get the tables' versions; false with the cause in *error.
-    static bool migrateServer(const ServerAddress& address, QString password, int* before, int* after,
-                              QString* error);
+    /// Answers with the tables' versions, or the failure (a connect's of the kinds openServer's are).
+    static Outcome<Migrated> migrateServer(const ServerAddress& address, QString password);
     /// Runs on the connection right after each connect to the server (the first one and every
     /// reconnect), before any other statement: the connection's TEMP tables. A failure fails the connect.
     void setOnConnect(std::function<void(Database&)> step);
@@ -160,9 +156,10 @@ public:
     void exec(const QString& sql, const QVariantList& params = {});
     /// First column of the first row of a query, or an invalid QVariant for no row; throws StorageError.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
-    /// Encrypts the open file with a new password (a non-empty one); false with the cause in *error
-    /// (also for a file open read-only). The password is not kept.
-    bool rekey(QString newPassword, QString* error = nullptr);
+    /// Encrypts the open file with a new password. Fails Refused for an empty password, NotWritten for
+    /// a file open read-only or one the engine did not rewrite, Busy for another program's lock, Other
+    /// with no file open or on a server. The password is not kept.
+    Outcome<void> rekey(QString newPassword);
     /// Runs one statement once for each list of parameters, prepared once; throws StorageError.
     void execEach(const QString& sql, const std::vector<QVariantList>& rows);
     /// How long a statement waits for another program's lock before it gives up (5000 ms).
@@ -180,11 +177,10 @@ public:
     bool inTransaction() const;
 
     /// Creates a new encrypted file from the seed script (its folder too, when missing), runs the
-    /// script in one transaction. Refuses (false) when the file exists and never overwrites one;
-    /// on any failure removes the half-made file and puts the cause into *error. An empty
-    /// password makes a file without encryption.
-    static bool createFromSeed(const QString& path, const QString& password, const QString& seedSql,
-                               QString* error = nullptr);
+    /// script in one transaction. Refuses (NotWritten) when the file exists and never overwrites one;
+    /// on any failure (NotWritten) removes the half-made file. An empty password makes a file
+    /// without encryption.
+    static Outcome<void> createFromSeed(const QString& path, const QString& password, const QString& seedSql);
     /// The seed script built into the program (tables, curve and sample data sets).
     static QString builtInSeed();
     /// The seed script's statements one by one, without its comments (the tables' CREATE statements,

@@ -35,7 +35,7 @@ inline QString makeSchemaWithTables(const QString& script, const QString& envPat
     if (!error.isEmpty())
         return error;
     const QString admin = QStringLiteral("KARDVAL_PG_ADMIN");
-    Database::migrateServer(testServerAddress(env, admin, name), testServerPassword(env, admin), nullptr,
-                            nullptr, &error);
-    return error;
+    const Outcome<Database::Migrated> migrated =
+        Database::migrateServer(testServerAddress(env, admin, name), testServerPassword(env, admin));
+    return migrated ? QString() : migrated.failure().text;
 }

@@ -21,9 +21,8 @@ int main(int argc, char* argv[])
         return 2;
     const QString mode = QString::fromLocal8Bit(argv[1]);
     Database db;
-    QString error;
-    if (!db.open(QString::fromLocal8Bit(argv[2]), databasePassword(), &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    if (const Outcome<void> opened = db.open(QString::fromLocal8Bit(argv[2]), databasePassword()); !opened) {
+        std::fprintf(stderr, "%s\n", qPrintable(opened.failure().text));
         return 1;
     }
     RecordSet aggregates(db);

@@ -70,12 +70,11 @@ QString editorPassword()
 void RuntimeFolder::openDatabase(Database& db) const
 {
     const RuntimeFolder& folder = *this;
-    QString error;
-    const bool open = RuntimeFolder::onServer()
-                          ? db.openServer(serverAddress(folder.schema()), editorPassword(), &error)
-                          : db.open(folder.databasePath(), databasePassword(), &error);
-    if (!open)
-        qFatal("cannot open the test database: %s", qPrintable(error));
+    const Outcome<void> opened = RuntimeFolder::onServer()
+                                     ? db.openServer(serverAddress(folder.schema()), editorPassword())
+                                     : db.open(folder.databasePath(), databasePassword());
+    if (!opened)
+        qFatal("cannot open the test database: %s", qPrintable(opened.failure().text));
 }
 
 bool RuntimeFolder::onServer()
@@ -107,9 +106,10 @@ RuntimeFolder::RuntimeFolder(bool withDatabase)
         Database db;
         openDatabase(db);
     } else if (withDatabase) {
-        QString error;
-        if (!Database::createFromSeed(databasePath(), databasePassword(), Database::builtInSeed(), &error))
-            qFatal("cannot create the test database: %s", qPrintable(error));
+        const Outcome<void> made =
+            Database::createFromSeed(databasePath(), databasePassword(), Database::builtInSeed());
+        if (!made)
+            qFatal("cannot create the test database: %s", qPrintable(made.failure().text));
     }
 }
 

@@ -213,9 +213,11 @@ int main(int argc, char** argv)
         const QString path = Database::fileIn(o.folder);
         Database db;
         // Read-only: the file stays byte for byte as it was, whatever runs here.
-        if (!db.open(path, o.passwordStdin ? readPasswordLine() : databasePassword(), &error, nullptr,
-                     Database::ReadOnly))
-            return fail(KardvalCalc::tr("База данных %1 не открыта: %2").arg(native(path), error));
+        if (const Outcome<void> opened =
+                db.open(path, o.passwordStdin ? readPasswordLine() : databasePassword(), Database::ReadOnly);
+            !opened)
+            return fail(
+                KardvalCalc::tr("База данных %1 не открыта: %2").arg(native(path), opened.failure().text));
         try {
             curve = readCurve(db);
             if (o.all) {

@@ -182,9 +182,12 @@ int migrate(const Options& o)
         return fail(
             KardvalDb::tr("Пароль сервера не введён: нет терминала (пароль можно подать на стандартный "
                           "ввод с --password-stdin)"));
-    int before = 0, after = 0;
-    if (!Database::migrateServer(*address, *password, &before, &after, &error))
-        return fail(KardvalDb::tr("Таблицы на сервере %1 не обновлены: %2").arg(address->host, error));
+    const Outcome<Database::Migrated> migrated = Database::migrateServer(*address, *password);
+    if (!migrated)
+        return fail(KardvalDb::tr("Таблицы на сервере %1 не обновлены: %2")
+                        .arg(address->host, migrated.failure().text));
+    const int before = migrated.value().before;
+    const int after = migrated.value().after;
     const QString done =
         before == after ? KardvalDb::tr("Таблицы программы в схеме «%1» уже версии %2: ничего не изменено")
                               .arg(address->schema)
@@ -243,9 +246,10 @@ int main(int argc, char** argv)
         if (toServer)
             return fail(
                 KardvalDb::tr("В папке программы нет базы данных %1").arg(shownArgument(native(path))));
-        if (!Database::createFromSeed(path, databasePassword(), emptyTablesSeed(), &error))
-            return fail(
-                KardvalDb::tr("База данных %1 не создана: %2").arg(shownArgument(native(path)), error));
+        if (const Outcome<void> made = Database::createFromSeed(path, databasePassword(), emptyTablesSeed());
+            !made)
+            return fail(KardvalDb::tr("База данных %1 не создана: %2")
+                            .arg(shownArgument(native(path)), made.failure().text));
         madeFile = true;
     }
     const auto dropNewFile = [&] {
@@ -268,16 +272,19 @@ int main(int argc, char** argv)
 
     Database file;
     // Read-only when copying from the file: it stays byte for byte as it was.
-    if (!file.open(path, databasePassword(), &error, nullptr,
-                   toServer ? Database::ReadOnly : Database::ReadWrite)) {
+    if (const Outcome<void> opened =
+            file.open(path, databasePassword(), toServer ? Database::ReadOnly : Database::ReadWrite);
+        !opened) {
         dropNewFile();
-        return fail(KardvalDb::tr("База данных %1 не открыта: %2").arg(shownArgument(native(path)), error));
+        return fail(KardvalDb::tr("База данных %1 не открыта: %2")
+                        .arg(shownArgument(native(path)), opened.failure().text));
     }
     Database server;
-    if (!server.openServer(*address, *password, &error)) {
+    if (const Outcome<void> connected = server.openServer(*address, *password); !connected) {
         file.close();
         dropNewFile();
-        return fail(KardvalDb::tr("Нет соединения с сервером %1: %2").arg(printable(address->host), error));
+        return fail(KardvalDb::tr("Нет соединения с сервером %1: %2")
+                        .arg(printable(address->host), connected.failure().text));
     }
 
     CopyOutcome outcome;
