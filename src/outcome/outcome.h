@@ -3,7 +3,7 @@
 // it is, what the user is told (in the program's language) and the technical detail behind it.
 // Loading a joint model, writing a report, applying a language, storing a setting and opening the
 // database (its file or the team server) all answer so; the window shows a failure one way
-// (MessageService::show(const Failure&)).
+// (MessageService::showFailure).
 
 #include <QString>
 
