@@ -56,12 +56,8 @@ int main(int argc, char** argv)
     settings::setProgramNames(app);
     QTextStream err(stderr);
     // The messages in the program's language: `--lang` or the stored choice.
-    QString languageError;
-    const Outcome<void> applied = lang::apply(lang::chosen(app.arguments(), &languageError));
-    if (!languageError.isEmpty())
-        err << languageError << "\n";
-    if (!applied)
-        err << applied.failure().text << "\n";
+    for (const QString& said : lang::applyChosen(app.arguments()))
+        err << said << "\n";
     const QStringList args = lang::withoutLanguageOption(app.arguments());
     if (args.size() != 2) {
         err << "usage: kardval-password [--lang en|ru] <runtime-folder>   (the new password is read from standard input)\n";

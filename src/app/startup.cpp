@@ -102,10 +102,7 @@ int runApplication(int argc, char* argv[])
     installFonts();
     // Russian whatever the system's language, unless English is chosen (the menu's setting, or
     // `--lang` for this run); Qt's own dialogs follow.
-    QString languageError;
-    const lang::Language language = lang::chosen(QCoreApplication::arguments(), &languageError);
-    const Outcome<void> applied = lang::apply(language);
-    const QString untranslated = applied ? QString() : applied.failure().text;
+    const QStringList languageSaid = lang::applyChosen(QCoreApplication::arguments());
     const bool styled = TrySetStyle(app, "Windows10 Blue");
 
     // The launcher's first start failed (no space, an unwritable home): only its reason is shown,
@@ -119,9 +116,8 @@ int runApplication(int argc, char* argv[])
     // The splash is created first and is the main form: when it closes, the program ends.
     ProgramWindows windows(styled);
     app.mainWindow = windows.main.get();
-    for (const QString& error : {languageError, untranslated})
-        if (!error.isEmpty())
-            windows.main->Message_Glav().show(error, MessageService::Type::Error);
+    for (const QString& error : languageSaid)
+        windows.main->Message_Glav().show(error, MessageService::Type::Error);
     QObject::connect(&windows.splash, &TFarmZastavka::closed, &app, &QApplication::quit);
     windows.start();
     return app.exec();

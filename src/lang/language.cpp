@@ -167,6 +167,18 @@ Outcome<void> apply(Language language)
     return {};
 }
 
+QStringList applyChosen(const QStringList& arguments)
+{
+    QStringList said;
+    QString unknown;
+    const Outcome<void> applied = apply(chosen(arguments, &unknown));
+    if (!unknown.isEmpty())
+        said << unknown;
+    if (!applied)
+        said << applied.failure().text;
+    return said;
+}
+
 Language current()
 {
     return g_current;

@@ -41,6 +41,10 @@ QLocale localeFor(Language language);
 /// (Missing, said in both languages) when a translation could not be loaded: its texts then stay
 /// Russian or Qt's English.
 Outcome<void> apply(Language language);
+/// Applies the language of this run (chosen() among `arguments`) and gives back what the user is to be
+/// told, in this order: an unknown `--lang` value, a translation that could not be loaded. Empty when
+/// all went well.
+QStringList applyChosen(const QStringList& arguments);
 /// The language last applied (Russian before any).
 Language current();
 

@@ -54,6 +54,12 @@ bool isAccessDenied(sqlite3* db)
     return failed == EACCES || failed == EPERM;
 }
 
+// Another program's lock (or a conflicting transaction) stopped the engine.
+bool isBusyCode(int rc)
+{
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
 // The engine's own words for a failed open.
 QString engineWords(int rc, sqlite3* db)
 {
@@ -704,9 +710,8 @@ Outcome<void> Database::rekey(QString newPassword)
     wipe(key);
     if (rc != SQLITE_OK) {
         const QString engine = QString::fromUtf8(sqlite3_errmsg(m_db));
-        const bool busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
         return Failure{
-            busy ? Failure::Kind::Busy : Failure::Kind::NotWritten,
+            isBusyCode(rc) ? Failure::Kind::Busy : Failure::Kind::NotWritten,
             storage::explainEngineCode(rc, m_db) + QStringLiteral(" (") + engine + QLatin1Char(')'), engine};
     }
     return {};
@@ -720,7 +725,7 @@ void Database::setBusyTimeout(int ms)
 
 bool StorageError::isBusy() const
 {
-    return (m_code & 0xff) == SQLITE_BUSY || (m_code & 0xff) == SQLITE_LOCKED;
+    return isBusyCode(m_code);
 }
 
 bool StorageError::isDuplicate() const

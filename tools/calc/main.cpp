@@ -174,12 +174,8 @@ int main(int argc, char** argv)
     // numbers' decimal separator, the texts of the table and of the messages, and Qt's own texts in
     // them (a file's system error, a JSON syntax error); set names are compared and ordered as the
     // window's list does in that language.
-    QString languageError;
-    const Outcome<void> applied = lang::apply(lang::chosen(QCoreApplication::arguments(), &languageError));
-    if (!languageError.isEmpty())
-        std::fprintf(stderr, "kardval-calc: %s\n", languageError.toUtf8().constData());
-    if (!applied)
-        std::fprintf(stderr, "kardval-calc: %s\n", applied.failure().text.toUtf8().constData());
+    for (const QString& said : lang::applyChosen(QCoreApplication::arguments()))
+        std::fprintf(stderr, "kardval-calc: %s\n", said.toUtf8().constData());
 
     Options o;
     QString error;

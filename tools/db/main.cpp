@@ -209,12 +209,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     settings::setProgramNames(app);
-    QString languageError;
-    const Outcome<void> applied = lang::apply(lang::chosen(QCoreApplication::arguments(), &languageError));
-    if (!languageError.isEmpty())
-        say(languageError);
-    if (!applied)
-        say(applied.failure().text);
+    for (const QString& said : lang::applyChosen(QCoreApplication::arguments()))
+        say(said);
 
     Options o;
     QString error;
