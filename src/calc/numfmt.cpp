@@ -383,16 +383,36 @@ TypedNumber ReadTyped(std::string_view text, const Separators& sep, bool allowFr
     return {TypedKind::Number, plain + exponent};
 }
 
-bool ParseGeneral(std::string_view text, const Separators& sep, double& value, bool* beyondRange)
+namespace {
+
+std::string_view withoutBlanksAround(std::string_view text)
 {
-    if (beyondRange)
-        *beyondRange = false;
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
-    const TypedNumber typed = ReadTyped(text, sep, true, true);
+    return text;
+}
+
+} // namespace
+
+bool ParseGeneral(std::string_view text, const Separators& sep, double& value, bool* beyondRange)
+{
+    if (beyondRange)
+        *beyondRange = false;
+    const TypedNumber typed = ReadTyped(withoutBlanksAround(text), sep, true, true);
     return typed.kind == TypedKind::Number && readCForm(typed.plain, value, beyondRange);
+}
+
+bool ParseCForm(std::string_view text, double& value, bool* beyondRange)
+{
+    if (beyondRange)
+        *beyondRange = false;
+    text = withoutBlanksAround(text);
+    // Digits, a sign, a point and an exponent only: no "inf", "nan" nor hexadecimal.
+    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string_view::npos)
+        return false;
+    return readCForm(std::string(text), value, beyondRange);
 }
 
 } // namespace numfmt

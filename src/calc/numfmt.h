@@ -68,4 +68,9 @@ TypedNumber ReadTyped(std::string_view text, const Separators& sep, bool allowFr
 /// given, then tells a number written correctly but beyond what a double holds ("1E999", "1E-999").
 bool ParseGeneral(std::string_view text, const Separators& sep, double& value, bool* beyondRange = nullptr);
 
+/// Reads a number in the C form, as files and other programs write it ("12.5", "-1.5e-6"), blanks
+/// around it ignored; anything else (a decimal comma, grouping, "inf", "nan") is refused. `beyondRange`
+/// as ParseGeneral's.
+bool ParseCForm(std::string_view text, double& value, bool* beyondRange = nullptr);
+
 } // namespace numfmt

@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "database.h"
+#include "numfmt.h"
 #include "sqlitestmt.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -18,35 +18,6 @@ namespace {
 [[noreturn]] void fail(const QString& text)
 {
     throw StorageError(text.toStdString());
-}
-
-// A text as the file's numbers are written: the C form ("12.5", "-1.5e-6"), blanks around it ignored.
-// False for anything else; `beyondRange` then tells a number beyond what a double holds ("1e999").
-bool readPlainNumber(const QString& text, double& value, bool* beyondRange = nullptr)
-{
-    if (beyondRange)
-        *beyondRange = false;
-    const QByteArray plain = text.trimmed().toLatin1();
-    if (plain.isEmpty() || text.trimmed().size() != plain.size())
-        return false;
-    for (char c : plain)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
-            return false; // no "inf", "nan" nor hexadecimal: what the engine itself would take
-    const char* first = plain.constData();
-    const char* last = first + plain.size();
-    double d = 0.0;
-    const auto [end, error] = std::from_chars(first, last, d, std::chars_format::general);
-    if (end != last)
-        return false;
-    if (error == std::errc::result_out_of_range) {
-        if (beyondRange)
-            *beyondRange = true;
-        return false;
-    }
-    if (error != std::errc())
-        return false;
-    value = d;
-    return true;
 }
 
 // The table the rows are written to: the one named after FROM (quoted or plain).
@@ -278,7 +249,7 @@ double RecordSet::asFloat(const QString& field) const
         double d = 0.0;
         if (v.toString().trimmed().isEmpty())
             return 0.0;
-        if (!readPlainNumber(v.toString(), d))
+        if (!numfmt::ParseCForm(v.toString().toStdString(), d))
             fail(
                 QCoreApplication::translate("Storage", "«%1» — не число (поле %2)").arg(v.toString(), field));
         return d;
@@ -374,7 +345,7 @@ QVariant RecordSet::convertForColumn(const Column& c, const QVariant& value) con
             if (value.toString().trimmed().isEmpty())
                 return {}; // an emptied cell stores NULL, which reads back as 0
             bool beyond = false;
-            if (!readPlainNumber(value.toString(), d, &beyond))
+            if (!numfmt::ParseCForm(value.toString().toStdString(), d, &beyond))
                 throw refusedValue(value.toString(), c.name, beyond);
         } else {
             bool ok = false;
