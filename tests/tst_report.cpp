@@ -14,6 +14,7 @@
 #include "report.h"
 #include "reportlines.h"
 #include "support/docxtexts.h"
+#include "support/outcomecheck.h"
 
 namespace {
 
@@ -80,8 +81,7 @@ private slots:
         QFETCH(QString, expected);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("отчёт.docx"));
-        const Outcome<void> written = WriteDocx(sampleReport(title), file);
-        QVERIFY2(written, qPrintable(written ? QString() : written.failure().text));
+        QVERIFY_OUTCOME(WriteDocx(sampleReport(title), file));
 
         const QMap<QString, QByteArray> parts = zipEntries(file);
         for (const char* name : {"[Content_Types].xml", "_rels/.rels", "word/document.xml",
@@ -152,8 +152,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("r.pdf"));
-        const Outcome<void> written = WritePdf(sampleReport(QStringLiteral("Отчёт о вале")), file);
-        QVERIFY2(written, qPrintable(written ? QString() : written.failure().text));
+        QVERIFY_OUTCOME(WritePdf(sampleReport(QStringLiteral("Отчёт о вале")), file));
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
         if (!text.waitForStarted())
@@ -234,8 +233,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString file = dir.filePath(pdf ? QStringLiteral("r.pdf") : QStringLiteral("r.docx"));
-        const Outcome<void> written = pdf ? WritePdf(doc, file) : WriteDocx(doc, file);
-        QVERIFY2(written, qPrintable(written ? QString() : written.failure().text));
+        QVERIFY_OUTCOME(pdf ? WritePdf(doc, file) : WriteDocx(doc, file));
         QString shown;
         if (pdf) {
             QProcess text;

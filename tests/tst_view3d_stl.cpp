@@ -13,6 +13,7 @@
 
 #include "stlreader.h"
 #include "support/near.h"
+#include "support/outcomecheck.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ private slots:
         QBuffer buf(&bytes);
         QVERIFY(buf.open(QIODevice::ReadOnly));
         const StlLoad r = readStl(buf, QStringLiteral("good.stl"));
-        QVERIFY2(r, qPrintable(r ? QString() : r.failure().text));
+        QVERIFY2(r, qPrintable(failureText(r)));
         QCOMPARE(int(r.value().triangleCount()), triangles);
         QCOMPARE(r.value().normals.size(), r.value().positions.size());
         // No memory held beyond the mesh (a reservation guessed from the file's size given back).
@@ -282,7 +283,7 @@ private slots:
         QBuffer buf(&file);
         QVERIFY(buf.open(QIODevice::ReadOnly));
         const StlLoad r = readStl(buf, QStringLiteral("numbers.stl"));
-        QVERIFY2(r, qPrintable(r ? QString() : r.failure().text));
+        QVERIFY2(r, qPrintable(failureText(r)));
         const float expected = std::strtof(number.constData(), nullptr); // this test sets no locale
         const float got = r.value().positions.front().x();
         QCOMPARE(std::bit_cast<quint32>(got), std::bit_cast<quint32>(expected));
@@ -384,7 +385,7 @@ private slots:
         QFETCH(QList<float>, hi);
         const QVector3D boundsHi = vec(hi) * 4;
         const StlLoad r = loadStlFile(QStringLiteral(KARDVAL_SOURCE_DIR "/data/models/") + file);
-        QVERIFY2(r, qPrintable(r ? QString() : r.failure().text));
+        QVERIFY2(r, qPrintable(failureText(r)));
         const Mesh& m = r.value();
         QVERIFY(m.triangleCount() > 1000);
         QVERIFY2((m.boundsMin - boundsLo).length() < 0.01f && (m.boundsMax - boundsHi).length() < 0.01f,

@@ -11,6 +11,7 @@
 
 #include "glsceneviewer.h"
 #include "jointscene.h"
+#include "support/outcomecheck.h"
 
 namespace {
 
@@ -78,9 +79,8 @@ class TestView3dViewer : public QObject {
 private:
     void loadJoint(JointScene& scene)
     {
-        const Outcome<void> loaded = scene.loadModels(
-            {modelPath("FlanM_VilkaKV.stl"), modelPath("VilkaKV.stl"), modelPath("KrestovinaKV.stl")});
-        QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.failure().text));
+        QVERIFY_OUTCOME(scene.loadModels(
+            {modelPath("FlanM_VilkaKV.stl"), modelPath("VilkaKV.stl"), modelPath("KrestovinaKV.stl")}));
         for (const char* part : {"FlanM_VilkaKV", "VilkaKV", "Krestovina"})
             QVERIFY2(!scene.object(part)->mesh().isEmpty(), part);
     }
